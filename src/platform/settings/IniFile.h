@@ -1,0 +1,66 @@
+#pragma once
+// The program's settings file, with the semantics of a Windows profile file:
+// section and key names are case-insensitive, every read looks at the file as it is
+// on disk, and every write goes to disk at once (the whole file is rewritten, the
+// other sections, their order and their comments kept). Reads never fail: a missing
+// or unreadable file reads as empty. A write that cannot be done throws
+// IniWriteError, whose text names the file.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace platform::settings {
+
+class IniDocument;
+
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const QString& fileName);
+    const QString& fileName() const { return fileName_; }
+
+private:
+    QString fileName_;
+};
+
+class IniFile {
+public:
+    explicit IniFile(QString fileName);
+
+    const QString& fileName() const { return fileName_; }
+
+    QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    // Decimal, or hexadecimal with "$" or "0x"; anything else (also an empty value)
+    // gives the default.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // An integer value: 0 is false, any other is true; a value that is no integer
+    // gives the default.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    // "." or "," as the decimal separator; a value that is no number gives the default.
+    double readFloat(const QString& section, const QString& key, double defaultValue) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value); // "1" or "0"
+    void writeFloat(const QString& section, const QString& key, double value);
+
+    QStringList readSections() const;
+    QStringList readSection(const QString& section) const;       // its key names
+    QStringList readSectionValues(const QString& section) const; // its "key=value" lines
+    // A section exists when it holds at least one key.
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+
+    void eraseSection(const QString& section);
+    void deleteKey(const QString& section, const QString& key);
+
+private:
+    IniDocument load() const;
+    // Applies change to the file's current text and writes it back when the change
+    // says it altered something.
+    void update(const std::function<bool(IniDocument&)>& change);
+
+    QString fileName_;
+};
+
+} // namespace platform::settings
