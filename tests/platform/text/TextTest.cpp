@@ -1,0 +1,68 @@
+#include "platform/text/Cp1254.h"
+#include "platform/text/TurkishText.h"
+
+#include <gtest/gtest.h>
+
+using namespace text;
+
+TEST(Cp1254, TurkishLettersAndRoundTripOfEveryByte)
+{
+    const QByteArray turkish("\xD0\xDD\xDE\xF0\xFD\xFE\xC7\xE7\xD6\xF6\xDC\xFC\x80", 13);
+    EXPECT_EQ(decodeCp1254(turkish), QString::fromUtf8("ĞİŞğışÇçÖöÜü€"));
+
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(encodeCp1254(decodeCp1254(all)), all);
+    EXPECT_EQ(encodeCp1254(QString::fromUtf8("Ж")), QByteArray("?"));
+}
+
+TEST(Collation, CaseTrailingBlanksAndTurkishLetters)
+{
+    struct Case { const char* a; const char* b; int sign; };
+    const Case cases[] = {
+        {"istanbul", "İSTANBUL", 0},
+        {"ırmak", "IRMAK", 0},
+        {"istanbul", "ISTANBUL", 1},  // i pairs with İ, not with I
+        {"ANTALYA  ", "antalya", 0},
+        {" antalya", "antalya", -1},  // leading blanks count
+        {"Çanakkale", "Denizli", -1},
+        {"Cide", "Çanakkale", -1},
+        {"ışık", "iğne", -1},         // ı before i
+        {"Şile", "Sinop", 1},
+        {"abc", "abcd", -1},
+    };
+    for (const Case& c : cases) {
+        const int r = collateCompare(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(Collation, Like)
+{
+    struct Case { const char* value; const char* pattern; char escape; bool match; };
+    const Case cases[] = {
+        {"KAPADOKYA TURU", "kapa%", 0, true},
+        {"kapadokya", "%DOK%", 0, true},
+        {"istanbul", "İST%", 0, true},
+        {"abc   ", "abc", 0, true},      // trailing blanks of the value ignored
+        {"abc", "abc ", 0, false},       // those of the pattern are not
+        {"a1c", "a_c", 0, true},
+        {"ac", "a_c", 0, false},
+        {"b", "[abc]", 0, true},
+        {"d", "[^abc]", 0, true},
+        {"m", "[a-f]", 0, false},
+        {"50%", "50!%", '!', true},
+        {"500", "50!%", '!', false},
+        {"a_b", "a!_b", '!', true},
+        {"axb", "a!_b", '!', false},
+        {"[x", "[x", 0, true},            // unclosed set is a plain character
+        {"", "%", 0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(collateLike(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern),
+                              c.escape ? QChar(c.escape) : QChar()),
+                  c.match)
+            << c.value << " LIKE " << c.pattern;
+    }
+}
