@@ -1,0 +1,12 @@
+#pragma once
+// The "PDFFile" device: writes the laid-out pages into a PDF file.
+#include <QString>
+
+#include "platform/report/LaidOutReport.h"
+
+namespace report {
+
+// Throws ReportError when the file cannot be written.
+void writePdf(const LaidOutReport& report, const QString& path);
+
+} // namespace report
