@@ -26,6 +26,11 @@ struct StringCase {
     QString expected; // "<default>" when the default is expected
 };
 
+void PrintTo(const StringCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class IniReadString : public ::testing::TestWithParam<StringCase> {};
 
 TEST_P(IniReadString, FindsTheValueOrGivesTheDefault)
@@ -80,6 +85,11 @@ struct TypedCase {
     bool boolFalse; // readBool with default false
     bool boolTrue;  // readBool with default true
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class IniReadTyped : public ::testing::TestWithParam<TypedCase> {};
 

@@ -34,6 +34,11 @@ struct WriteCase {
     QByteArray after;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class IniWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(IniWrite, RewritesTheFileKeepingEverythingElse)
