@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,12 @@ TEST(ReportDevices, FileDevicesWriteTheirFormatIntoTheGivenFile)
         EXPECT_THROW(sendToDevice(laid, c.device, QString()), ReportError) << c.file;
     }
     EXPECT_EQ(readArchive(dir.file(QStringLiteral("r.raf"))), laid);
+}
+
+TEST(ReportDevices, PrinterWithoutAnyPrinterFailsInsteadOfPrintingNowhere)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    ReportRows rows = errorRows(1);
+    EXPECT_THROW(sendToDevice(HataListesiReport::build(rows, printedAt()), DeviceType::Printer), ReportError);
 }

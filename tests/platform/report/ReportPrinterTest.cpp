@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -85,4 +86,19 @@ TEST(ReportPrinter, CancelDuringAPageStopsTheJob)
     PdfPrinter again;
     EXPECT_TRUE(printer.print(laid, again.printer));
     EXPECT_EQ(pdfPageCount(again.path), 3);
+}
+
+TEST(ReportPrinter, PrintDialogOffersThePagesAndPrintingToAFileOnlyWhenAllowed)
+{
+    ReportRows rows = errorRows(150);
+    const LaidOutReport laid = HataListesiReport::build(rows, printedAt());
+    for (const bool allowFile : {true, false}) {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        ReportPrinter::preparePrintDialog(dialog, laid, allowFile);
+        EXPECT_EQ(dialog.minPage(), 1);
+        EXPECT_EQ(dialog.maxPage(), 3);
+        EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_EQ(dialog.testOption(QAbstractPrintDialog::PrintToFile), allowFile);
+    }
 }
