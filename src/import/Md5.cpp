@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace shopimport {
+namespace import {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString MD5Hex(const QByteArray& text)
     return WordToHex(state[0]) + WordToHex(state[1]) + WordToHex(state[2]) + WordToHex(state[3]);
 }
 
-} // namespace shopimport
+} // namespace import

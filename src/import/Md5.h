@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace shopimport {
+namespace import {
 
 // The padding carries the bit count as a 32-bit value, so only texts shorter than this are digested.
 inline constexpr qsizetype kMd5MaxInputBytes = qsizetype(512) * 1024 * 1024;
@@ -28,4 +28,4 @@ std::vector<std::uint32_t> MD5PadToWords(const QByteArray& text);
 // The word's four bytes from the lowest up, each as two hexadecimal digits, high digit first.
 QString WordToHex(std::uint32_t value);
 
-} // namespace shopimport
+} // namespace import

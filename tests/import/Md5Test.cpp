@@ -3,8 +3,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
-using shopimport::MD5Hex;
-using shopimport::MD5PadToWords;
+using import::MD5Hex;
+using import::MD5PadToWords;
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST(Md5, BytesArePackedFromTheLowestUp)
     const std::vector<std::uint32_t> words = MD5PadToWords(QByteArray("\x01\x02\x03\x04\x05", 5));
     EXPECT_EQ(words[0], 0x04030201u);
     EXPECT_EQ(words[1], 0x00008005u);
-    EXPECT_EQ(shopimport::WordToHex(0x04030201u), QStringLiteral("01020304"));
-    EXPECT_EQ(shopimport::WordToHex(0xa1b2c3d4u), QStringLiteral("d4c3b2a1"));
+    EXPECT_EQ(import::WordToHex(0x04030201u), QStringLiteral("01020304"));
+    EXPECT_EQ(import::WordToHex(0xa1b2c3d4u), QStringLiteral("d4c3b2a1"));
 }
 
 TEST(Md5, DigestsEveryByteValueAsItStands)
@@ -87,14 +87,14 @@ TEST(Md5, LineEndsAreDigestedAsTheyAre)
 
 TEST(Md5, RefusesTextsOf512MiBOrMoreAndDigestsTheLargestAllowed)
 {
-    QByteArray text(shopimport::kMd5MaxInputBytes - 1, 'z');
+    QByteArray text(import::kMd5MaxInputBytes - 1, 'z');
     // At this length the 32-bit bit count still holds the full length: the digest is the true one.
     EXPECT_EQ(MD5Hex(text), oracle(text));
     text.append('z');
     try {
         MD5Hex(text);
         FAIL() << "a text of 512 MiB was digested";
-    } catch (const shopimport::Md5InputTooLarge& e) {
+    } catch (const import::Md5InputTooLarge& e) {
         EXPECT_NE(std::string(e.what()).find("536870912"), std::string::npos) << e.what();
     }
 }
