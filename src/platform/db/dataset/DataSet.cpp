@@ -1,0 +1,383 @@
+// Fields, opening and closing, moving, and what bound objects are told. Editing is in DataSetEditing.cpp,
+// locate and lookup in DataSetSearch.cpp.
+#include "platform/db/dataset/DataSet.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/dataset/DataSetEvents.h"
+#include "platform/db/dataset/FieldValue.h"
+
+#include <algorithm>
+
+namespace db {
+
+DataSet::DataSet() = default;
+
+DataSet::~DataSet()
+{
+    notify(DataChange::Destroyed);
+}
+
+Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKind kind)
+{
+    if (isActive())
+        throw usageError(QStringLiteral("Fields cannot be declared on an open dataset ('%1')").arg(name));
+    if (findField(name))
+        throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
+    fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), name, type, size, kind));
+    declaredFieldCount_ = int(fields_.size());
+    return *fields_.back();
+}
+
+Field& DataSet::addField(const QString& name, FieldType type, int size)
+{
+    return makeField(name, type, size, FieldKind::Data);
+}
+
+Field& DataSet::addCalculatedField(const QString& name, FieldType type, int size)
+{
+    return makeField(name, type, size, FieldKind::Calculated);
+}
+
+Field& DataSet::addLookupField(const QString& name, FieldType type, int size, const LookupSpec& spec)
+{
+    Field& f = makeField(name, type, size, FieldKind::Lookup);
+    f.setLookup(spec);
+    return f;
+}
+
+Field* DataSet::findField(const QString& name) const
+{
+    for (const auto& f : fields_) {
+        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    }
+    return nullptr;
+}
+
+Field& DataSet::field(const QString& name) const
+{
+    Field* f = findField(name);
+    if (!f)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
+}
+
+void DataSet::dropAutoFields()
+{
+    fields_.resize(size_t(declaredFieldCount_));
+}
+
+int DataSet::slotOf(const QString& name) const
+{
+    if (const Field* f = findField(name))
+        return f->index();
+    for (int i = 0; i < extraColumns_.size(); ++i) {
+        if (extraColumns_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return fieldCount() + i;
+    }
+    return -1;
+}
+
+QVariant DataSet::rowValue(const Row& row, const QString& name) const
+{
+    const int slot = slotOf(name);
+    if (slot < 0)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+    return row.value(slot);
+}
+
+void DataSet::setRowValue(Row& row, const QString& name, const QVariant& value) const
+{
+    const int slot = slotOf(name);
+    if (slot < 0)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+    if (slot < fieldCount()) {
+        const Field& f = field(slot);
+        row[slot] = toFieldValue(value, f.type(), f.size(), f.name());
+    } else {
+        row[slot] = value;
+    }
+}
+
+void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows)
+{
+    extraColumns_.clear();
+    columnSlots_.clear();
+    if (fields_.empty()) {
+        // No declared fields: one field per column, typed by its first value.
+        for (int c = 0; c < columns.size(); ++c) {
+            if (findField(columns[c]))
+                continue;
+            QVariant sample;
+            for (const auto& r : rows) {
+                if (r.value(c).isValid() && !r.value(c).isNull()) {
+                    sample = r.value(c);
+                    break;
+                }
+            }
+            fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], fieldTypeOf(sample),
+                                                      0, FieldKind::Data));
+        }
+    }
+    QVector<bool> fieldTaken(fieldCount(), false);
+    for (const QString& column : columns) {
+        const Field* f = findField(column);
+        if (f && f->kind() == FieldKind::Data && !fieldTaken[f->index()]) {
+            fieldTaken[f->index()] = true;   // a repeated column name (a join) goes with the first
+            columnSlots_ << f->index();
+        } else {
+            columnSlots_ << fieldCount() + int(extraColumns_.size());
+            extraColumns_ << column;
+        }
+    }
+    for (const auto& f : fields_) {
+        if (f->kind() == FieldKind::Data && !fieldTaken[f->index()])
+            throw usageError(QStringLiteral("Field '%1' not found").arg(f->name()));
+    }
+    rows_.clear();
+    rows_.reserve(rows.size());
+    const int width = fieldCount() + int(extraColumns_.size());
+    for (const auto& values : rows) {
+        Row row(width);
+        for (int c = 0; c < columnSlots_.size(); ++c) {
+            const int slot = columnSlots_[c];
+            if (slot < fieldCount()) {
+                const Field& f = field(slot);
+                row[slot] = toFieldValue(values.value(c), f.type(), f.size(), f.name());
+            } else {
+                row[slot] = values.value(c);
+            }
+        }
+        rows_.push_back(std::move(row));
+    }
+}
+
+void DataSet::replaceStoredRows(QVector<Row> rows)
+{
+    rows_ = std::move(rows);
+    for (Row& r : rows_)
+        r.resize(fieldCount() + int(extraColumns_.size()));
+    if (isActive()) {
+        state_ = DataSetState::Browse;
+        editRow_.clear();
+        modified_ = false;
+        for (Row& r : rows_)
+            computeCalcFields(r);
+        current_ = rows_.isEmpty() ? -1 : 0;
+        bof_ = true;
+        eof_ = rows_.isEmpty();
+        notify(DataChange::RowsChanged);
+    }
+}
+
+void DataSet::open()
+{
+    if (isActive())
+        return;
+    fire(beforeOpen, *this);
+    try {
+        openStorage();
+        state_ = DataSetState::Browse;
+        for (Row& r : rows_)
+            computeCalcFields(r);
+    } catch (...) {
+        state_ = DataSetState::Inactive;
+        rows_.clear();
+        extraColumns_.clear();
+        dropAutoFields();
+        throw;
+    }
+    current_ = rows_.isEmpty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    modified_ = false;
+    notify(DataChange::Opened);
+    fire(afterOpen, *this);
+    if (!rows_.isEmpty())
+        fire(afterScroll, *this);
+}
+
+void DataSet::close()
+{
+    if (!isActive())
+        return;
+    fire(beforeClose, *this);
+    state_ = DataSetState::Inactive;
+    closeStorage();
+    rows_.clear();
+    editRow_.clear();
+    extraColumns_.clear();
+    columnSlots_.clear();
+    dropAutoFields();
+    current_ = -1;
+    eof_ = bof_ = true;
+    modified_ = false;
+    notify(DataChange::Closed);
+    fire(afterClose, *this);
+}
+
+void DataSet::reload()
+{
+    try {
+        openStorage();
+        for (Row& r : rows_)
+            computeCalcFields(r);
+    } catch (...) {
+        rows_.clear();
+        current_ = -1;
+        eof_ = bof_ = true;
+        notify(DataChange::RowsChanged);
+        throw;
+    }
+}
+
+void DataSet::refresh()
+{
+    requireActive(*this);
+    checkBrowseMode();
+    const int keep = current_;
+    reload();
+    current_ = rows_.isEmpty() ? -1 : std::clamp(keep, 0, int(rows_.size()) - 1);
+    eof_ = bof_ = rows_.isEmpty();
+    notify(DataChange::RowsChanged);
+}
+
+void DataSet::first()
+{
+    requireActive(*this);
+    checkBrowseMode();
+    fire(beforeScroll, *this);
+    current_ = rows_.isEmpty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    notify(DataChange::Scrolled);
+    fire(afterScroll, *this);
+}
+
+void DataSet::last()
+{
+    requireActive(*this);
+    checkBrowseMode();
+    fire(beforeScroll, *this);
+    current_ = int(rows_.size()) - 1;
+    eof_ = true;
+    bof_ = rows_.isEmpty();
+    notify(DataChange::Scrolled);
+    fire(afterScroll, *this);
+}
+
+int DataSet::moveBy(int distance)
+{
+    requireActive(*this);
+    checkBrowseMode();
+    fire(beforeScroll, *this);
+    if (!((distance > 0 && !eof_) || (distance < 0 && !bof_)))
+        return 0;
+    int moved = 0;
+    if (rows_.isEmpty()) {
+        eof_ = bof_ = true;
+    } else {
+        int target = current_ + distance;
+        eof_ = bof_ = false;
+        if (target >= rows_.size()) {
+            target = int(rows_.size()) - 1;
+            eof_ = true;
+        }
+        if (target < 0) {
+            target = 0;
+            bof_ = true;
+        }
+        moved = target - current_;
+        current_ = target;
+    }
+    if (moved != 0)
+        notify(DataChange::Scrolled);
+    fire(afterScroll, *this);
+    return moved;
+}
+
+int DataSet::currentRow() const
+{
+    return state_ == DataSetState::Insert ? insertAt_ : current_;
+}
+
+void DataSet::moveToRow(int row)
+{
+    requireActive(*this);
+    if (state_ == DataSetState::Insert) {
+        const bool keepsRow = modified_;
+        const int at = insertAt_;
+        checkBrowseMode();
+        if (!keepsRow && row > at)
+            --row;   // the cancelled new row no longer sits before the target
+    } else {
+        checkBrowseMode();
+    }
+    if (current_ < 0 || row == current_)
+        return;
+    moveBy(row - current_);
+}
+
+QVariant DataSet::valueAt(int row, int fieldIndex) const
+{
+    if (state_ == DataSetState::Insert) {
+        if (row == insertAt_)
+            return editRow_.value(fieldIndex);
+        if (row > insertAt_)
+            --row;
+    } else if (state_ == DataSetState::Edit && row == current_) {
+        return editRow_.value(fieldIndex);
+    }
+    if (row < 0 || row >= rows_.size())
+        return {};
+    return rows_[row].value(fieldIndex);
+}
+
+bool DataSet::hasValue(const QString& name) const
+{
+    return slotOf(name) >= 0;
+}
+
+QVariant DataSet::value(const QString& name) const
+{
+    const int slot = slotOf(name);
+    if (slot < 0)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+    const Row* row = activeRow();
+    return row ? row->value(slot) : QVariant();
+}
+
+const DataSet::Row* DataSet::activeRow() const
+{
+    switch (state_) {
+    case DataSetState::CalcFields: return calcRow_;
+    case DataSetState::Edit:
+    case DataSetState::Insert: return &editRow_;
+    case DataSetState::Browse: return current_ >= 0 ? &rows_[current_] : nullptr;
+    case DataSetState::Inactive: return nullptr;
+    }
+    return nullptr;
+}
+
+void DataSet::addListener(DataSetListener* listener)
+{
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void DataSet::removeListener(DataSetListener* listener)
+{
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void DataSet::notify(DataChange change, const Field* field)
+{
+    // A listener may remove itself or others while it is told.
+    const std::vector<DataSetListener*> copy = listeners_;
+    for (DataSetListener* l : copy) {
+        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
+            l->dataSetChanged(*this, change, field);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,180 @@
+#pragma once
+// The dataset model of the data-access layer: a cursor over rows with declared fields, states and events.
+// The base class holds the rows, the buffer of the row being edited and every event; a subclass reads and
+// writes the storage (a query, memory, a file).
+//
+// Events run in the order of the original data-access components:
+//   open:    beforeOpen, (read), afterOpen, afterScroll (when there are rows)
+//   close:   beforeClose, afterClose (a pending edit or insert is dropped)
+//   scroll:  (post or cancel the active row), beforeScroll, (move), afterScroll
+//   edit:    beforeEdit, afterEdit (on an empty dataset edit starts an insert)
+//   insert:  (post or cancel the active row), beforeInsert, beforeScroll, onNewRecord, afterInsert, afterScroll
+//   post:    beforePost, (required-field check), (write), afterPost
+//   cancel:  beforeCancel, afterCancel
+//   delete:  beforeDelete, beforeScroll, (write), afterDelete, afterScroll (deleting a new row cancels it)
+// Moving away from a row in edit or insert state posts it when it was modified, else cancels it. A
+// before-event that throws aborts the operation and leaves the dataset as it was; callbacks may use the
+// dataset again (edit and post from afterPost, for example).
+#include "platform/db/dataset/DataSetListener.h"
+#include "platform/db/dataset/Field.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class DbError;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert, CalcFields };
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false;   // a text starting with the key matches
+};
+
+class DataSet {
+public:
+    using Event = std::function<void(DataSet&)>;
+    using ErrorEvent = std::function<void(DataSet&, const DbError&)>;
+
+    DataSet();
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    // Fields, declared while the dataset is closed. With none declared, opening makes one field per
+    // column read (removed again on close).
+    Field& addField(const QString& name, FieldType type, int size = 0);
+    Field& addCalculatedField(const QString& name, FieldType type, int size = 0);
+    Field& addLookupField(const QString& name, FieldType type, int size, const LookupSpec& spec);
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int index) const { return *fields_.at(size_t(index)); }
+    Field& field(const QString& name) const;   // throws a DbError (Usage) when absent
+    Field* findField(const QString& name) const;
+    Field& operator[](const QString& name) const { return field(name); }
+
+    void open();
+    void close();
+    bool isActive() const { return state_ != DataSetState::Inactive; }
+    // Posts a pending edit, re-reads the rows and stays on the same row where possible.
+    void refresh();
+    DataSetState state() const { return state_; }
+    bool isModified() const { return modified_; }
+
+    void first();
+    void last();
+    void next() { moveBy(1); }
+    void prior() { moveBy(-1); }
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty() const { return rows_.isEmpty() && state_ != DataSetState::Insert; }
+    int recordCount() const { return int(rows_.size()); }   // stored rows; a new row counts once posted
+    int recNo() const { return currentRow() + 1; }          // 1-based; 0 when there is no row
+    void setRecNo(int recNo) { moveToRow(recNo - 1); }
+
+    // Finds the first row whose key fields (';'-separated) match and makes it current.
+    bool locate(const QString& keyFields, const QVariantList& values, LocateOptions options = {});
+    bool locate(const QString& keyField, const QVariant& value, LocateOptions options = {})
+    {
+        return locate(keyField, QVariantList{value}, options);
+    }
+    // The result field of the first row whose key fields equal the values, without moving; null when
+    // there is no such row or the dataset is closed.
+    QVariant lookup(const QString& keyFields, const QVariantList& values, const QString& resultField) const;
+
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void remove();           // deletes the current row
+    void checkBrowseMode();  // posts a modified row, cancels an unmodified one
+
+    // Values of the active row by name: declared fields first, then columns read without a field.
+    bool hasValue(const QString& name) const;
+    QVariant value(const QString& name) const;
+
+    // Rows as a grid shows them: the stored rows plus the row being inserted, at its place.
+    int rowCount() const { return int(rows_.size()) + (state_ == DataSetState::Insert ? 1 : 0); }
+    int currentRow() const;   // 0-based; -1 when there is no row
+    QVariant valueAt(int row, int fieldIndex) const;
+    void moveToRow(int row);
+
+    void addListener(DataSetListener* listener);
+    void removeListener(DataSetListener* listener);
+
+    Event beforeOpen, afterOpen, beforeClose, afterClose;
+    Event beforeScroll, afterScroll;
+    Event beforeEdit, afterEdit, beforeInsert, afterInsert, onNewRecord;
+    Event beforePost, afterPost, beforeCancel, afterCancel, beforeDelete, afterDelete;
+    Event onCalcFields;
+    // Run when writing a row fails, before the error goes on to the caller; a handler may throw instead.
+    ErrorEvent onPostError, onDeleteError;
+
+protected:
+    using Row = QVector<QVariant>;
+
+    // Reads the rows through loadResult or replaceStoredRows; refresh calls it again while open.
+    virtual void openStorage() = 0;
+    virtual void closeStorage() {}
+    // Writes a new row; may fill values (an identity) into `row`.
+    virtual void insertStored(Row& row) = 0;
+    virtual void updateStored(const Row& oldRow, Row& row) = 0;
+    virtual void deleteStored(const Row& row) = 0;
+    // Throws when rows cannot be changed (a read-only dataset).
+    virtual void checkCanModify() const {}
+    // A field that the storage fills itself on insert (an identity) and the required check passes over.
+    virtual bool filledByStorage(const Field&) const { return false; }
+
+    // Loading: declared fields take the values of their column, other columns are kept with the row under
+    // their own name; with no declared field every column becomes one.
+    void loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows);
+
+    // Layout of a row: one slot per field, then one per column without a field.
+    int slotOf(const QString& name) const;   // -1 when absent
+    QVariant rowValue(const Row& row, const QString& name) const;
+    void setRowValue(Row& row, const QString& name, const QVariant& value) const;
+    const QStringList& extraColumns() const { return extraColumns_; }
+    const QVector<Row>& storedRows() const { return rows_; }
+    void replaceStoredRows(QVector<Row> rows);   // while open: new contents, first row current
+    void notify(DataChange change, const Field* field = nullptr);
+
+private:
+    friend class Field;
+    struct CalcScope;
+
+    Field& makeField(const QString& name, FieldType type, int size, FieldKind kind);
+    const Row* activeRow() const;
+    Row* writableRow(const Field& field);
+    void setFieldValue(Field& field, const QVariant& value);
+    QVariant oldFieldValue(const Field& field) const;
+    void computeCalcFields(Row& row);
+    bool hasCalcFields() const;
+    void checkRequired() const;
+    void beginInsert(int position);
+    void dropAutoFields();
+    void reload();
+
+    std::vector<std::unique_ptr<Field>> fields_;
+    int declaredFieldCount_ = 0;   // fields beyond this were made from columns at open
+    QStringList extraColumns_;
+    QVector<int> columnSlots_;     // slot of each loaded column
+    QVector<Row> rows_;
+    Row editRow_;
+    Row* calcRow_ = nullptr;
+    int current_ = -1;
+    int insertAt_ = 0;
+    DataSetState state_ = DataSetState::Inactive;
+    DataSetState stateBeforeCalc_ = DataSetState::Inactive;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool modified_ = false;
+    std::vector<DataSetListener*> listeners_;
+};
+
+} // namespace db

@@ -1,0 +1,80 @@
+// Finding rows: locate (moves) and lookup (does not).
+#include "platform/db/dataset/DataSet.h"
+
+#include "platform/db/dataset/DataSetEvents.h"
+#include "platform/db/dataset/FieldValue.h"
+
+namespace db {
+
+namespace {
+
+struct KeyColumn {
+    int slot;
+    FieldType type;
+};
+
+} // namespace
+
+// Index of the first stored row whose key columns match, or -1.
+static int findRow(const QVector<QVector<QVariant>>& rows, const QVector<KeyColumn>& keys, const QVariantList& values,
+                   LocateOptions options)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        bool all = true;
+        for (int k = 0; k < keys.size() && all; ++k) {
+            const QVariant stored = rows[r].value(keys[k].slot);
+            all = locateMatches(stored, keys[k].type, values[k], options.caseInsensitive, options.partialKey);
+        }
+        if (all)
+            return r;
+    }
+    return -1;
+}
+
+bool DataSet::locate(const QString& keyFields, const QVariantList& values, LocateOptions options)
+{
+    requireActive(*this);
+    checkBrowseMode();
+    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        throw usageError(QStringLiteral("Locate on '%1' needs %2 values").arg(keyFields).arg(names.size()));
+    QVector<KeyColumn> keys;
+    for (const QString& raw : names) {
+        const QString name = raw.trimmed();
+        const int slot = slotOf(name);
+        if (slot < 0)
+            throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+        keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
+    }
+    fire(beforeScroll, *this);
+    const int found = findRow(rows_, keys, values, options);
+    if (found < 0)
+        return false;
+    current_ = found;
+    eof_ = bof_ = false;
+    notify(DataChange::Scrolled);
+    fire(afterScroll, *this);
+    return true;
+}
+
+QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, const QString& resultField) const
+{
+    if (!isActive())
+        return {};
+    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        return {};
+    QVector<KeyColumn> keys;
+    for (const QString& raw : names) {
+        const int slot = slotOf(raw.trimmed());
+        if (slot < 0)
+            throw usageError(QStringLiteral("Field '%1' not found").arg(raw.trimmed()));
+        keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
+    }
+    const int found = findRow(rows_, keys, values, LocateOptions{});
+    if (found < 0)
+        return {};
+    return rowValue(rows_[found], resultField);
+}
+
+} // namespace db

@@ -1,0 +1,104 @@
+#pragma once
+// A declared field of a dataset: its name, type and size, and typed access to its value in the dataset's
+// active row (the row being edited or inserted, the row whose calculated fields are being computed, or
+// the current row).
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace db {
+
+class DataSet;
+
+enum class FieldType {
+    String,     // text cut to the field's size
+    Integer,
+    Float,
+    DateTime,
+    Boolean,
+    Bytes,      // raw bytes (a text line as read from a file), cut to the field's size in bytes
+};
+
+enum class FieldKind {
+    Data,        // read from and written to the storage
+    Calculated,  // filled by the dataset's on-calc-fields handler
+    Lookup,      // looked up in another dataset by key fields
+};
+
+// Where a lookup field takes its value: the row of `dataSet` whose `lookupKeyFields` equal this dataset's
+// `keyFields` (both lists separated by ';'), its `resultField`.
+struct LookupSpec {
+    QString keyFields;
+    DataSet* dataSet = nullptr;
+    QString lookupKeyFields;
+    QString resultField;
+};
+
+class Field {
+public:
+    using Handler = std::function<void(Field&)>;
+
+    Field(DataSet& owner, int index, QString name, FieldType type, int size, FieldKind kind);
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    const QString& name() const { return name_; }
+    FieldType type() const { return type_; }
+    int size() const { return size_; }
+    FieldKind kind() const { return kind_; }
+    int index() const { return index_; }
+    DataSet& dataSet() const { return owner_; }
+
+    bool required() const { return required_; }
+    Field& setRequired(bool on) { required_ = on; return *this; }
+    bool readOnly() const { return readOnly_; }
+    Field& setReadOnly(bool on) { readOnly_ = on; return *this; }
+    const LookupSpec& lookup() const { return lookup_; }
+    void setLookup(const LookupSpec& spec) { lookup_ = spec; }
+
+    // The value in the active row; a closed or empty dataset reads null.
+    QVariant value() const;
+    // The value as stored before the current edit (null for a row being inserted).
+    QVariant oldValue() const;
+    bool isNull() const;
+
+    QString asString() const;      // "" for null; dates "dd/mm/yyyy" (with " hh:mm:ss" when not midnight)
+    int asInteger() const;
+    double asFloat() const;
+    QDateTime asDateTime() const;
+    bool asBoolean() const;
+    QByteArray asBytes() const;    // raw bytes of a Bytes field; other types their text in code page 1254
+
+    // Setting a value converts it to the field's type (strings are cut to the size; "" gives null for
+    // non-text fields) and needs the dataset in edit or insert state. on-validate runs first and may throw
+    // to refuse the value; then the value is stored, calculated fields are recomputed and on-change runs.
+    void setValue(const QVariant& value);
+    void setAsString(const QString& text);
+    void setAsInteger(int value) { setValue(value); }
+    void setAsFloat(double value) { setValue(value); }
+    void setAsDateTime(const QDateTime& value) { setValue(value); }
+    void setAsBoolean(bool value) { setValue(value); }
+    void clear() { setValue(QVariant()); }
+
+    Handler onValidate;   // the new value is readable through value() while it runs
+    Handler onChange;
+
+private:
+    friend class DataSet;
+
+    DataSet& owner_;
+    int index_;
+    QString name_;
+    FieldType type_;
+    int size_;
+    FieldKind kind_;
+    bool required_ = false;
+    bool readOnly_ = false;
+    LookupSpec lookup_;
+    std::optional<QVariant> validating_;
+};
+
+} // namespace db

@@ -1,0 +1,225 @@
+#include "platform/db/dataset/FieldValue.h"
+
+#include "platform/db/DateValue.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/text/Cp1254.h"
+#include "platform/text/TurkishText.h"
+
+#include <cmath>
+
+namespace db {
+namespace {
+
+[[noreturn]] void badValue(const QVariant& value, const char* typeName, const QString& fieldName)
+{
+    throw DbError(ErrorCategory::Usage, 0, {},
+                  QStringLiteral("'%1' is not a valid %2 value for field '%3'")
+                      .arg(variantToString(value), QLatin1String(typeName), fieldName));
+}
+
+bool isText(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return text::decodeCp1254(v.toByteArray());
+    return v.toString();
+}
+
+// The program's own date format first (dd/mm/yyyy, optionally with a time), then ISO.
+QDateTime parseDateTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    static const char* const formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
+                                          "d/M/yyyy HH:mm:ss", "d/M/yyyy HH:mm", "d/M/yyyy"};
+    for (const char* f : formats) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    QDateTime iso = QDateTime::fromString(t, Qt::ISODate);
+    if (!iso.isValid()) {
+        const QDate day = QDate::fromString(t, Qt::ISODate);
+        if (day.isValid())
+            iso = day.startOfDay();
+    }
+    return iso;
+}
+
+double parseFloat(const QString& text, bool* ok)
+{
+    QString t = text.trimmed();
+    if (!t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble(ok);
+}
+
+} // namespace
+
+QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QString& fieldName)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case FieldType::String: {
+        QString s = isDateValue(value)
+                        ? fieldText(variantToDateTime(value), FieldType::DateTime)
+                        : (isText(value) ? textOf(value) : variantToString(value));
+        if (size > 0 && s.size() > size)
+            s.truncate(size);
+        return s;
+    }
+    case FieldType::Bytes: {
+        QByteArray b = value.metaType().id() == QMetaType::QByteArray ? value.toByteArray()
+                                                                       : text::encodeCp1254(value.toString());
+        if (size > 0 && b.size() > size)
+            b.truncate(size);
+        return b;
+    }
+    case FieldType::Integer: {
+        if (isText(value)) {
+            const QString t = textOf(value).trimmed();
+            if (t.isEmpty())
+                return {};
+            bool ok = false;
+            const int n = t.toInt(&ok);
+            if (!ok)
+                badValue(value, "integer", fieldName);
+            return n;
+        }
+        if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
+            return int(std::llround(value.toDouble()));
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok)
+            badValue(value, "integer", fieldName);
+        return n;
+    }
+    case FieldType::Float: {
+        bool ok = false;
+        if (isText(value)) {
+            const QString t = textOf(value).trimmed();
+            if (t.isEmpty())
+                return {};
+            const double d = parseFloat(t, &ok);
+            if (!ok)
+                badValue(value, "floating point", fieldName);
+            return d;
+        }
+        if (isDateValue(value))
+            return dayNumberOf(value);
+        const double d = value.toDouble(&ok);
+        if (!ok)
+            badValue(value, "floating point", fieldName);
+        return d;
+    }
+    case FieldType::DateTime: {
+        if (isText(value)) {
+            const QString t = textOf(value).trimmed();
+            if (t.isEmpty())
+                return {};
+            const QDateTime d = parseDateTime(t);
+            if (!d.isValid())
+                badValue(value, "date", fieldName);
+            return d;
+        }
+        const QDateTime d = variantToDateTime(value);
+        if (!d.isValid())
+            badValue(value, "date", fieldName);
+        return d;
+    }
+    case FieldType::Boolean: {
+        if (isText(value)) {
+            const QString t = textOf(value).trimmed();
+            if (t.isEmpty())
+                return {};
+            return QStringLiteral("TtYy1").contains(t[0]);
+        }
+        return value.toBool();
+    }
+    }
+    return value;
+}
+
+QString fieldText(const QVariant& value, FieldType type)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Bytes:
+        return text::decodeCp1254(value.toByteArray());
+    case FieldType::DateTime: {
+        const QDateTime d = variantToDateTime(value);
+        if (d.time() == QTime(0, 0))
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+        return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case FieldType::Boolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return variantToString(value);
+    }
+}
+
+FieldType fieldTypeOf(const QVariant& sample)
+{
+    switch (sample.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return FieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return FieldType::DateTime;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QByteArray:
+        return FieldType::Bytes;
+    default:
+        return FieldType::String;
+    }
+}
+
+bool locateMatches(const QVariant& stored, FieldType type, const QVariant& key, bool caseInsensitive,
+                   bool partialKey)
+{
+    const bool storedNull = !stored.isValid() || stored.isNull();
+    const bool keyNull = !key.isValid() || key.isNull();
+    if (storedNull || keyNull)
+        return storedNull && keyNull;
+    const bool textual = type == FieldType::String || type == FieldType::Bytes || partialKey;
+    if (textual) {
+        QString a = fieldText(stored, type);
+        QString b = isText(key) ? textOf(key) : fieldText(key, fieldTypeOf(key));
+        if (caseInsensitive) {
+            a = text::turkishUpper(a);
+            b = text::turkishUpper(b);
+        }
+        return partialKey ? a.startsWith(b) : a == b;
+    }
+    QVariant k;
+    try {
+        k = toFieldValue(key, type, 0, QString());
+    } catch (const DbError&) {
+        return false;
+    }
+    switch (type) {
+    case FieldType::Float:
+        return stored.toDouble() == k.toDouble();
+    case FieldType::DateTime:
+        return variantToDateTime(stored) == k.toDateTime();
+    default:
+        return stored == k;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,23 @@
+#pragma once
+// Conversions between stored values and field types, shared by fields, loading and locate.
+#include "platform/db/dataset/Field.h"
+
+namespace db {
+
+// `value` in the storage form of a field type: QString, int, double, QDateTime, bool or QByteArray; null
+// stays null. Text is cut to `size` (when above 0); "" is null for non-text types. A value that cannot be
+// read as the type throws a DbError (Usage) naming the field.
+QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QString& fieldName);
+
+// Text of a stored value as a field shows it ("" for null).
+QString fieldText(const QVariant& value, FieldType type);
+
+// The field type that best holds a value read from a query (for fields made from a result's columns).
+FieldType fieldTypeOf(const QVariant& sample);
+
+// Locate's comparison: `key` against a stored value; text compares with Turkish case rules when asked,
+// and a partial key matches a text that starts with it.
+bool locateMatches(const QVariant& stored, FieldType type, const QVariant& key, bool caseInsensitive,
+                   bool partialKey);
+
+} // namespace db

@@ -1,0 +1,70 @@
+#include "platform/db/dataset/MasterLink.h"
+
+#include "platform/db/dataset/QueryDataSet.h"
+
+namespace db {
+
+MasterLink::MasterLink(QueryDataSet& detail, DataSet& master)
+    : detail_(detail), master_(&master)
+{
+    master.addListener(this);
+}
+
+MasterLink::~MasterLink()
+{
+    if (master_)
+        master_->removeListener(this);
+}
+
+void MasterLink::applyParams()
+{
+    if (!master_)
+        return;
+    for (const QString& name : detail_.paramNames()) {
+        if (master_->hasValue(name))
+            detail_.setParam(name, master_->value(name));
+    }
+}
+
+bool MasterLink::isLinked(const QString& fieldName) const
+{
+    return detail_.paramNames().contains(fieldName, Qt::CaseInsensitive);
+}
+
+void MasterLink::reread()
+{
+    if (!detail_.isActive())
+        return;
+    detail_.checkBrowseMode();
+    detail_.close();
+    detail_.open();
+}
+
+void MasterLink::dataSetChanged(DataSet& dataSet, DataChange change, const Field* field)
+{
+    switch (change) {
+    case DataChange::Destroyed:
+        master_ = nullptr;
+        return;
+    case DataChange::CheckBrowseMode:
+        if (detail_.isActive())
+            detail_.checkBrowseMode();
+        return;
+    case DataChange::Opened:
+    case DataChange::Scrolled:
+    case DataChange::RowsChanged:
+        reread();
+        return;
+    case DataChange::FieldChanged: {
+        const DataSetState s = dataSet.state();
+        if (field && (s == DataSetState::Edit || s == DataSetState::Insert) && isLinked(field->name()))
+            reread();
+        return;
+    }
+    case DataChange::Closed:
+    case DataChange::StateChanged:
+        return;
+    }
+}
+
+} // namespace db

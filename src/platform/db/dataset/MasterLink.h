@@ -1,0 +1,34 @@
+#pragma once
+// The link of a detail query to its master dataset: the detail's ":Name" parameters take the master's
+// values of the same names, and the detail is re-read when the master moves, opens, writes or cancels a
+// row, starts a new row, or changes a linked field while its row is edited or inserted. Before the master
+// leaves or writes its row, the detail posts its own pending row.
+#include "platform/db/dataset/DataSetListener.h"
+
+#include <QString>
+
+namespace db {
+
+class QueryDataSet;
+
+class MasterLink : public DataSetListener {
+public:
+    MasterLink(QueryDataSet& detail, DataSet& master);
+    ~MasterLink() override;
+    MasterLink(const MasterLink&) = delete;
+    MasterLink& operator=(const MasterLink&) = delete;
+
+    DataSet* master() const { return master_; }
+    void applyParams();
+
+    void dataSetChanged(DataSet& dataSet, DataChange change, const Field* field) override;
+
+private:
+    bool isLinked(const QString& fieldName) const;
+    void reread();
+
+    QueryDataSet& detail_;
+    DataSet* master_;
+};
+
+} // namespace db

@@ -1,0 +1,251 @@
+// Fields: typed values and conversions, sizes, required fields, old values, calculated and lookup fields,
+// validation and change handlers.
+#include "DataSetTestSupport.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/dataset/MemTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+struct ConversionCase {
+    FieldType type;
+    int size;
+    QVariant input;
+    QVariant stored;        // invalid QVariant: null
+    QString text;
+};
+
+class FieldConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(FieldConversion, StoresTheFieldsTypeAndShowsItsText)
+{
+    const ConversionCase& c = GetParam();
+    MemTable t;
+    t.addField("F", c.type, c.size);
+    t.open();
+    t.append();
+    t["F"].setValue(c.input);
+    EXPECT_EQ(t["F"].value(), c.stored);
+    EXPECT_EQ(t["F"].isNull(), !c.stored.isValid());
+    EXPECT_EQ(t["F"].asString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FieldConversion,
+    ::testing::Values(
+        ConversionCase{FieldType::String, 3, QString("ABCDE"), QString("ABC"), "ABC"},
+        ConversionCase{FieldType::String, 0, 12, QString("12"), "12"},
+        ConversionCase{FieldType::String, 5, QString(""), QString(""), ""},
+        ConversionCase{FieldType::Integer, 0, QString(" 12 "), 12, "12"},
+        ConversionCase{FieldType::Integer, 0, QString(""), QVariant(), ""},
+        ConversionCase{FieldType::Integer, 0, 2.6, 3, "3"},
+        ConversionCase{FieldType::Float, 0, QString("1,5"), 1.5, "1.5"},
+        ConversionCase{FieldType::Float, 0, QString("2.25"), 2.25, "2.25"},
+        ConversionCase{FieldType::DateTime, 0, QString("05/03/2024"), QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05/03/2024"},
+        ConversionCase{FieldType::DateTime, 0, QDateTime(QDate(2024, 3, 5), QTime(14, 30)),
+                       QDateTime(QDate(2024, 3, 5), QTime(14, 30)), "05/03/2024 14:30:00"},
+        ConversionCase{FieldType::Boolean, 0, QString("Y"), true, "True"},
+        ConversionCase{FieldType::Boolean, 0, QString("n"), false, "False"},
+        ConversionCase{FieldType::Bytes, 2, QByteArray("\xfd\xfe\xff"), QByteArray("\xfd\xfe"), QString::fromUtf8("ış")}));
+
+TEST(Field, RefusesTextThatIsNotOfItsType)
+{
+    MemTable t;
+    t.addField("N", FieldType::Integer);
+    t.addField("D", FieldType::DateTime);
+    t.open();
+    t.append();
+    EXPECT_THROW(t["N"].setAsString("12a"), DbError);
+    EXPECT_THROW(t["D"].setAsString("31/02/2024"), DbError);
+    EXPECT_TRUE(t["N"].isNull());
+    EXPECT_FALSE(t.isModified());
+}
+
+TEST(Field, WritingNeedsEditOrInsertState)
+{
+    MemTable t;
+    t.addField("Kod", FieldType::String, 5);
+    t.open();
+    EXPECT_THROW(t["Kod"].setAsString("A"), DbError);
+    t.append();
+    t["Kod"].setAsString("A");
+    t.post();
+    EXPECT_THROW(t["Kod"].setAsString("B"), DbError);
+    EXPECT_EQ(t["Kod"].asString(), "A");
+    EXPECT_THROW(t.field("Yok"), DbError);
+}
+
+TEST(Field, OldValueIsTheStoredValueUntilPosted)
+{
+    MemTable t;
+    t.addField("Adet", FieldType::Integer);
+    t.open();
+    t.append();
+    t["Adet"].setAsInteger(1);
+    EXPECT_TRUE(t["Adet"].oldValue().isNull());   // a new row has no stored value
+    t.post();
+    t.edit();
+    t["Adet"].setAsInteger(2);
+    EXPECT_EQ(t["Adet"].oldValue(), 1);
+    EXPECT_EQ(t["Adet"].value(), 2);
+    t.post();
+    EXPECT_EQ(t["Adet"].oldValue(), 2);
+}
+
+TEST(Field, RequiredFieldIsCheckedAfterBeforePost)
+{
+    MemTable t;
+    t.addField("Kod", FieldType::String, 5).setRequired(true);
+    t.addField("Sira", FieldType::Integer).setRequired(true);
+    t.open();
+    t.beforePost = [](DataSet& ds) {
+        if (ds["Sira"].isNull())
+            ds["Sira"].setAsInteger(7);   // filled in before-post, as the program numbers rows
+    };
+    t.append();
+    try {
+        t.post();
+        FAIL() << "post without Kod";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Field 'Kod' must have a value");
+    }
+    EXPECT_EQ(t.state(), DataSetState::Insert);
+    EXPECT_EQ(t.recordCount(), 0);
+    t["Kod"].setAsString("A");
+    t.post();
+    EXPECT_EQ(t["Sira"].asInteger(), 7);
+    EXPECT_EQ(t.recordCount(), 1);
+}
+
+TEST(Field, ValidationSeesTheNewValueAndCanRefuseIt)
+{
+    MemTable t;
+    t.addField("Adet", FieldType::Integer);
+    t.open();
+    QVariant seen;
+    t["Adet"].onValidate = [&](Field& f) {
+        seen = f.value();
+        if (f.asInteger() < 0)
+            throw dstest::Stop();
+    };
+    int changes = 0;
+    t["Adet"].onChange = [&](Field&) { ++changes; };
+    t.append();
+    t["Adet"].setAsInteger(4);
+    EXPECT_EQ(seen, 4);
+    EXPECT_THROW(t["Adet"].setAsInteger(-1), dstest::Stop);
+    EXPECT_EQ(seen, -1);
+    EXPECT_EQ(t["Adet"].asInteger(), 4);
+    EXPECT_EQ(changes, 1);
+}
+
+// GarantiTut = GirYet x GarHakKont, TopPax = Yet + Coc, recomputed on every change while editing.
+struct CalcTable {
+    CalcTable()
+    {
+        t.addField("Yet", FieldType::Integer);
+        t.addField("Coc", FieldType::Integer);
+        t.addCalculatedField("TopPax", FieldType::Integer);
+        t.onCalcFields = [this](DataSet& ds) {
+            ++calcs;
+            ds["TopPax"].setAsInteger(ds["Yet"].asInteger() + ds["Coc"].asInteger());
+        };
+        t.open();
+    }
+    MemTable t;
+    int calcs = 0;
+};
+
+TEST(CalculatedField, IsRecomputedOnEveryChangeWhileEditing)
+{
+    CalcTable c;
+    c.t.append();
+    EXPECT_TRUE(c.t["TopPax"].isNull());
+    c.t["Yet"].setAsInteger(2);
+    EXPECT_EQ(c.t["TopPax"].asInteger(), 2);
+    c.t["Coc"].setAsInteger(3);
+    EXPECT_EQ(c.t["TopPax"].asInteger(), 5);
+    c.t.post();
+    EXPECT_EQ(c.t["TopPax"].asInteger(), 5);
+
+    // Written by hand it holds until the next change of a data field.
+    c.t.edit();
+    c.t["TopPax"].clear();
+    EXPECT_TRUE(c.t["TopPax"].isNull());
+    c.t["Yet"].setAsInteger(4);
+    EXPECT_EQ(c.t["TopPax"].asInteger(), 7);
+    c.t.cancel();
+    EXPECT_EQ(c.t["TopPax"].asInteger(), 5);
+}
+
+TEST(CalculatedField, RunsBetweenValidationAndChangeInTheCalcState)
+{
+    CalcTable c;
+    dstest::EventLog log;
+    log.attach(c.t, {"Yet"});
+    c.t.onCalcFields = [&](DataSet& ds) {
+        log.entries << "onCalcFields:" + dstest::stateName(ds.state());
+        ds["TopPax"].setAsInteger(ds["Yet"].asInteger());
+        EXPECT_THROW(ds["Yet"].setAsInteger(1), DbError);   // data fields are not written while calculating
+    };
+    c.t.append();
+    log.take();
+    c.t["Yet"].setAsInteger(3);
+    EXPECT_EQ(log.take(), QStringList({"validate Yet=3:insert", "onCalcFields:calc", "change Yet=3:insert"}));
+    EXPECT_EQ(c.t.state(), DataSetState::Insert);
+}
+
+TEST(CalculatedField, IsComputedForEveryRowRead)
+{
+    CalcTable c;
+    for (int i = 1; i <= 3; ++i) {
+        c.t.append();
+        c.t["Yet"].setAsInteger(i);
+        c.t["Coc"].setAsInteger(10);
+        c.t.post();
+    }
+    c.t.close();
+    c.calcs = 0;
+    c.t.open();
+    EXPECT_EQ(c.calcs, 3);
+    EXPECT_EQ(c.t.valueAt(2, c.t["TopPax"].index()), 13);
+}
+
+TEST(LookupField, TakesTheResultOfTheMatchingRowAndIsEmptyOtherwise)
+{
+    MemTable stores;
+    stores.addField("Kod", FieldType::String, 6);
+    stores.addField("Tanim", FieldType::String, 30);
+    stores.open();
+    for (const auto& [kod, tanim] : {std::pair{"M1", "Çarşı"}, std::pair{"M2", "Liman"}}) {
+        stores.append();
+        stores["Kod"].setAsString(kod);
+        stores["Tanim"].setAsString(QString::fromUtf8(tanim));
+        stores.post();
+    }
+    stores.first();
+
+    MemTable visits;
+    visits.addField("Magaza", FieldType::String, 6);
+    visits.addLookupField("MagazaAdi", FieldType::String, 30, LookupSpec{"Magaza", &stores, "Kod", "Tanim"});
+    visits.open();
+    visits.append();
+    visits["Magaza"].setAsString("M2");
+    EXPECT_EQ(visits["MagazaAdi"].asString(), "Liman");
+    EXPECT_EQ(stores["Kod"].asString(), "M1");   // the lookup does not move the lookup dataset
+    visits["Magaza"].setAsString("m2");
+    EXPECT_TRUE(visits["MagazaAdi"].isNull());   // exact match
+    visits["Magaza"].setAsString("M1");
+    visits.post();
+    EXPECT_EQ(visits["MagazaAdi"].asString(), QString::fromUtf8("Çarşı"));
+
+    stores.close();
+    visits.refresh();
+    EXPECT_TRUE(visits["MagazaAdi"].isNull());
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// Detail queries that take their parameters from a master dataset.
+#include "DataSetTestSupport.h"
+
+#include "platform/db/dataset/QueryDataSet.h"
+
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+struct Orders : ::testing::Test {
+    void SetUp() override
+    {
+        db.exec("insert into Musteri (Kod) values ('A')");
+        db.exec("insert into Musteri (Kod) values ('B')");
+        db.exec("insert into Musteri (Kod) values ('C')");
+        for (const auto& [id, kod, sira] : {std::tuple{1, "A", 1}, std::tuple{1, "A", 2}, std::tuple{2, "B", 1}})
+            db.exec("insert into Siparis (MusteriID, MusteriKod, Sira) values (:I, :K, :S)",
+                    {{"I", id}, {"K", kod}, {"S", sira}});
+
+        master.setSql("select * from Musteri order by ID");
+        master.setTableName("Musteri");
+        master.setKeyField("ID");
+        master.addField("ID", FieldType::Integer);
+        master.addField("Kod", FieldType::String, 10).setRequired(true);
+
+        detail.setSql("select * from Siparis where MusteriKod = :Kod order by Sira");
+        detail.setTableName("Siparis");
+        detail.setKeyField("ID");
+        detail.addField("ID", FieldType::Integer);
+        detail.addField("MusteriKod", FieldType::String, 10);
+        detail.addField("Sira", FieldType::Integer).setRequired(true);
+        detail.addField("Aciklama", FieldType::String, 30);
+        detail.setMaster(&master);
+        detail.afterOpen = [this](DataSet&) { ++detailOpens; };
+    }
+    dstest::Db db;
+    QueryDataSet master{db.connection.get()};
+    QueryDataSet detail{db.connection.get()};
+    int detailOpens = 0;
+};
+
+TEST_F(Orders, DetailFollowsTheMastersRow)
+{
+    master.open();
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    master.next();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail["MusteriKod"].asString(), "B");
+    master.next();
+    EXPECT_EQ(detail.recordCount(), 0);
+    EXPECT_EQ(detailOpens, 3);
+    master.locate("Kod", "A");
+    EXPECT_EQ(detail.recordCount(), 2);
+}
+
+TEST_F(Orders, DetailIsReadBeforeTheMastersAfterScroll)
+{
+    master.open();
+    detail.open();
+    int seen = -1;
+    master.afterScroll = [&](DataSet&) { seen = detail.recordCount(); };
+    master.next();
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(Orders, DetailIsReReadWhileTheMasterRowIsInserted)
+{
+    master.open();
+    detail.open();
+    master.append();
+    EXPECT_EQ(detail.recordCount(), 0);   // a new master row has no details yet
+    master["Kod"].setAsString("B");       // a linked field changes: the detail follows
+    EXPECT_EQ(detail.recordCount(), 1);
+    master["Kod"].setAsString("A");
+    EXPECT_EQ(detail.recordCount(), 2);
+    master.cancel();
+    EXPECT_EQ(detail.recordCount(), 2);   // back on the first master row
+}
+
+TEST_F(Orders, UnlinkedMasterFieldChangeDoesNotReReadTheDetail)
+{
+    master.open();
+    detail.open();
+    const int opens = detailOpens;
+    master.edit();
+    master["ID"].setAsInteger(1);
+    EXPECT_EQ(detailOpens, opens);
+    master.cancel();
+}
+
+TEST_F(Orders, PendingDetailRowIsPostedBeforeTheMasterMoves)
+{
+    master.open();
+    detail.open();
+    detail.append();
+    detail["MusteriKod"].setAsString("A");
+    detail["Sira"].setAsInteger(3);
+    master.next();
+    EXPECT_EQ(db.scalar("select count(*) from Siparis where MusteriKod = 'A'").toInt(), 3);
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.state(), DataSetState::Browse);
+}
+
+TEST_F(Orders, DetailOfAPostedMasterRowUsesItsIdentity)
+{
+    QueryDataSet byId(db.connection.get());
+    byId.setSql("select * from Siparis where MusteriID = :ID");
+    byId.setMaster(&master);
+    master.open();
+    byId.open();
+    EXPECT_EQ(byId.recordCount(), 2);
+    master.append();
+    master["Kod"].setAsString("D");
+    EXPECT_EQ(byId.recordCount(), 0);
+    master.post();
+    EXPECT_EQ(master["ID"].asInteger(), 4);
+    db.exec("insert into Siparis (MusteriID, Sira) values (4, 1)");
+    master.refresh();
+    EXPECT_EQ(byId.recordCount(), 1);
+}
+
+TEST_F(Orders, DetailOutlivingItsMasterKeepsWorking)
+{
+    auto shortLived = std::make_unique<QueryDataSet>(db.connection.get());
+    shortLived->setSql("select Kod from Musteri");
+    shortLived->open();
+    detail.setMaster(shortLived.get());
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    shortLived.reset();
+    EXPECT_EQ(detail.master(), nullptr);
+    detail.refresh();
+    EXPECT_EQ(detail.recordCount(), 2);
+}
+
+} // namespace
