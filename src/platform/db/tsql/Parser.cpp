@@ -1,0 +1,721 @@
+#include "platform/db/tsql/Parser.h"
+
+#include "platform/db/tsql/Mappings.h"
+#include "platform/db/tsql/Tsql.h"
+
+namespace tsql::detail {
+
+Parser::Parser(const QVector<Token>& tokens, const QString& source) : m_t(tokens), m_source(source) {}
+
+// ---------------------------------------------------------------------------------------------- tokens
+
+const Token& Parser::peek(int ahead) const
+{
+    const int k = m_i + ahead;
+    return k < m_t.size() ? m_t[k] : m_t.back();
+}
+
+const Token& Parser::next()
+{
+    const Token& t = peek();
+    if (m_i < m_t.size() - 1)
+        ++m_i;
+    return t;
+}
+
+bool Parser::acceptWord(const char* w)
+{
+    if (!peek().isWord(w))
+        return false;
+    next();
+    return true;
+}
+
+bool Parser::acceptOp(const char* op)
+{
+    if (!peek().isOp(op))
+        return false;
+    next();
+    return true;
+}
+
+void Parser::expectWord(const char* w)
+{
+    if (!acceptWord(w))
+        fail(QStringLiteral("expected %1").arg(QString::fromLatin1(w).toUpper()));
+}
+
+void Parser::expectOp(const char* op)
+{
+    if (!acceptOp(op))
+        fail(QStringLiteral("expected '%1'").arg(QLatin1String(op)));
+}
+
+int Parser::nameToken()
+{
+    const Token& t = peek();
+    if (t.kind == TokKind::QuotedName || (t.kind == TokKind::Word && !isTsqlReserved(t.value))) {
+        next();
+        return m_i - 1;
+    }
+    fail(QStringLiteral("expected a name"));
+}
+
+bool Parser::isAliasToken(const Token& t) const
+{
+    return t.kind == TokKind::QuotedName || (t.kind == TokKind::Word && !isTsqlReserved(t.value));
+}
+
+void Parser::fail(const QString& why) const
+{
+    const Token& t = peek();
+    const QString near = t.kind == TokKind::End ? QStringLiteral("end of text") : QLatin1Char('\'') + t.text + QLatin1Char('\'');
+    throw TranslateError(why + QStringLiteral(" near ") + near, m_source);
+}
+
+void Parser::unsupported(const QString& what) const
+{
+    fail(what + QStringLiteral(" is not supported on the embedded engine"));
+}
+
+ExprP Parser::node(Expr::K k, int first) const
+{
+    auto e = std::make_unique<Expr>();
+    e->k = k;
+    e->first = first;
+    e->last = m_i - 1;
+    return e;
+}
+
+// ---------------------------------------------------------------------------------------------- statements
+
+std::vector<StmtP> Parser::parseBatch()
+{
+    std::vector<StmtP> out;
+    for (;;) {
+        while (acceptOp(";")) {
+        }
+        if (peek().kind == TokKind::End)
+            return out;
+        out.push_back(statement());
+        expectStatementEnd();
+    }
+}
+
+bool Parser::atStatementStart() const
+{
+    static const char* const starts[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "CREATE", "ALTER", "DROP",
+                                         "TRUNCATE", "DECLARE", "SET", "IF", "BEGIN", "END", "ELSE", "WITH",
+                                         "EXEC", "EXECUTE", "PRINT", "WHILE", "RETURN", "COMMIT", "ROLLBACK"};
+    for (const char* w : starts) {
+        if (peek().isWord(w))
+            return true;
+    }
+    return false;
+}
+
+void Parser::expectStatementEnd()
+{
+    // Statements follow each other with or without ";" and even without a blank ("12update").
+    if (peek().kind == TokKind::End || peek().isOp(";") || atStatementStart())
+        return;
+    fail(QStringLiteral("unexpected text after the statement"));
+}
+
+StmtP Parser::statement()
+{
+    const Token& t = peek();
+    if (t.isWord("SELECT"))
+        return selectStatement();
+    if (t.isWord("INSERT"))
+        return insertStatement();
+    if (t.isWord("UPDATE"))
+        return updateStatement();
+    if (t.isWord("DELETE"))
+        return deleteStatement();
+    if (t.isWord("CREATE"))
+        return createStatement();
+    if (t.isWord("ALTER"))
+        return alterStatement();
+    if (t.isWord("DROP"))
+        return dropStatement();
+    if (t.isWord("TRUNCATE"))
+        return truncateStatement();
+    if (t.isWord("DECLARE"))
+        return declareStatement();
+    if (t.isWord("SET"))
+        return setStatement();
+    if (t.isWord("IF"))
+        return ifStatement();
+    if (t.isWord("BEGIN"))
+        return blockStatement();
+    if (t.kind == TokKind::Word)
+        unsupported(QStringLiteral("the statement ") + t.value.toUpper());
+    fail(QStringLiteral("expected a statement"));
+}
+
+StmtP Parser::selectStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->first = m_i;
+    s->query = query();
+    s->last = m_i - 1;
+    const SelectCore& core = s->query->cores.front();
+    const bool assigns = !core.items.empty() && core.items.front().k == SelectItem::K::VarAssign;
+    for (const SelectItem& it : core.items) {
+        if ((it.k == SelectItem::K::VarAssign) != assigns)
+            fail(QStringLiteral("a SELECT that assigns variables cannot also return columns"));
+    }
+    if (assigns) {
+        if (s->query->cores.size() > 1 || core.topFirst >= 0 || core.intoFirst >= 0)
+            unsupported(QStringLiteral("this form of SELECT @variable ="));
+        s->k = Stmt::K::SelectAssign;
+    } else {
+        s->k = Stmt::K::Select;
+    }
+    return s;
+}
+
+QueryP Parser::query()
+{
+    auto q = std::make_unique<Query>();
+    q->first = m_i;
+    q->cores.emplace_back();
+    selectCore(q->cores.back());
+    for (;;) {
+        if (acceptWord("UNION")) {
+            acceptWord("ALL");
+        } else if (!acceptWord("EXCEPT") && !acceptWord("INTERSECT")) {
+            break;
+        }
+        q->cores.emplace_back();
+        selectCore(q->cores.back());
+    }
+    if (peek().isWord("ORDER") && peek(1).isWord("BY")) {
+        q->orderFirst = m_i;
+        next();
+        next();
+        do {
+            OrderItem o;
+            o.e = expr();
+            if (peek().isWord("ASC") || peek().isWord("DESC")) {
+                o.dir = m_i;
+                next();
+            }
+            q->orderBy.push_back(std::move(o));
+        } while (acceptOp(","));
+        if (peek().isWord("OFFSET")) {
+            q->offsetFirst = m_i;
+            next();
+            q->offset = additive();
+            if (!acceptWord("ROWS"))
+                expectWord("ROW");
+            if (acceptWord("FETCH")) {
+                if (!acceptWord("NEXT"))
+                    expectWord("FIRST");
+                q->fetch = additive();
+                if (!acceptWord("ROWS"))
+                    expectWord("ROW");
+                expectWord("ONLY");
+            }
+            q->offsetLast = m_i - 1;
+        }
+    }
+    if (peek().isWord("OPTION") || peek().isWord("FOR"))
+        unsupported(peek().value.toUpper() + QStringLiteral(" clause"));
+    q->last = m_i - 1;
+    return q;
+}
+
+void Parser::selectCore(SelectCore& c)
+{
+    c.first = m_i;
+    expectWord("SELECT");
+    if (!acceptWord("DISTINCT"))
+        acceptWord("ALL");
+    if (peek().isWord("TOP")) {
+        c.topFirst = m_i;
+        next();
+        if (peek().isOp("(")) {
+            const int f = m_i;
+            next();
+            ExprP inner = expr();
+            expectOp(")");
+            auto p = node(Expr::K::Paren, f);
+            p->a.push_back(std::move(inner));
+            c.top = std::move(p);
+        } else if (peek().kind == TokKind::Number) {
+            next();
+            c.top = node(Expr::K::Number, m_i - 1);
+        } else {
+            fail(QStringLiteral("expected a number after TOP"));
+        }
+        if (peek().isWord("PERCENT"))
+            unsupported(QStringLiteral("TOP ... PERCENT"));
+        if (peek().isWord("WITH") && peek(1).isWord("TIES"))
+            unsupported(QStringLiteral("TOP ... WITH TIES"));
+        c.topLast = m_i - 1;
+    }
+    do {
+        c.items.push_back(selectItem(true));
+    } while (acceptOp(","));
+    if (peek().isWord("INTO")) {
+        c.intoFirst = m_i;
+        next();
+        c.into = tableName();
+        c.intoLast = m_i - 1;
+    }
+    if (acceptWord("FROM"))
+        c.from = fromList();
+    if (acceptWord("WHERE"))
+        c.where = expr();
+    if (peek().isWord("GROUP")) {
+        next();
+        expectWord("BY");
+        do {
+            c.groupBy.push_back(expr());
+        } while (acceptOp(","));
+    }
+    if (acceptWord("HAVING"))
+        c.having = expr();
+    c.last = m_i - 1;
+}
+
+SelectItem Parser::selectItem(bool allowAssign)
+{
+    SelectItem it;
+    it.first = m_i;
+    const Token& t = peek();
+    if (t.isOp("*")) {
+        next();
+        it.k = SelectItem::K::Star;
+        it.last = m_i - 1;
+        return it;
+    }
+    // qualifier.* (one or more name parts before ".*")
+    {
+        int k = 0;
+        while ((peek(k).isName() || peek(k).kind == TokKind::TempName) && peek(k + 1).isOp("."))
+            k += 2;
+        if (k > 0 && peek(k).isOp("*")) {
+            for (int j = 0; j < k; j += 2)
+                it.qualifier.push_back(m_i + j);
+            m_i += k + 1;
+            it.k = SelectItem::K::QualifiedStar;
+            it.last = m_i - 1;
+            return it;
+        }
+    }
+    if (t.kind == TokKind::Variable && peek(1).isOp("=")) {
+        if (!allowAssign)
+            fail(QStringLiteral("variable assignment not allowed here"));
+        it.k = SelectItem::K::VarAssign;
+        it.var = m_i;
+        if (!m_vars.contains(t.value.toLower()))
+            fail(QStringLiteral("the variable @%1 is not declared").arg(t.value));
+        next();
+        it.eq = m_i;
+        next();
+        it.e = expr();
+        it.last = m_i - 1;
+        return it;
+    }
+    if ((isAliasToken(t) || t.kind == TokKind::String) && peek(1).isOp("=")) {
+        it.k = SelectItem::K::AliasEq;
+        it.alias = m_i;
+        next();
+        it.eq = m_i;
+        next();
+        it.e = expr();
+        it.last = m_i - 1;
+        return it;
+    }
+    it.k = SelectItem::K::Plain;
+    it.e = expr();
+    if (peek().isWord("AS")) {
+        it.asTok = m_i;
+        next();
+        if (!isAliasToken(peek()) && peek().kind != TokKind::String)
+            fail(QStringLiteral("expected an alias"));
+        it.alias = m_i;
+        next();
+    } else if (isAliasToken(peek()) || peek().kind == TokKind::String) {
+        it.alias = m_i;
+        next();
+    }
+    it.last = m_i - 1;
+    return it;
+}
+
+std::vector<TableRefP> Parser::fromList()
+{
+    std::vector<TableRefP> out;
+    do {
+        out.push_back(tableSource());
+    } while (acceptOp(","));
+    return out;
+}
+
+TableRefP Parser::tableSource()
+{
+    TableRefP left = tablePrimary();
+    for (;;) {
+        const int f = left->first;
+        bool cross = false;
+        if (peek().isWord("JOIN")) {
+            next();
+        } else if (peek().isWord("INNER") && peek(1).isWord("JOIN")) {
+            m_i += 2;
+        } else if ((peek().isWord("LEFT") || peek().isWord("RIGHT") || peek().isWord("FULL"))
+                   && (peek(1).isWord("JOIN") || (peek(1).isWord("OUTER") && peek(2).isWord("JOIN")))) {
+            m_i += peek(1).isWord("OUTER") ? 3 : 2;
+        } else if (peek().isWord("CROSS") && peek(1).isWord("JOIN")) {
+            m_i += 2;
+            cross = true;
+        } else if ((peek().isWord("CROSS") || peek().isWord("OUTER")) && peek(1).isWord("APPLY")) {
+            unsupported(QStringLiteral("APPLY"));
+        } else {
+            return left;
+        }
+        auto j = std::make_unique<TableRef>();
+        j->k = TableRef::K::Join;
+        j->left = std::move(left);
+        j->right = tablePrimary();
+        if (!cross) {
+            expectWord("ON");
+            j->on = expr();
+        }
+        j->first = f;
+        j->last = m_i - 1;
+        left = std::move(j);
+    }
+}
+
+TableRefP Parser::tablePrimary()
+{
+    auto r = std::make_unique<TableRef>();
+    r->first = m_i;
+    if (peek().isOp("(")) {
+        if (!peek(1).isWord("SELECT"))
+            unsupported(QStringLiteral("a parenthesized join"));
+        next();
+        r->k = TableRef::K::Derived;
+        r->sub = query();
+        expectOp(")");
+    } else {
+        r->k = TableRef::K::Table;
+        r->name = tableName();
+    }
+    if (peek().isWord("AS")) {
+        r->asTok = m_i;
+        next();
+        r->alias = nameToken();
+    } else if (isAliasToken(peek())) {
+        r->alias = m_i;
+        next();
+    }
+    if (r->k == TableRef::K::Derived && r->alias < 0)
+        fail(QStringLiteral("a derived table needs an alias"));
+    tableHints(r->hintFirst, r->hintLast);
+    r->last = m_i - 1;
+    return r;
+}
+
+void Parser::tableHints(int& first, int& last)
+{
+    // WITH (NOLOCK), With(NOLOCK), and the old form without WITH: (NOLOCK)
+    const bool withWord = peek().isWord("WITH") && peek(1).isOp("(");
+    const bool bare = peek().isOp("(") && peek(1).kind == TokKind::Word && isDroppableTableHint(peek(1).value);
+    if (!withWord && !bare)
+        return;
+    first = m_i;
+    if (withWord)
+        next();
+    expectOp("(");
+    do {
+        const Token& h = peek();
+        if (h.kind != TokKind::Word || !isDroppableTableHint(h.value))
+            unsupported(QStringLiteral("the table hint ") + h.text);
+        next();
+        if (h.isWord("INDEX")) {   // INDEX(ix) or INDEX = ix
+            if (acceptOp("=")) {
+                next();
+            } else {
+                expectOp("(");
+                while (!peek().isOp(")") && peek().kind != TokKind::End)
+                    next();
+                expectOp(")");
+            }
+        }
+    } while (acceptOp(",") || (peek().kind == TokKind::Word && !peek().isOp(")")));
+    expectOp(")");
+    last = m_i - 1;
+}
+
+TableName Parser::tableName()
+{
+    TableName n;
+    n.first = m_i;
+    for (;;) {
+        const Token& t = peek();
+        if (t.isOp(".")) {
+            n.parts.push_back(-1);   // empty part: tempdb..#x
+        } else if (t.kind == TokKind::QuotedName || t.kind == TokKind::TempName
+                   || (t.kind == TokKind::Word && !isTsqlReserved(t.value))) {
+            n.parts.push_back(m_i);
+            next();
+        } else {
+            fail(QStringLiteral("expected a table name"));
+        }
+        if (!acceptOp("."))
+            break;
+    }
+    if (n.parts.back() < 0)
+        fail(QStringLiteral("expected a table name"));
+    n.temp = m_t[n.parts.back()].kind == TokKind::TempName;
+    n.last = m_i - 1;
+    return n;
+}
+
+std::vector<SelectItem> Parser::outputClause(int& first, int& last)
+{
+    std::vector<SelectItem> items;
+    if (!peek().isWord("OUTPUT"))
+        return items;
+    first = m_i;
+    next();
+    do {
+        items.push_back(selectItem(false));
+    } while (acceptOp(","));
+    if (peek().isWord("INTO"))
+        unsupported(QStringLiteral("OUTPUT ... INTO"));
+    last = m_i - 1;
+    return items;
+}
+
+StmtP Parser::insertStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Insert;
+    s->first = m_i;
+    expectWord("INSERT");
+    acceptWord("INTO");
+    s->table = tableName();
+    tableHints(s->hintFirst, s->hintLast);
+    if (peek().isOp("(")) {
+        next();
+        do {
+            s->columns.push_back(nameToken());
+        } while (acceptOp(","));
+        expectOp(")");
+    }
+    s->output = outputClause(s->outputFirst, s->outputLast);
+    if (peek().isWord("VALUES")) {
+        s->valuesFirst = m_i;
+        next();
+        do {
+            expectOp("(");
+            std::vector<ExprP> row;
+            do {
+                row.push_back(expr());
+            } while (acceptOp(","));
+            expectOp(")");
+            s->values.push_back(std::move(row));
+        } while (acceptOp(","));
+    } else if (peek().isWord("SELECT")) {
+        s->query = query();
+    } else if (peek().isWord("DEFAULT") && peek(1).isWord("VALUES")) {
+        m_i += 2;
+        s->defaultValues = true;
+    } else if (peek().isWord("EXEC") || peek().isWord("EXECUTE")) {
+        unsupported(QStringLiteral("INSERT ... EXEC"));
+    } else {
+        fail(QStringLiteral("expected VALUES or SELECT"));
+    }
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::updateStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Update;
+    s->first = m_i;
+    expectWord("UPDATE");
+    if (peek().isWord("TOP"))
+        unsupported(QStringLiteral("UPDATE TOP"));
+    s->table = tableName();
+    tableHints(s->hintFirst, s->hintLast);
+    expectWord("SET");
+    do {
+        Stmt::Assignment a;
+        if (peek().kind == TokKind::Variable)
+            unsupported(QStringLiteral("assigning a variable in UPDATE"));
+        a.column.push_back(nameToken());
+        while (acceptOp("."))
+            a.column.push_back(nameToken());
+        if (!peek().isOp("="))
+            unsupported(QStringLiteral("the assignment operator ") + peek().text);
+        a.eq = m_i;
+        next();
+        a.e = expr();
+        s->sets.push_back(std::move(a));
+    } while (acceptOp(","));
+    s->output = outputClause(s->outputFirst, s->outputLast);
+    if (peek().isWord("FROM"))
+        unsupported(QStringLiteral("UPDATE ... FROM"));
+    if (acceptWord("WHERE"))
+        s->where = expr();
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::deleteStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Delete;
+    s->first = m_i;
+    expectWord("DELETE");
+    if (peek().isWord("TOP"))
+        unsupported(QStringLiteral("DELETE TOP"));
+    if (peek().isWord("FROM")) {
+        s->fromTok = m_i;
+        next();
+    }
+    s->table = tableName();
+    tableHints(s->hintFirst, s->hintLast);
+    s->output = outputClause(s->outputFirst, s->outputLast);
+    if (peek().isWord("FROM"))
+        unsupported(QStringLiteral("DELETE ... FROM ... (a second FROM)"));
+    if (acceptWord("WHERE"))
+        s->where = expr();
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::dropStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::DropTable;
+    s->first = m_i;
+    expectWord("DROP");
+    if (!peek().isWord("TABLE"))
+        unsupported(QStringLiteral("DROP ") + peek().text);
+    next();
+    if (peek().isWord("IF") && peek(1).isWord("EXISTS")) {
+        m_i += 2;
+        s->ifExists = true;
+    }
+    do {
+        s->dropTables.push_back(tableName());
+    } while (acceptOp(","));
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::truncateStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Truncate;
+    s->first = m_i;
+    expectWord("TRUNCATE");
+    expectWord("TABLE");
+    s->table = tableName();
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::declareStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Declare;
+    s->first = m_i;
+    expectWord("DECLARE");
+    do {
+        Stmt::VarDecl d;
+        if (peek().kind != TokKind::Variable)
+            fail(QStringLiteral("expected a variable"));
+        d.var = m_i;
+        const QString name = peek().value;
+        next();
+        acceptWord("AS");
+        if (peek().isWord("TABLE") || peek().isWord("CURSOR"))
+            unsupported(peek().value.toUpper() + QStringLiteral(" variables"));
+        d.type = typeSpec();
+        if (m_vars.contains(name.toLower()))
+            fail(QStringLiteral("the variable @%1 is declared twice").arg(name));
+        m_vars.insert(name.toLower(), VarInfo{name, d.type});
+        if (acceptOp("="))
+            d.init = expr();
+        s->decls.push_back(std::move(d));
+    } while (acceptOp(","));
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::setStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->first = m_i;
+    expectWord("SET");
+    if (peek().kind == TokKind::Variable) {
+        s->k = Stmt::K::SetVar;
+        s->var = m_i;
+        if (!m_vars.contains(peek().value.toLower()))
+            fail(QStringLiteral("the variable @%1 is not declared").arg(peek().value));
+        next();
+        if (!peek().isOp("="))
+            unsupported(QStringLiteral("the assignment operator ") + peek().text);
+        next();
+        s->value = expr();
+    } else if (peek().isWord("NOCOUNT") && (peek(1).isWord("ON") || peek(1).isWord("OFF"))) {
+        m_i += 2;   // row counts are not messages on the embedded engine
+        s->k = Stmt::K::NoOp;
+    } else {
+        unsupported(QStringLiteral("SET ") + peek().text);
+    }
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::ifStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::If;
+    s->first = m_i;
+    expectWord("IF");
+    s->cond = expr();
+    s->thenStmt = statement();
+    while (peek().isOp(";") && peek(1).isWord("ELSE"))
+        next();
+    if (acceptWord("ELSE"))
+        s->elseStmt = statement();
+    s->last = m_i - 1;
+    return s;
+}
+
+StmtP Parser::blockStatement()
+{
+    auto s = std::make_unique<Stmt>();
+    s->k = Stmt::K::Block;
+    s->first = m_i;
+    expectWord("BEGIN");
+    if (peek().isWord("TRAN") || peek().isWord("TRANSACTION") || peek().isWord("TRY")
+        || peek().isWord("DISTRIBUTED"))
+        unsupported(QStringLiteral("BEGIN ") + peek().value.toUpper());
+    for (;;) {
+        while (acceptOp(";")) {
+        }
+        if (peek().isWord("END"))
+            break;
+        if (peek().kind == TokKind::End)
+            fail(QStringLiteral("BEGIN without END"));
+        s->body.push_back(statement());
+        expectStatementEnd();
+    }
+    expectWord("END");
+    s->last = m_i - 1;
+    return s;
+}
+
+}  // namespace tsql::detail
