@@ -1,0 +1,207 @@
+#include "platform/ui/GridModel.h"
+
+#include "platform/db/dataset/FieldValue.h"
+
+#include <QDebug>
+#include <QItemSelectionModel>
+
+namespace db {
+
+namespace {
+
+// Guards against the echo of a change this model makes itself (view -> dataset -> view).
+struct SyncGuard {
+    explicit SyncGuard(bool& flag) : flag(flag), was(flag) { flag = true; }
+    ~SyncGuard() { flag = was; }
+    bool& flag;
+    bool was;
+};
+
+} // namespace
+
+GridModel::GridModel(DataSet& dataSet, QVector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), dataSet_(&dataSet), columns_(std::move(columns))
+{
+    dataSet.addListener(this);
+    shownRows_ = dataSet.isActive() ? dataSet.rowCount() : 0;
+}
+
+GridModel::~GridModel()
+{
+    if (dataSet_)
+        dataSet_->removeListener(this);
+}
+
+int GridModel::columnOf(const QString& fieldName) const
+{
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+Field* GridModel::fieldOf(int column) const
+{
+    if (!dataSet_ || column < 0 || column >= columns_.size())
+        return nullptr;
+    return dataSet_->findField(columns_[column].fieldName);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownRows_;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= shownRows_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const Field* f = fieldOf(index.column());
+    if (!f)
+        return {};
+    const QVariant v = dataSet_->valueAt(index.row(), f->index());
+    if (role == Qt::DisplayRole || f->type() == FieldType::Bytes)
+        return fieldText(v, f->type());
+    return v;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_.size())
+        return columns_[section].caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags out = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    const Field* f = fieldOf(index.column());
+    if (f && !columns_[index.column()].readOnly && !f->readOnly() && f->kind() == FieldKind::Data)
+        out |= Qt::ItemIsEditable;
+    return out;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    Field* f = fieldOf(index.column());
+    try {
+        if (dataSet_->currentRow() != index.row())
+            dataSet_->moveToRow(index.row());
+        if (dataSet_->state() == DataSetState::Browse)
+            dataSet_->edit();
+        f->setValue(value);
+        return true;
+    } catch (...) {
+        handleError(std::current_exception());
+        return false;
+    }
+}
+
+void GridModel::attach(QTableView* view)
+{
+    view_ = view;
+    view->setModel(this);
+    for (int c = 0; c < columns_.size(); ++c) {
+        view->setColumnWidth(c, columns_[c].width);
+        view->setColumnHidden(c, !columns_[c].visible);
+    }
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridModel::viewRowChanged);
+    followDataSet();
+}
+
+void GridModel::viewRowChanged(const QModelIndex& current, const QModelIndex&)
+{
+    if (syncing_ || !dataSet_ || !current.isValid() || !dataSet_->isActive())
+        return;
+    SyncGuard guard(syncing_);
+    try {
+        if (dataSet_->currentRow() != current.row())
+            dataSet_->moveToRow(current.row());
+    } catch (...) {
+        handleError(std::current_exception());
+    }
+    followDataSet();   // a refused move (a failed post) puts the view back on the dataset's row
+}
+
+void GridModel::syncRows()
+{
+    const int rows = dataSet_ && dataSet_->isActive() ? dataSet_->rowCount() : 0;
+    if (rows != shownRows_) {
+        beginResetModel();
+        shownRows_ = rows;
+        endResetModel();
+    } else if (rows > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, int(columns_.size()) - 1));
+    }
+}
+
+void GridModel::followDataSet()
+{
+    const int row = dataSet_ && dataSet_->isActive() ? dataSet_->currentRow() : -1;
+    if (view_ && view_->selectionModel() && row >= 0 && row < shownRows_) {
+        SyncGuard guard(syncing_);
+        const QModelIndex current = view_->currentIndex();
+        const int column = current.isValid() ? current.column() : 0;
+        if (!current.isValid() || current.row() != row)
+            view_->selectionModel()->setCurrentIndex(index(row, column), QItemSelectionModel::ClearAndSelect
+                                                                              | QItemSelectionModel::Rows);
+    }
+    emit currentRowChanged(row);
+}
+
+void GridModel::dataSetChanged(DataSet&, DataChange change, const Field*)
+{
+    switch (change) {
+    case DataChange::Destroyed:
+        dataSet_ = nullptr;
+        beginResetModel();
+        shownRows_ = 0;
+        endResetModel();
+        return;
+    case DataChange::Opened:
+    case DataChange::Closed:
+    case DataChange::RowsChanged:
+        syncRows();
+        followDataSet();
+        return;
+    case DataChange::Scrolled:
+        followDataSet();
+        return;
+    case DataChange::StateChanged:
+    case DataChange::FieldChanged: {
+        const int row = dataSet_->currentRow();
+        if (row >= 0 && row < shownRows_)
+            emit dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
+        return;
+    }
+    case DataChange::CheckBrowseMode:
+        return;
+    }
+}
+
+void GridModel::handleError(std::exception_ptr error)
+{
+    if (errorHandler) {
+        errorHandler(error);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        qWarning() << "Grid edit failed:" << e.what();
+    } catch (...) {
+        qWarning() << "Grid edit failed";
+    }
+}
+
+} // namespace db

@@ -1,0 +1,68 @@
+#pragma once
+// A table model over a dataset, for a QTableView: one column per declared grid column (field name,
+// caption, width, visible, read-only), the rows of the dataset (a row being inserted included). The
+// view's current row follows the dataset's and moving in the view moves the dataset; an edit in a cell
+// puts the dataset in edit state and sets the field, and leaving the row posts it, as a data-aware grid
+// does.
+#include "platform/db/dataset/DataSet.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
+#include <exception>
+#include <functional>
+
+namespace db {
+
+struct GridColumn {
+    QString fieldName;
+    QString caption;
+    int width = 100;
+    bool visible = true;
+    bool readOnly = false;
+};
+
+class GridModel : public QAbstractTableModel, private DataSetListener {
+    Q_OBJECT
+public:
+    GridModel(DataSet& dataSet, QVector<GridColumn> columns, QObject* parent = nullptr);
+    ~GridModel() override;
+
+    DataSet* dataSet() const { return dataSet_; }
+    const QVector<GridColumn>& columns() const { return columns_; }
+    int columnOf(const QString& fieldName) const;   // -1 when the grid has no such column
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Shows the model in `view`: sets the model, the column widths and hidden columns, and binds the view's
+    // current row to the dataset's.
+    void attach(QTableView* view);
+
+    // Receives what an edit or a move through the grid threw (a refused value, a failed post); nothing
+    // crosses the event loop. Without a handler the error is written to the log output.
+    std::function<void(std::exception_ptr)> errorHandler;
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    void dataSetChanged(DataSet& dataSet, DataChange change, const Field* field) override;
+    Field* fieldOf(int column) const;
+    void syncRows();
+    void followDataSet();
+    void viewRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void handleError(std::exception_ptr error);
+
+    DataSet* dataSet_;
+    QVector<GridColumn> columns_;
+    int shownRows_ = 0;
+    QPointer<QTableView> view_;
+    bool syncing_ = false;
+};
+
+} // namespace db
