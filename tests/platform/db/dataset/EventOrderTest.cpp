@@ -21,6 +21,11 @@ struct OrderCase {
     Step check;            // optional checks of the state afterwards
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void editAdet(MemTable& t)
 {
     t.edit();

@@ -66,6 +66,11 @@ struct LocateCase {
     int recNo;   // 0: not found
 };
 
+void PrintTo(const LocateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Locate : public Codes, public ::testing::WithParamInterface<LocateCase> {};
 
 TEST_P(Locate, FindsTheFirstMatchingRow)

@@ -155,6 +155,27 @@ TEST(QueryDataSet, WithoutDeclaredFieldsEveryColumnIsAFieldUntilClosed)
     EXPECT_EQ(q.fieldCount(), 1);
 }
 
+TEST(QueryDataSet, RepeatedColumnNamesOfAJoinGoToTheFirst)
+{
+    dstest::Db db;
+    db.exec("insert into Musteri (Kod) values ('A')");
+    db.exec("insert into Musteri (Kod) values ('B')");
+    db.exec("insert into Siparis (MusteriID, Sira) values (2, 1)");
+    QueryDataSet q(db.connection.get());
+    q.setSql("select m.*, s.* from Musteri m join Siparis s on s.MusteriID = m.ID");
+    q.open();
+    EXPECT_EQ(q["ID"].asInteger(), 2);   // the customer's, not the order's
+    EXPECT_EQ(q["Sira"].asInteger(), 1);
+
+    QueryDataSet declared(db.connection.get());
+    declared.setSql("select s.*, m.* from Siparis s join Musteri m on s.MusteriID = m.ID");
+    declared.addField("ID", FieldType::Integer);
+    declared.addField("Kod", FieldType::String, 10);
+    declared.open();
+    EXPECT_EQ(declared["ID"].asInteger(), 1);   // the order's, which comes first here
+    EXPECT_EQ(declared["Kod"].asString(), "B");
+}
+
 TEST(QueryDataSet, WithoutATableOrStatementsItIsReadOnly)
 {
     dstest::Db db;

@@ -116,6 +116,11 @@ struct StopCase {
     int adet;             // value of Adet in the active row afterwards
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void editTo9(MemTable& t)
 {
     t.edit();

@@ -34,6 +34,11 @@ struct LineCase {
     QList<QByteArray> lines;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LineEnds : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineEnds, SplitIntoRecordsInFileOrder)
