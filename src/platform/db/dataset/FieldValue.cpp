@@ -93,7 +93,7 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
             return n;
         }
         if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
-            return int(std::llround(value.toDouble()));
+            return int(std::nearbyint(value.toDouble()));   // half to even, as the original rounds
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok)

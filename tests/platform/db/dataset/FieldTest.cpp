@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{FieldType::Integer, 0, QString(" 12 "), 12, "12"},
         ConversionCase{FieldType::Integer, 0, QString(""), QVariant(), ""},
         ConversionCase{FieldType::Integer, 0, 2.6, 3, "3"},
+        ConversionCase{FieldType::Integer, 0, 2.5, 2, "2"},
         ConversionCase{FieldType::Float, 0, QString("1,5"), 1.5, "1.5"},
         ConversionCase{FieldType::Float, 0, QString("2.25"), 2.25, "2.25"},
         ConversionCase{FieldType::DateTime, 0, QString("05/03/2024"), QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05/03/2024"},
