@@ -48,6 +48,7 @@ TmyPrintPreview::TmyPrintPreview(QWidget* parent) : QDialog(parent)
     connect(ppViewer1, &report::ReportViewer::pageChanged, this, &TmyPrintPreview::ppViewer1PageChange);
     connect(ppViewer1, &report::ReportViewer::printStateChanged, this, &TmyPrintPreview::ppViewer1PrintStateChange);
     connect(ppViewer1, &report::ReportViewer::statusChanged, this, &TmyPrintPreview::ppViewerStatusChange);
+    connect(ppViewer1, &report::ReportViewer::zoomChanged, this, &TmyPrintPreview::setZoomTogglesFromViewer);
     setZoomTogglesFromViewer();
 
     // Centred on the desktop.

@@ -2,10 +2,12 @@
 // folder of the test, an archive opened again in a second window, and the
 // dialogs' filters.
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QPointer>
 
 #include "PreviewerTestSupport.h"
+#include "core/PreviewerFileActions.h"
 #include "core/PreviewerShow.h"
 #include "platform/report/ReportArchive.h"
 #include "platform/report/ReportDevices.h"
@@ -157,6 +159,36 @@ TEST(PreviewerFileChooser, NameFiltersAndDefaultExtensions)
     for (const auto& n : names)
         EXPECT_EQ(core::withDefaultExtension(QString::fromLatin1(n.path), QStringLiteral("RAF")),
                   QString::fromLatin1(n.expected));
+}
+
+TEST(PreviewerFileChooser, TheDefaultChooserIsAFileDialogRunThroughTheModalSeam)
+{
+    testsupport::TempDir dir;
+    const QString chosen = dir.file(QStringLiteral("liste"));
+    QStringList filters;
+    QString suffix;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    int answer = QDialog::Accepted;
+    platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        EXPECT_NE(files, nullptr);
+        if (files == nullptr)
+            return int(QDialog::Rejected);
+        filters = files->nameFilters();
+        suffix = files->defaultSuffix();
+        mode = files->acceptMode();
+        files->selectFile(chosen);
+        return answer;
+    });
+    const core::PreviewerFileRequest request = core::previewerPdfExport().request;
+    EXPECT_EQ(core::choosePreviewerFile(request, nullptr), chosen + QStringLiteral(".PDF"));
+    EXPECT_EQ(filters, QStringList({QStringLiteral("Acrobat Reader Dosyası (*.pdf *.PDF)")}));
+    EXPECT_EQ(suffix, QStringLiteral("PDF"));
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+
+    answer = QDialog::Rejected;
+    EXPECT_EQ(core::choosePreviewerFile(core::previewerArchiveOpenRequest(), nullptr), QString());
+    EXPECT_EQ(mode, QFileDialog::AcceptOpen);
 }
 
 TEST_F(PreviewerFiles, MailActionSaysThatSendingIsNotAvailable)
