@@ -132,6 +132,15 @@ void collectStatements(const std::vector<Step>& steps, QStringList& out)
     }
 }
 
+QString constantText(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') + v.toString().replace(u'\'', QStringLiteral("''")) + QLatin1Char('\'');
+    return v.toString();
+}
+
 void describeSteps(const std::vector<Step>& steps, int indent, QStringList& out)
 {
     const QString pad(indent, u' ');
@@ -145,7 +154,7 @@ void describeSteps(const std::vector<Step>& steps, int indent, QStringList& out)
             break;
         case Step::Kind::Assign:
             out << pad + QStringLiteral("SET ") + s.variables.join(QStringLiteral(", ")) + QStringLiteral(" = ")
-                    + (s.sql.isEmpty() ? (s.constant.isNull() ? QStringLiteral("NULL") : s.constant.toString()) : s.sql);
+                    + (s.sql.isEmpty() ? constantText(s.constant) : s.sql);
             break;
         case Step::Kind::If:
             out << pad + QStringLiteral("IF ") + s.sql;

@@ -97,7 +97,7 @@ QString Rewriter::columnDefinition(ColumnDef& c, bool inAlter, bool forceNotNull
                 fail(QStringLiteral("ALTER TABLE ... ADD with a default that is not a constant"));
             out << QStringLiteral("DEFAULT ") + text(unparen(*c.defaultValue));
         } else {
-            out << QStringLiteral("DEFAULT (%1)").arg(text(*c.defaultValue));
+            out << QStringLiteral("DEFAULT (%1)").arg(text(unparen(*c.defaultValue)));
         }
     }
     if (!keyClause.isEmpty())
