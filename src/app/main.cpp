@@ -1,8 +1,26 @@
+// The program block: the main data module first, then the main form; closing the main form ends the run,
+// after which the form and then the data module are destroyed.
+#include "core/MainDM.h"
+#include "import/TfrmTezmar.h"
+
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tezmar");
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tezmar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tezmar"));
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    auto dm = std::make_unique<core::TmDM>(arguments, QApplication::applicationDirPath());
+    int rc = 0;
+    {
+        import::TfrmTezmar form(*dm, arguments);
+        form.showMaximized();
+        rc = QApplication::exec();
+    }
+    dm.reset();
+    return rc;
 }

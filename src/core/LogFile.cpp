@@ -1,0 +1,34 @@
+#include "core/LogFile.h"
+
+#include "core/ProgramFormats.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace core {
+
+QString logFilePath(const QString& executablePath, const QString& suffix)
+{
+    QString base = executablePath;
+    if (base.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + suffix + QStringLiteral(".log");
+}
+
+void writeLogFor(const QString& executablePath, const QString& message, const QString& suffix)
+{
+    QFile f(logFilePath(executablePath, suffix));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString line = QLatin1Char('[') + ProgramFormats::logStamp(QDateTime::currentDateTime())
+                         + QStringLiteral("] ") + message + QStringLiteral("\r\n");
+    f.write(line.toUtf8());
+    f.close();
+}
+
+void WriteLog(const QString& message, const QString& suffix)
+{
+    writeLogFor(QCoreApplication::applicationFilePath(), message, suffix);
+}
+
+} // namespace core

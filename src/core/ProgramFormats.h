@@ -1,0 +1,33 @@
+#pragma once
+// The program's own date, time and money formats, fixed at start and independent of the machine's locale:
+// short date "dd/mm/yyyy", time "hh:mm", separators "/" and ":", Turkish month and day names, currency "TRL"
+// with two decimals, and a two-digit year read within the hundred years that begin 50 years before now.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace core {
+
+struct ProgramFormats {
+    static const QStringList& longMonthNames();   // "Ocak" ... "Aralık", January first
+    static const QStringList& longDayNames();     // "Pazar" ... "Cumartesi", Sunday first
+    static QString currencyString() { return QStringLiteral("TRL"); }
+    static int currencyDecimals() { return 2; }
+    static QChar dateSeparator() { return QLatin1Char('/'); }
+    static QChar timeSeparator() { return QLatin1Char(':'); }
+    static QString emptyDateText();                // "  /  /    ": an untouched date edit
+
+    static QString shortDate(const QDate& d);      // dd/mm/yyyy
+    static QString shortTime(const QTime& t);      // hh:mm
+    // "dd/mm/yyyy hh:mm", the time left out when the moment is exactly midnight.
+    static QString dateTimeStamp(const QDateTime& dt);
+    // "dd/mm/yyyy hh:nn:ss" of the log file.
+    static QString logStamp(const QDateTime& dt);
+
+    // Reads a text in the short date format (day first; a two-digit year by the window), optionally with
+    // a time after a blank. Nothing for a text that is no valid date.
+    static std::optional<QDateTime> parseShortDate(const QString& text, const QDate& today = QDate::currentDate());
+};
+
+} // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+// The positional command-line arguments with which the back office starts the program in batch mode.
+// Positions count from 1 over every argument (the switches "-d" and "-sql" may stand among them).
+#include <QStringList>
+
+namespace import {
+
+struct CommandLine {
+    explicit CommandLine(QStringList arguments) : args(std::move(arguments)) {}
+
+    QString at(int position) const { return position >= 1 && position <= args.size() ? args[position - 1] : QString(); }
+    bool hasArguments() const { return !args.isEmpty(); }
+    // Batch mode is asked for when argument 9 (the shop server) is not empty.
+    bool asksForBatchMode() const { return !at(9).isEmpty(); }
+
+    QString serverType() const { return at(3); }
+    QString backOfficeServer() const { return at(4); }
+    QString backOfficeDatabase() const { return at(5); }
+    QString securityType() const { return at(6); }
+    QString shopServer() const { return at(9); }
+    QString shopDatabase() const { return at(10); }
+    QString sectionId() const { return at(11); }
+
+    QStringList args;
+};
+
+} // namespace import

@@ -1,0 +1,76 @@
+#pragma once
+// The program's main window: decides the mode from the command line, configures the connections through
+// the main data module, creates or widens the import tables and shows the imported rows of the running part.
+#include "import/CommandLine.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace core { class TmDM; }
+namespace db { class Query; }
+
+namespace import {
+
+// The part number of the running import and the xFile row registered last (start at 0).
+extern int CurrentPartNumber;
+extern int CurrentFileId;
+// Month abbreviations of the report's dates, January first.
+extern const QStringList MonthNames;
+
+class TfrmTezmar : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` without the program name.
+    TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TfrmTezmar() override;
+
+    bool CommandLineMode = false;
+    QString SectionId;
+
+    // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
+    db::Query& qryMusTipi() { return *qryMusTipi_; }
+    db::Query& qryGen() { return *qryGen_; }
+
+    // The kind caption that a menu item of "Çaprazlamalar" hands to the cross-reference editor.
+    static QString kindCaptionOfTag(int tag);
+
+    // Widgets other parts of the import read and drive.
+    QLabel* lblResFile = nullptr;
+    QLineEdit* edtResFile = nullptr;
+    QPushButton* btnImportFile = nullptr;
+    QLabel* cxLabTurTipi = nullptr;
+    QComboBox* cbMusTip = nullptr;
+    QTableView* ImpGRD = nullptr;
+    QPushButton* btnCodeControl = nullptr;
+    QPushButton* ShopKaydetBTN = nullptr;
+    QPushButton* cxCikis = nullptr;
+    QLabel* VersiyonLbl = nullptr;
+    QLabel* BuildLbl = nullptr;
+
+signals:
+    // A menu item of "Çaprazlamalar" was chosen; carries the kind caption ("Bolge", "Rehber", "Tur Ad.",
+    // "Tur Op.", "Magaza").
+    void crossReferenceEditorRequested(const QString& kindCaption);
+
+private:
+    void buildLayout();
+    void buildMenu();
+    void FormCreate();
+    void ReadCommandLine();
+    void ApplyModeVisibility();
+    void loadTourTypes();
+    void MenuClick(int tag);
+
+    core::TmDM& dm_;
+    CommandLine commandLine_;
+    std::unique_ptr<db::Query> qryMusTipi_;
+    std::unique_ptr<db::Query> qryGen_;
+};
+
+} // namespace import

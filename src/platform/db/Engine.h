@@ -1,0 +1,31 @@
+#pragma once
+// What a connection needs of a database engine. Statements arrive as the program writes them (T-SQL with
+// ":Name" parameter markers); each engine turns them into what its peer speaks.
+#include "platform/db/ConnectionSettings.h"
+#include "platform/db/ResultSet.h"
+
+#include <QVariantMap>
+
+namespace db {
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    virtual void open(const ConnectionSettings& settings) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // params: ":Name" (as written in the text, any case) -> value.
+    virtual ExecResult execute(const QString& sql, const QVariantMap& params) = 0;
+    // Statements the engine really sends for `sql` (the translation, on the embedded engines).
+    virtual QStringList sentStatements(const QString& sql) { return {sql}; }
+
+    virtual QVariant lastIdentity() = 0;
+
+    virtual void beginTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+} // namespace db

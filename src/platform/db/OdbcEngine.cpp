@@ -1,0 +1,362 @@
+#include "platform/db/OdbcEngine.h"
+
+#include "platform/db/DateValue.h"
+#include "platform/db/SqlScanner.h"
+#include "platform/db/SqliteErrors.h"
+#include "platform/db/tsql/Tsql.h"
+#include "platform/text/Cp1254.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <list>
+
+namespace db {
+
+struct OdbcEngine::Handles {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    bool connected = false;
+};
+
+namespace {
+
+// The first diagnostic record of a handle as a DbError.
+DbError diagnostic(SQLSMALLINT type, SQLHANDLE handle, ErrorCategory category, bool embeddedDialect)
+{
+    SQLCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLCHAR text[1024] = {0};
+    SQLSMALLINT len = 0;
+    QString message;
+    QString sqlState;
+    int number = 0;
+    for (SQLSMALLINT rec = 1; SQLGetDiagRecA(type, handle, rec, state, &native, text, sizeof text, &len) == SQL_SUCCESS; ++rec) {
+        if (rec == 1) {
+            sqlState = QString::fromLatin1(reinterpret_cast<const char*>(state));
+            number = int(native);
+        }
+        if (!message.isEmpty())
+            message += QLatin1Char('\n');
+        message += QString::fromLocal8Bit(reinterpret_cast<const char*>(text));
+    }
+    if (message.isEmpty())
+        message = QStringLiteral("ODBC call failed");
+    if (embeddedDialect && category == ErrorCategory::Statement) {
+        DbError mapped = sqliteError(number, message);
+        return DbError(category, mapped.nativeError(), sqlState, message);
+    }
+    return DbError(category, number, sqlState, message);
+}
+
+bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+// Buffers of bound parameter values; they must live until the statement has run.
+struct BoundValue {
+    QByteArray bytes;
+    qint64 integer = 0;
+    double real = 0;
+    SQL_TIMESTAMP_STRUCT stamp{};
+    SQLLEN indicator = 0;
+};
+
+} // namespace
+
+OdbcEngine::OdbcEngine()
+    : h_(std::make_unique<Handles>())
+{
+}
+
+OdbcEngine::~OdbcEngine()
+{
+    close();
+}
+
+void OdbcEngine::open(const ConnectionSettings& settings)
+{
+    close();
+    embeddedDialect_ = settings.odbcEmbeddedDialect;
+    utf8_ = settings.odbcTextEncoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    translator_ = std::make_unique<tsql::Translator>(tsql::TranslateOptions{false});
+
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
+    SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc);
+    const QByteArray connect = settings.odbcConnectionText(false).toUtf8();
+    SQLCHAR out[1024];
+    SQLSMALLINT outLen = 0;
+    SQLRETURN rc = SQLDriverConnectA(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
+                                     SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT);
+    if (!ok(rc)) {
+        DbError e = diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, false);
+        close();
+        throw e;
+    }
+    h_->connected = true;
+    if (!embeddedDialect_)
+        SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED), 0);
+}
+
+void OdbcEngine::close()
+{
+    if (h_->dbc != SQL_NULL_HDBC) {
+        if (h_->connected)
+            SQLDisconnect(h_->dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, h_->dbc);
+        h_->dbc = SQL_NULL_HDBC;
+    }
+    if (h_->env != SQL_NULL_HENV) {
+        SQLFreeHandle(SQL_HANDLE_ENV, h_->env);
+        h_->env = SQL_NULL_HENV;
+    }
+    h_->connected = false;
+    transactionDepth_ = 0;
+}
+
+bool OdbcEngine::isOpen() const
+{
+    return h_->connected;
+}
+
+tsql::Rows OdbcEngine::runOne(const QString& sql, const QVariantMap& params, QStringView markerPrefixes)
+{
+    QStringList markers;
+    const QString positional = toPositional(sql, markerPrefixes, &markers);
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
+    struct Free { SQLHSTMT s; ~Free() { SQLFreeHandle(SQL_HANDLE_STMT, s); } } freeStatement{st};
+    auto fail = [&]() { return diagnostic(SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_); };
+
+    auto encode = [this](const QString& s) { return utf8_ ? s.toUtf8() : text::encodeCp1254(s); };
+    auto decode = [this](const QByteArray& b) { return utf8_ ? QString::fromUtf8(b) : text::decodeCp1254(b); };
+
+    std::list<BoundValue> buffers;   // stable addresses
+    for (int i = 0; i < markers.size(); ++i) {
+        const QVariant v = paramValue(params, markers[i]);
+        BoundValue& b = buffers.emplace_back();
+        const SQLUSMALLINT index = SQLUSMALLINT(i + 1);
+        SQLRETURN rc;
+        if (!v.isValid() || v.isNull()) {
+            b.indicator = SQL_NULL_DATA;
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicator);
+        } else if (isDateValue(v) && embeddedDialect_) {
+            b.real = dayNumberOf(v);
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, nullptr);
+        } else if (isDateValue(v)) {
+            const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            b.stamp = {SQLSMALLINT(dt.date().year()), SQLUSMALLINT(dt.date().month()), SQLUSMALLINT(dt.date().day()),
+                       SQLUSMALLINT(dt.time().hour()), SQLUSMALLINT(dt.time().minute()), SQLUSMALLINT(dt.time().second()),
+                       SQLUINTEGER(dt.time().msec()) * 1000000u};
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3,
+                                  &b.stamp, 0, nullptr);
+        } else if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float) {
+            b.real = v.toDouble();
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, nullptr);
+        } else if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray
+                   || v.metaType().id() == QMetaType::QChar) {
+            b.bytes = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : encode(v.toString());
+            b.indicator = SQLLEN(b.bytes.size());
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                  SQLULEN(std::max<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(),
+                                  SQLLEN(b.bytes.size()), &b.indicator);
+        } else {
+            b.integer = v.toLongLong();
+            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0, nullptr);
+        }
+        if (!ok(rc))
+            throw fail();
+    }
+
+    const QByteArray text = encode(positional);
+    SQLRETURN rc = SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())), SQLINTEGER(text.size()));
+    tsql::Rows out;
+    if (rc == SQL_NO_DATA)
+        return out;
+    if (!ok(rc))
+        throw fail();
+
+    // Every result of the batch is read; the first result set is kept, row counts are summed.
+    do {
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(st, &columns);
+        if (columns == 0) {
+            SQLLEN count = 0;
+            if (ok(SQLRowCount(st, &count)) && count > 0)
+                out.changes += count;
+            continue;
+        }
+        const bool keep = !out.hasResultSet;
+        QVector<SQLSMALLINT> types(columns);
+        if (keep) {
+            out.hasResultSet = true;
+            for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+                SQLCHAR name[256] = {0};
+                SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
+                SQLULEN size = 0;
+                SQLDescribeColA(st, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable);
+                out.columns << decode(QByteArray(reinterpret_cast<const char*>(name)));
+                types[c - 1] = type;
+                out.declaredTypes << QString::number(type);
+            }
+        }
+        while (ok(rc = SQLFetch(st))) {
+            if (!keep)
+                continue;
+            QVector<QVariant> row(columns);
+            for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+                SQLLEN ind = 0;
+                const SQLSMALLINT type = types[c - 1];
+                QVariant value;
+                switch (type) {
+                case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT: case SQL_BIT: {
+                    qint64 x = 0;
+                    SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
+                    if (ind != SQL_NULL_DATA)
+                        value = (x >= INT_MIN && x <= INT_MAX) ? QVariant(int(x)) : QVariant(x);
+                    break;
+                }
+                case SQL_FLOAT: case SQL_DOUBLE: case SQL_REAL: case SQL_DECIMAL: case SQL_NUMERIC: {
+                    double x = 0;
+                    SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
+                    if (ind != SQL_NULL_DATA)
+                        value = x;
+                    break;
+                }
+                case SQL_TYPE_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_DATE: {
+                    if (embeddedDialect_) {
+                        double x = 0;
+                        SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
+                        if (ind != SQL_NULL_DATA)
+                            value = fromDayNumber(x);
+                        break;
+                    }
+                    SQL_TIMESTAMP_STRUCT ts{};
+                    SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &ind);
+                    if (ind != SQL_NULL_DATA)
+                        value = QDateTime(QDate(ts.year, ts.month, ts.day),
+                                          QTime(ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000u)));
+                    break;
+                }
+                case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: {
+                    QByteArray all;
+                    char buf[4096];
+                    while (true) {
+                        const SQLRETURN r = SQLGetData(st, c, SQL_C_BINARY, buf, sizeof buf, &ind);
+                        if (r == SQL_NO_DATA || !ok(r) || ind == SQL_NULL_DATA)
+                            break;
+                        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf)) ? SQLLEN(sizeof buf) : ind;
+                        all.append(buf, got);
+                        if (r == SQL_SUCCESS)
+                            break;
+                    }
+                    if (ind != SQL_NULL_DATA)
+                        value = all;
+                    break;
+                }
+                default: {
+                    QByteArray all;
+                    char buf[4096];
+                    bool isNull = false;
+                    while (true) {
+                        const SQLRETURN r = SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
+                        if (r == SQL_NO_DATA || !ok(r))
+                            break;
+                        if (ind == SQL_NULL_DATA) {
+                            isNull = true;
+                            break;
+                        }
+                        const SQLLEN room = SQLLEN(sizeof buf) - 1;
+                        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > room) ? room : ind;
+                        all.append(buf, got);
+                        if (r == SQL_SUCCESS)
+                            break;
+                    }
+                    if (!isNull)
+                        value = decode(all);
+                }
+                }
+                row[c - 1] = value;
+            }
+            out.rows.push_back(std::move(row));
+        }
+        if (rc != SQL_NO_DATA)
+            throw fail();
+    } while (ok(rc = SQLMoreResults(st)));
+    if (rc != SQL_NO_DATA && !ok(rc))
+        throw fail();
+    return out;
+}
+
+ExecResult OdbcEngine::execute(const QString& sql, const QVariantMap& params)
+{
+    if (!isOpen())
+        throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
+    tsql::Rows rows;
+    if (embeddedDialect_) {
+        std::shared_ptr<const tsql::Program> program;
+        try {
+            program = translator_->translate(sql);
+        } catch (const tsql::TranslateError& e) {
+            throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
+        }
+        rows = tsql::execute(*program, params,
+                             [this](const QString& s, const QVariantMap& p) { return runOne(s, p, u":@"); });
+    } else {
+        rows = runOne(sql, params, u":");
+    }
+    ExecResult result;
+    result.hasResultSet = rows.hasResultSet;
+    result.result.columns = rows.columns;
+    result.result.rows = std::move(rows.rows);
+    result.rowsAffected = rows.changes;
+    return result;
+}
+
+QStringList OdbcEngine::sentStatements(const QString& sql)
+{
+    if (!embeddedDialect_)
+        return {sql};
+    try {
+        return tsql::statementsOf(*translator_->translate(sql));
+    } catch (const tsql::TranslateError&) {
+        return {sql};
+    }
+}
+
+QVariant OdbcEngine::lastIdentity()
+{
+    const tsql::Rows r = runOne(embeddedDialect_ ? QStringLiteral("select last_insert_rowid()")
+                                                 : QStringLiteral("select @@IDENTITY"),
+                                {}, u":");
+    return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
+}
+
+void OdbcEngine::beginTransaction()
+{
+    if (transactionDepth_++ == 0)
+        SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+}
+
+void OdbcEngine::endTransaction(bool commitWork)
+{
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
+    SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (!ok(rc))
+        throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
+}
+
+void OdbcEngine::commit()
+{
+    if (transactionDepth_ > 0 && --transactionDepth_ == 0)
+        endTransaction(true);
+}
+
+void OdbcEngine::rollback()
+{
+    if (transactionDepth_ > 0) {
+        transactionDepth_ = 0;
+        endTransaction(false);
+    }
+}
+
+} // namespace db

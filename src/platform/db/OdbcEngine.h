@@ -1,0 +1,42 @@
+#pragma once
+// SQL Server through ODBC (FreeTDS on Linux, the system driver on Windows). T-SQL goes to the server as
+// written, with the ":Name" markers bound as positional parameters and text sent as 8-bit code-page-1254.
+// With `odbcEmbeddedDialect` the peer is the SQLite ODBC driver and statements are translated first.
+#include "platform/db/Engine.h"
+
+#include <memory>
+
+namespace tsql { class Translator; struct Rows; }
+
+namespace db {
+
+class OdbcEngine : public Engine {
+public:
+    OdbcEngine();
+    ~OdbcEngine() override;
+
+    void open(const ConnectionSettings& settings) override;
+    void close() override;
+    bool isOpen() const override;
+
+    ExecResult execute(const QString& sql, const QVariantMap& params) override;
+    QStringList sentStatements(const QString& sql) override;
+    QVariant lastIdentity() override;
+
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+
+private:
+    struct Handles;
+    tsql::Rows runOne(const QString& sql, const QVariantMap& params, QStringView markerPrefixes);
+    void endTransaction(bool commit);
+
+    std::unique_ptr<Handles> h_;
+    std::unique_ptr<tsql::Translator> translator_;
+    bool embeddedDialect_ = false;
+    bool utf8_ = false;
+    int transactionDepth_ = 0;
+};
+
+} // namespace db

@@ -1,0 +1,280 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DateValue.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlScanner.h"
+
+#include <QRegularExpression>
+
+namespace db {
+
+Query::Query(Connection* connection)
+    : connection_(connection)
+{
+}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    sql_ = sql;
+}
+
+void Query::addSql(const QString& line)
+{
+    close();
+    if (!sql_.isEmpty() && !sql_.endsWith(QLatin1Char('\n')))
+        sql_ += QLatin1Char('\n');
+    sql_ += line;
+}
+
+namespace {
+
+// Position of a top-level keyword (outside parentheses, strings and comments) or -1.
+qsizetype topLevelKeyword(const QString& sql, const QString& keyword, qsizetype from = 0)
+{
+    int depth = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = from; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'')) {
+            ++i;
+            while (i < n && !(sql[i] == QLatin1Char('\'') && !(i + 1 < n && sql[i + 1] == QLatin1Char('\''))))
+                i += (sql[i] == QLatin1Char('\'')) ? 2 : 1;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('(')) { ++depth; continue; }
+        if (c == QLatin1Char(')')) { --depth; continue; }
+        if (depth != 0 || !c.isLetter())
+            continue;
+        if (i > 0 && (sql[i - 1].isLetterOrNumber() || sql[i - 1] == QLatin1Char('_')))
+            continue;
+        if (QStringView(sql).mid(i, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0) {
+            const qsizetype after = i + keyword.size();
+            if (after >= n || !(sql[after].isLetterOrNumber() || sql[after] == QLatin1Char('_')))
+                return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void Query::addWhere(const QString& condition)
+{
+    close();
+    // The condition goes before the first of these clauses that follows the where clause.
+    static const QStringList tails = {QStringLiteral("group"), QStringLiteral("having"), QStringLiteral("order")};
+    const qsizetype where = topLevelKeyword(sql_, QStringLiteral("where"));
+    qsizetype insertAt = sql_.size();
+    for (const QString& t : tails) {
+        const qsizetype p = topLevelKeyword(sql_, t, where < 0 ? 0 : where);
+        if (p >= 0 && p < insertAt)
+            insertAt = p;
+    }
+    QString head = sql_.left(insertAt);
+    while (head.endsWith(QLatin1Char(' ')) || head.endsWith(QLatin1Char('\n')) || head.endsWith(QLatin1Char('\r')))
+        head.chop(1);
+    const QString clause = where < 0 ? QStringLiteral(" where (%1) ").arg(condition)
+                                     : QStringLiteral(" and (%1) ").arg(condition);
+    sql_ = head + clause + sql_.mid(insertAt);
+}
+
+QStringList Query::paramNames() const
+{
+    return db::paramNames(sql_);
+}
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    for (auto& p : params_) {
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    }
+    params_.push_back({name, value});
+}
+
+QVariant Query::param(const QString& name) const
+{
+    for (const auto& p : params_) {
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0)
+            return p.second;
+    }
+    return {};
+}
+
+ParamList Query::boundParams() const
+{
+    ParamList out;
+    for (const QString& name : paramNames())
+        out.push_back({name, param(name)});
+    return out;
+}
+
+void Query::requireConnection() const
+{
+    if (!connection_)
+        throw DbError(ErrorCategory::Usage, 0, {}, QStringLiteral("Query has no connection"), sql_);
+}
+
+void Query::open()
+{
+    close();
+    requireConnection();
+    ExecResult r = connection_->execute(sql_, boundParams());
+    result_ = std::move(r.result);
+    rowsAffected_ = r.rowsAffected;
+    open_ = true;
+    first();
+}
+
+void Query::execute()
+{
+    close();
+    requireConnection();
+    ExecResult r = connection_->execute(sql_, boundParams());
+    rowsAffected_ = r.rowsAffected;
+    if (r.hasResultSet) {
+        result_ = std::move(r.result);
+        open_ = true;
+        first();
+    }
+}
+
+void Query::close()
+{
+    open_ = false;
+    result_ = {};
+    row_ = -1;
+    eof_ = bof_ = true;
+}
+
+void Query::refresh()
+{
+    const int keep = row_;
+    open();
+    if (keep > 0)
+        moveTo(std::min(keep, recordCount() - 1));
+}
+
+void Query::first()
+{
+    moveTo(0);
+    bof_ = true;
+}
+
+void Query::last()
+{
+    moveTo(recordCount() - 1);
+    eof_ = true;
+}
+
+void Query::moveTo(int row)
+{
+    if (rows().isEmpty()) {
+        row_ = -1;
+        eof_ = bof_ = true;
+        return;
+    }
+    row_ = std::clamp(row, 0, recordCount() - 1);
+    eof_ = bof_ = false;
+}
+
+void Query::next()
+{
+    if (rows().isEmpty() || row_ >= recordCount() - 1) {
+        eof_ = true;
+        return;
+    }
+    ++row_;
+    bof_ = false;
+}
+
+void Query::prior()
+{
+    if (rows().isEmpty() || row_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    --row_;
+    eof_ = false;
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < result_.columns.size(); ++i) {
+        if (result_.columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant Query::value(int index) const
+{
+    if (row_ < 0 || row_ >= recordCount())
+        return {};
+    return rows()[row_].value(index);
+}
+
+QVariant Query::value(const QString& field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0)
+        throw DbError(ErrorCategory::Usage, 0, {}, QStringLiteral("Field '%1' not found").arg(field), sql_);
+    return value(i);
+}
+
+bool Query::isNull(const QString& field) const
+{
+    const QVariant v = value(field);
+    return !v.isValid() || v.isNull();
+}
+
+QString Query::asString(const QString& field) const { return variantToString(value(field)); }
+int Query::asInt(const QString& field) const { return value(field).toInt(); }
+qint64 Query::asInt64(const QString& field) const { return value(field).toLongLong(); }
+double Query::asFloat(const QString& field) const { return value(field).toDouble(); }
+QDateTime Query::asDateTime(const QString& field) const { return variantToDateTime(value(field)); }
+
+bool Query::asBool(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return !s.isEmpty() && QStringLiteral("TtYy1").contains(s[0]);
+    }
+    return v.toBool();
+}
+
+QString variantToString(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::Double) {
+        // Shortest text that reads back as the same number, as the original's float-to-text gave.
+        return QString::number(v.toDouble(), 'g', 15);
+    }
+    return v.toString();
+}
+
+QDateTime variantToDateTime(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return v.toDate().startOfDay();
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong: return fromDayNumber(v.toDouble());
+    default: return QDateTime::fromString(v.toString(), Qt::ISODate);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,88 @@
+#pragma once
+// An SQL text with named parameters (":Name") run on a connection; a query's rows are fetched whole and
+// read by field name, ignoring case.
+#include "platform/db/ResultSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+class Connection;
+
+class Query {
+public:
+    explicit Query(Connection* connection = nullptr);
+
+    void setConnection(Connection* c) { close(); connection_ = c; }
+    Connection* connection() const { return connection_; }
+
+    // Changing the text closes the query; parameter values set earlier are kept by name.
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+    void clearSql() { setSql({}); }
+    void addSql(const QString& line);
+    // Adds a condition to the where clause (creates one when the statement has none).
+    void addWhere(const QString& condition);
+
+    QStringList paramNames() const;
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+    ParamList boundParams() const;
+
+    void open();          // runs the text and keeps its first result set
+    void execute();       // runs the text; rowsAffected() tells the count
+    void close();
+    void refresh();       // re-reads an open query, staying on the same row number where possible
+    bool isOpen() const { return open_; }
+    qint64 rowsAffected() const { return rowsAffected_; }
+
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty() const { return rows().isEmpty(); }
+    void first();
+    void next();
+    void prior();
+    void last();
+    int recordCount() const { return int(rows().size()); }
+    int recNo() const { return row_; }   // 0-based; -1 on an empty result
+    void moveTo(int row);
+
+    int fieldCount() const { return int(result_.columns.size()); }
+    QString fieldName(int i) const { return result_.columns.value(i); }
+    int fieldIndex(const QString& name) const;   // -1 when absent
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+    QVariant value(const QString& field) const;   // throws a DbError (Usage) for an unknown field
+    QVariant value(int index) const;
+    bool isNull(const QString& field) const;
+    QString asString(const QString& field) const;
+    int asInt(const QString& field) const;
+    qint64 asInt64(const QString& field) const;
+    double asFloat(const QString& field) const;
+    QDateTime asDateTime(const QString& field) const;
+    bool asBool(const QString& field) const;
+
+    const ResultSet& result() const { return result_; }
+
+private:
+    const QVector<QVector<QVariant>>& rows() const { return result_.rows; }
+    void requireConnection() const;
+
+    Connection* connection_;
+    QString sql_;
+    QVector<QPair<QString, QVariant>> params_;
+    ResultSet result_;
+    bool open_ = false;
+    int row_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    qint64 rowsAffected_ = -1;
+};
+
+// Conversions shared by queries and datasets.
+QString variantToString(const QVariant& v);
+QDateTime variantToDateTime(const QVariant& v);
+
+} // namespace db

@@ -1,0 +1,106 @@
+#include "platform/db/SqlScanner.h"
+
+namespace db {
+namespace {
+
+bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+} // namespace
+
+QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes)
+{
+    QVector<ParamMarker> out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto skipUntil = [&](QChar close) {
+        ++i;
+        while (i < n) {
+            if (sql[i] == close) {
+                if (i + 1 < n && sql[i + 1] == close && close != QLatin1Char(']')) {
+                    i += 2;   // doubled quote inside a string
+                    continue;
+                }
+                if (close == QLatin1Char(']') && i + 1 < n && sql[i + 1] == QLatin1Char(']')) {
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                return;
+            }
+            ++i;
+        }
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'')) { skipUntil(QLatin1Char('\'')); continue; }
+        if (c == QLatin1Char('"')) { skipUntil(QLatin1Char('"')); continue; }
+        if (c == QLatin1Char('[')) { skipUntil(QLatin1Char(']')); continue; }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (prefixes.contains(c) && i + 1 < n && isNameStart(sql[i + 1])
+            && !(i > 0 && (sql[i - 1] == c || isNameChar(sql[i - 1]) || sql[i - 1] == QLatin1Char('@')))) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(sql[j])) ++j;
+            // "@@IDENTITY" and the like are server functions, not variables
+            out.push_back({sql.mid(i + 1, j - i - 1), i, j - i});
+            i = j;
+            continue;
+        }
+        if (isNameChar(c)) {
+            while (i < n && isNameChar(sql[i])) ++i;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+QStringList paramNames(const QString& sql)
+{
+    QStringList names;
+    for (const ParamMarker& m : findParamMarkers(sql)) {
+        bool known = false;
+        for (const QString& n : names)
+            known = known || n.compare(m.name, Qt::CaseInsensitive) == 0;
+        if (!known)
+            names << m.name;
+    }
+    return names;
+}
+
+QString toPositional(const QString& sql, QStringView prefixes, QStringList* orderedNames)
+{
+    QString out;
+    qsizetype from = 0;
+    for (const ParamMarker& m : findParamMarkers(sql, prefixes)) {
+        out += QStringView(sql).mid(from, m.position - from);
+        out += QLatin1Char('?');
+        if (orderedNames)
+            orderedNames->append(sql.mid(m.position, m.length));
+        from = m.position + m.length;
+    }
+    out += QStringView(sql).mid(from);
+    return out;
+}
+
+QVariant paramValue(const QVariantMap& params, const QString& marker)
+{
+    const auto exact = params.constFind(marker);
+    if (exact != params.constEnd())
+        return exact.value();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (it.key().compare(marker, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+} // namespace db

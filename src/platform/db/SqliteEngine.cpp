@@ -1,0 +1,294 @@
+#include "platform/db/SqliteEngine.h"
+
+#include "platform/db/DateValue.h"
+#include "platform/db/SqlScanner.h"
+#include "platform/db/SqliteErrors.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/tsql/Tsql.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    if (isDateValue(v)) {
+        sqlite3_bind_double(st, index, dayNumberOf(v));
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        sqlite3_bind_int64(st, index, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(st, index, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+bool isDateType(const QString& declared)
+{
+    const QString t = declared.toLower();
+    return t.contains(QLatin1String("date")) || t.contains(QLatin1String("time"));
+}
+
+QVariant columnValue(sqlite3_stmt* st, int i, bool dateColumn)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(st, i);
+        if (dateColumn)
+            return fromDayNumber(double(v));
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return int(v);
+        return v;
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, i);
+        return dateColumn ? QVariant(fromDayNumber(v)) : QVariant(v);
+    }
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                 sqlite3_column_bytes(st, i));
+    }
+}
+
+} // namespace
+
+SqliteEngine::SqliteEngine()
+    : translator_(std::make_unique<tsql::Translator>())
+{
+}
+
+SqliteEngine::~SqliteEngine()
+{
+    close();
+}
+
+void SqliteEngine::open(const ConnectionSettings& settings)
+{
+    close();
+    const QString path = settings.embeddedFilePath();
+    const bool isNew = !QFileInfo::exists(path);
+    const QByteArray nativePath = QFile::encodeName(path);
+    int rc = sqlite3_open_v2(nativePath.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        close();
+        throw DbError(ErrorCategory::Connection, rc, QStringLiteral("08001"),
+                      QStringLiteral("Cannot open the database file %1: %2").arg(path, msg));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 15000);
+    registerSqliteFunctions(db_);
+    try {
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA foreign_keys=OFF");
+        if (isNew)
+            createSchema(settings);
+    } catch (...) {
+        close();
+        if (isNew) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+        }
+        throw;
+    }
+}
+
+void SqliteEngine::createSchema(const ConnectionSettings& settings)
+{
+    if (settings.schemaFile.isEmpty())
+        return;
+    QFile f(settings.schemaFile);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"),
+                      QStringLiteral("Cannot read the schema file %1").arg(settings.schemaFile));
+    const QString text = QString::fromUtf8(f.readAll());
+    // Batches are separated by lines holding only GO, as in SQL Server scripts.
+    static const QRegularExpression go(QStringLiteral("^\\s*GO\\s*$"),
+                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    beginTransaction();
+    try {
+        for (const QString& batch : text.split(go)) {
+            if (!batch.trimmed().isEmpty())
+                execute(batch, {});
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void SqliteEngine::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    transactionDepth_ = 0;
+}
+
+void SqliteEngine::exec(const char* sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : QString();
+        sqlite3_free(err);
+        throw sqliteError(rc, msg).withContext(QString::fromUtf8(sql), {});
+    }
+}
+
+tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
+{
+    tsql::Rows out;
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    while (tail < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* next = nullptr;
+        int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &st, &next);
+        if (rc != SQLITE_OK)
+            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+        tail = next;
+        if (!st)
+            continue;   // only blanks or comments left
+        struct Finalizer { sqlite3_stmt* s; ~Finalizer() { sqlite3_finalize(s); } } finalizer{st};
+
+        for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(st, i);
+            bindValue(st, i, name ? paramValue(params, QString::fromUtf8(name)) : QVariant());
+        }
+        const int columns = sqlite3_column_count(st);
+        QVector<bool> dateColumn(columns);
+        const bool firstResult = columns > 0 && !out.hasResultSet;
+        if (firstResult) {
+            out.hasResultSet = true;
+            for (int i = 0; i < columns; ++i) {
+                out.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+                const char* decl = sqlite3_column_decltype(st, i);
+                out.declaredTypes << (decl ? QString::fromUtf8(decl) : QString());
+                dateColumn[i] = isDateType(out.declaredTypes.last());
+            }
+        }
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (!firstResult)
+                continue;
+            QVector<QVariant> row(columns);
+            for (int i = 0; i < columns; ++i)
+                row[i] = columnValue(st, i, dateColumn[i]);
+            out.rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+        if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
+            out.changes += sqlite3_changes(db_);
+    }
+    return out;
+}
+
+ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
+{
+    if (!db_)
+        throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
+    std::shared_ptr<const tsql::Program> program;
+    try {
+        program = translator_->translate(sql);
+    } catch (const tsql::TranslateError& e) {
+        throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
+    }
+    auto run = [this](const QString& s, const QVariantMap& p) { return runOne(s, p); };
+
+    // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
+    // programs drawing numbers from one counter never see the same value.
+    const bool wrap = transactionDepth_ == 0 && tsql::statementsOf(*program).size() > 1;
+    if (wrap)
+        beginTransaction();
+    tsql::Rows rows;
+    try {
+        rows = tsql::execute(*program, params, run);
+        if (wrap)
+            commit();
+    } catch (...) {
+        if (wrap)
+            rollback();
+        throw;
+    }
+    ExecResult result;
+    result.hasResultSet = rows.hasResultSet;
+    result.result.columns = rows.columns;
+    result.result.rows = std::move(rows.rows);
+    result.rowsAffected = rows.changes;
+    return result;
+}
+
+QStringList SqliteEngine::sentStatements(const QString& sql)
+{
+    try {
+        return tsql::statementsOf(*translator_->translate(sql));
+    } catch (const tsql::TranslateError&) {
+        return {sql};
+    }
+}
+
+QVariant SqliteEngine::lastIdentity()
+{
+    return db_ ? QVariant(qint64(sqlite3_last_insert_rowid(db_))) : QVariant();
+}
+
+void SqliteEngine::beginTransaction()
+{
+    if (transactionDepth_++ == 0)
+        exec("BEGIN IMMEDIATE");
+}
+
+void SqliteEngine::commit()
+{
+    if (transactionDepth_ > 0 && --transactionDepth_ == 0)
+        exec("COMMIT");
+}
+
+void SqliteEngine::rollback()
+{
+    if (transactionDepth_ > 0) {
+        transactionDepth_ = 0;
+        if (!sqlite3_get_autocommit(db_))
+            exec("ROLLBACK");
+    }
+}
+
+} // namespace db

@@ -1,0 +1,40 @@
+#pragma once
+// The embedded engine: a SQLite file per database, running the program's T-SQL through the translator,
+// with SQL Server's text, date and error semantics (see SqliteFunctions).
+#include "platform/db/Engine.h"
+
+#include <memory>
+
+struct sqlite3;
+namespace tsql { class Translator; struct Rows; }
+
+namespace db {
+
+class SqliteEngine : public Engine {
+public:
+    SqliteEngine();
+    ~SqliteEngine() override;
+
+    void open(const ConnectionSettings& settings) override;
+    void close() override;
+    bool isOpen() const override { return db_ != nullptr; }
+
+    ExecResult execute(const QString& sql, const QVariantMap& params) override;
+    QStringList sentStatements(const QString& sql) override;
+    QVariant lastIdentity() override;
+
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+
+private:
+    void createSchema(const ConnectionSettings& settings);
+    void exec(const char* sql);
+    tsql::Rows runOne(const QString& sql, const QVariantMap& params);
+
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<tsql::Translator> translator_;
+    int transactionDepth_ = 0;
+};
+
+} // namespace db

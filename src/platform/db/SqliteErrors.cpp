@@ -1,0 +1,30 @@
+#include "platform/db/SqliteErrors.h"
+
+namespace db {
+
+DbError sqliteError(int sqliteCode, const QString& message)
+{
+    struct Rule { const char* fragment; int number; const char* sqlState; };
+    // The check constraints the translator puts on sized text columns are named "len$<n>$<column>".
+    static const Rule rules[] = {
+        {"UNIQUE constraint failed", errors::DuplicateKey, "23000"},
+        {"PRIMARY KEY must be unique", errors::DuplicateKey, "23000"},
+        {"is not unique", errors::DuplicateKey, "23000"},
+        {"CHECK constraint failed: len$", errors::Truncation, "22001"},
+        {"NOT NULL constraint failed", errors::NullNotAllowed, "23000"},
+        {"no such table", errors::InvalidObject, "42S02"},
+        {"no such column", errors::InvalidColumn, "42S22"},
+        {"already exists", errors::ObjectExists, "42S01"},
+    };
+    for (const Rule& r : rules) {
+        if (message.contains(QLatin1String(r.fragment), Qt::CaseInsensitive)) {
+            QString text = message;
+            if (r.number == errors::Truncation)
+                text = QStringLiteral("String or binary data would be truncated. (%1)").arg(message);
+            return DbError(ErrorCategory::Statement, r.number, QString::fromLatin1(r.sqlState), text);
+        }
+    }
+    return DbError(ErrorCategory::Statement, sqliteCode, QStringLiteral("HY000"), message);
+}
+
+} // namespace db

@@ -1,0 +1,118 @@
+#include "DbTestContext.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+db::ConnectionSettings embedded(const testsupport::TempDir& dir, const QString& schema = {})
+{
+    db::ConnectionSettings s;
+    s.server = QStringLiteral("(embedded)");
+    s.database = QStringLiteral("shopdb");
+    s.folder = dir.path();
+    s.schemaFile = schema;
+    return s;
+}
+
+TEST(Connection, OpensOnFirstUseWithHandlersInOrder)
+{
+    testsupport::TempDir dir;
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(embedded(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql")));
+    QStringList order;
+    c.setBeforeConnect([&](db::Connection& conn) { order << (conn.isOpen() ? "before-open" : "before"); });
+    c.setAfterConnect([&](db::Connection& conn) { order << (conn.isOpen() ? "after" : "after-closed"); });
+    c.setMonitor([&](const db::MonitorEvent& e) {
+        if (e.kind == db::MonitorEvent::Connect)
+            order << "connect";
+    });
+    EXPECT_FALSE(c.isOpen());
+    c.execute(QStringLiteral("select count(*) from Musteri"));
+    EXPECT_TRUE(c.isOpen());
+    EXPECT_EQ(order, QStringList({"before", "connect", "after"}));
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("shopdb.db"))));
+
+    // Write-ahead journal: the -wal file stands beside the database while it is open.
+    c.execute(QStringLiteral("insert into Musteri (Kod) values ('W')"));
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("shopdb.db-wal"))));
+}
+
+TEST(Connection, FailingAfterConnectFailsTheOpenerButStaysOpen)
+{
+    testsupport::TempDir dir;
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(embedded(dir));
+    c.setAfterConnect([](db::Connection&) { throw std::runtime_error("ShopParam missing"); });
+    EXPECT_THROW(c.open(), std::runtime_error);
+    EXPECT_TRUE(c.isOpen());
+}
+
+TEST(Connection, ConfiguredSettingsOverrideStoredOnes)
+{
+    testsupport::TempDir dir;
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(embedded(dir));
+    db::ConnectionSettings other = embedded(dir);
+    other.database = QStringLiteral("other");
+    c.configure(other);
+    c.open();
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("other.db"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("shopdb.db"))));
+    c.clearConfiguration();
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(c.settings().database, QStringLiteral("shopdb"));
+}
+
+TEST(Connection, SchemaFailureLeavesNoHalfBuiltFile)
+{
+    testsupport::TempDir dir;
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(embedded(dir, QStringLiteral(TEZMAR_FIXTURES "/db/broken_schema.sql")));
+    EXPECT_THROW(c.open(), db::DbError);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("shopdb.db"))));
+}
+
+TEST(Connection, MonitorReportsStatementsAndParametersButNeverThePassword)
+{
+    const QString secret = QStringLiteral("Gizli.Parola-42");
+    db::ConnectionSettings s;
+    s.server = QStringLiteral("127.0.0.1,1");   // nothing listens there: the connect fails at once
+    s.database = QStringLiteral("ZEVA_SHOP");
+    s.user = QStringLiteral("sa");
+    s.password = secret;
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(s);
+    QStringList seen;
+    c.setMonitor([&](const db::MonitorEvent& e) { seen << e.text << e.parameters; });
+    try {
+        c.open();
+        ADD_FAILURE() << "connected to a closed port";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.category(), db::ErrorCategory::Connection);
+        EXPECT_FALSE(e.message().contains(secret));
+    }
+    EXPECT_FALSE(seen.join('|').contains(secret));
+    EXPECT_FALSE(s.odbcConnectionText(true).contains(secret));
+    EXPECT_TRUE(s.odbcConnectionText(false).contains(secret));
+
+    testsupport::TempDir dir;
+    db::Connection e(QStringLiteral("shop"));
+    e.setStoredSettings(embedded(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql")));
+    seen.clear();
+    e.setMonitor([&](const db::MonitorEvent& ev) { seen << ev.text + " [" + ev.parameters + "]"; });
+    db::Query q(&e);
+    q.setSql(QStringLiteral("select * from Musteri where Kod = :Kod"));
+    q.setParam(QStringLiteral("Kod"), QStringLiteral("K'1"));
+    q.open();
+    EXPECT_TRUE(seen.join('|').contains(QStringLiteral("select * from Musteri where Kod = :Kod [Kod=K'1]")))
+        << seen.join('|').toStdString();
+}
+
+} // namespace

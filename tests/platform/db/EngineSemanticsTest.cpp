@@ -1,0 +1,150 @@
+// Reads, writes and error numbers on every engine, and the SQL Server text semantics of the embedded one.
+#include "DbTestContext.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+using db::DbError;
+using db::Query;
+
+namespace {
+
+class EngineTest : public ::testing::TestWithParam<EngineKind> {
+protected:
+    DbContext ctx{GetParam()};
+    db::Connection& c() { return *ctx.connection; }
+
+    void insert(const QString& kod, const QVariant& adi, const QVariant& tarih = {}, const QVariant& tutar = {})
+    {
+        Query q(&c());
+        q.setSql(QStringLiteral("insert into Musteri (Kod, Adi, Tarih, Tutar) values (:Kod, :Adi, :Tarih, :Tutar)"));
+        q.setParam(QStringLiteral("Kod"), kod);
+        q.setParam(QStringLiteral("Adi"), adi);
+        q.setParam(QStringLiteral("Tarih"), tarih);
+        q.setParam(QStringLiteral("Tutar"), tutar);
+        q.execute();
+        ASSERT_EQ(q.rowsAffected(), 1);
+    }
+    int count(const QString& where, const QString& param, const QVariant& value)
+    {
+        Query q(&c());
+        q.setSql(QStringLiteral("select count(*) as N from Musteri with (nolock) where ") + where);
+        q.setParam(param, value);
+        q.open();
+        return q.asInt(QStringLiteral("n"));
+    }
+};
+
+TEST_P(EngineTest, TypedReadsAndNulls)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 30));
+    insert(QStringLiteral("A1"), QString::fromUtf8("Şükrü Ağa"), when, 1234.5);
+    insert(QStringLiteral("A2"), QVariant(), QVariant(), QVariant());
+
+    Query q(&c());
+    q.setSql(QStringLiteral("select ID, Kod, Adi, Tarih, Tutar, Adet from Musteri order by Kod"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.asString(QStringLiteral("ADI")), QString::fromUtf8("Şükrü Ağa"));
+    EXPECT_EQ(q.asDateTime(QStringLiteral("tarih")), when);
+    EXPECT_DOUBLE_EQ(q.asFloat(QStringLiteral("Tutar")), 1234.5);
+    EXPECT_TRUE(q.isNull(QStringLiteral("Adet")));
+    EXPECT_EQ(q.asInt(QStringLiteral("ID")), 1);
+    q.next();
+    EXPECT_FALSE(q.eof());
+    EXPECT_TRUE(q.isNull(QStringLiteral("Adi")));
+    EXPECT_TRUE(q.isNull(QStringLiteral("Tarih")));
+    EXPECT_EQ(q.asString(QStringLiteral("Adi")), QString());
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_THROW(q.value(QStringLiteral("NoSuchField")), DbError);
+}
+
+TEST_P(EngineTest, IdentityIsReadBackAfterInsert)
+{
+    insert(QStringLiteral("K1"), QStringLiteral("a"));
+    EXPECT_EQ(c().lastIdentity().toLongLong(), 1);
+    insert(QStringLiteral("K2"), QStringLiteral("b"));
+    EXPECT_EQ(c().lastIdentity().toLongLong(), 2);
+}
+
+TEST_P(EngineTest, ErrorNumbersAreSqlServers)
+{
+    insert(QStringLiteral("K1"), QStringLiteral("a"));
+    struct Case { const char* sql; int number; };
+    const Case cases[] = {
+        {"insert into Musteri (Kod) values ('K1')", db::errors::DuplicateKey},
+        {"insert into Musteri (Kod) values ('12345678901')", db::errors::Truncation},
+        {"insert into Musteri (Kod) values (NULL)", db::errors::NullNotAllowed},
+        {"select * from NoSuchTable", db::errors::InvalidObject},
+    };
+    for (const Case& k : cases) {
+        try {
+            c().execute(QString::fromLatin1(k.sql));
+            ADD_FAILURE() << "no error for " << k.sql;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.nativeError(), k.number) << k.sql << ": " << e.message().toStdString();
+            EXPECT_EQ(e.statement(), QString::fromLatin1(k.sql));
+        }
+    }
+}
+
+TEST_P(EngineTest, DateArithmeticAndComparison)
+{
+    const QDate day(2024, 2, 28);
+    insert(QStringLiteral("D1"), QStringLiteral("x"), day.startOfDay());
+    Query q(&c());
+    q.setSql(QStringLiteral("select Tarih + 1 as Ertesi from Musteri where Tarih between :A and :B"));
+    q.setParam(QStringLiteral("A"), QDate(2024, 2, 1));
+    q.setParam(QStringLiteral("B"), QDate(2024, 2, 29));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.asDateTime(QStringLiteral("Ertesi")).date(), QDate(2024, 2, 29));
+    EXPECT_EQ(count(QStringLiteral("Tarih = :T"), QStringLiteral("T"), day), 1);
+}
+
+TEST_P(EngineTest, TextComparisonFollowsTheCollation)
+{
+    insert(QStringLiteral("C1"), QStringLiteral("istanbul"));
+    insert(QStringLiteral("C2"), QStringLiteral("ANTALYA  "));
+    if (!ctx.turkishCollation()) {
+        EXPECT_EQ(count(QStringLiteral("Adi = :A"), QStringLiteral("A"), QStringLiteral("istanbul")), 1);
+        return;
+    }
+    struct Case { const char* where; const char* value; int expected; };
+    const Case cases[] = {
+        {"Adi = :V", "İSTANBUL", 1},
+        {"Adi = :V", "ISTANBUL", 0},
+        {"Adi = :V", "antalya", 1},
+        {"Adi = :V", "Antalya ", 1},
+        {"Adi like :V", "İst%", 1},
+        {"Adi like :V", "%TALY%", 1},
+        {"upper(Adi) = :V", "İSTANBUL", 1},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(count(QString::fromLatin1(k.where), QStringLiteral("V"), QString::fromUtf8(k.value)), k.expected)
+            << k.where << " " << k.value;
+}
+
+TEST_P(EngineTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        db::Transaction t(c());
+        insert(QStringLiteral("T1"), QStringLiteral("a"));
+    }
+    EXPECT_EQ(count(QStringLiteral("Kod = :K"), QStringLiteral("K"), QStringLiteral("T1")), 0);
+    {
+        db::Transaction t(c());
+        insert(QStringLiteral("T2"), QStringLiteral("a"));
+        t.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("Kod = :K"), QStringLiteral("K"), QStringLiteral("T2")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineTest, ::testing::Values(EngineKind::Embedded, EngineKind::OdbcSqlite),
+                         [](const auto& info) { return std::string(engineName(info.param)); });
+
+} // namespace

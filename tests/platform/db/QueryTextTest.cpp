@@ -1,0 +1,64 @@
+#include "platform/db/Query.h"
+#include "platform/db/SqlScanner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SqlScanner, FindsMarkersOutsideStringsAndComments)
+{
+    struct Case { const char* sql; QStringList names; };
+    const Case cases[] = {
+        {"select * from T where A = :A and B = :b", {"A", "b"}},
+        {"select ':NotA', \"x:y\", [a:b] from T where C = :C", {"C"}},
+        {"select 1 -- :Comment\nfrom T where D = :D /* :E */", {"D"}},
+        {"select * from T where A = :A or A2 = :a", {"A"}},
+        {"select '10:30' as T, 'it''s :x' as S, :Real", {"Real"}},
+        {"select a::int from T", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::paramNames(QString::fromLatin1(c.sql)), c.names) << c.sql;
+}
+
+TEST(SqlScanner, ToPositionalKeepsOrderAndRepeats)
+{
+    QStringList names;
+    const QString out = db::toPositional(QStringLiteral("update T set A = :X where B = @prm and C = :X and D = @@IDENTITY"),
+                                         u":@", &names);
+    EXPECT_EQ(out, QStringLiteral("update T set A = ? where B = ? and C = ? and D = @@IDENTITY"));
+    EXPECT_EQ(names, QStringList({":X", "@prm", ":X"}));
+}
+
+TEST(Query, AddWhere)
+{
+    struct Case { const char* sql; const char* expected; };
+    const Case cases[] = {
+        {"select * from T", "select * from T where (A = 1) "},
+        {"select * from T where B = 2", "select * from T where B = 2 and (A = 1) "},
+        {"select * from T where B = 2 order by C", "select * from T where B = 2 and (A = 1) order by C"},
+        {"select * from T group by C", "select * from T where (A = 1) group by C"},
+        {"select * from T where X in (select Y from U where Z = 1 order by Y)",
+         "select * from T where X in (select Y from U where Z = 1 order by Y) and (A = 1) "},
+        {"select 'where' from T", "select 'where' from T where (A = 1) "},
+    };
+    for (const Case& c : cases) {
+        db::Query q;
+        q.setSql(QString::fromLatin1(c.sql));
+        q.addWhere(QStringLiteral("A = 1"));
+        EXPECT_EQ(q.sql(), QString::fromLatin1(c.expected)) << c.sql;
+    }
+}
+
+TEST(Query, ParameterValuesByNameIgnoringCase)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("select * from T where A = :Kod and B = :Tarih"));
+    q.setParam(QStringLiteral("KOD"), 5);
+    const db::ParamList params = q.boundParams();
+    ASSERT_EQ(params.size(), 2);
+    EXPECT_EQ(params[0].first, QStringLiteral("Kod"));
+    EXPECT_EQ(params[0].second.toInt(), 5);
+    EXPECT_TRUE(params[1].second.isNull());
+}
+
+} // namespace
