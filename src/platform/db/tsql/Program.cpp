@@ -30,10 +30,11 @@ QVariant convert(const QVariant& v, const VariableType& type)
     switch (type.kind) {
     case VariableType::Kind::Integer:
     case VariableType::Kind::Bit: {
-        qlonglong n = v.toLongLong(&ok);
+        // the server cuts the fraction off
+        qlonglong n = v.typeId() == QMetaType::Double ? qlonglong(v.toDouble()) : v.toLongLong(&ok);
         if (!ok) {
             const double d = v.toString().trimmed().toDouble(&ok);
-            n = qlonglong(d);   // the server cuts the fraction off
+            n = qlonglong(d);
         }
         if (!ok)
             throw std::runtime_error(QStringLiteral("Conversion failed when converting the value '%1' to int.")
