@@ -1,9 +1,14 @@
 #include "import/TfrmTezmar.h"
 
 #include "core/MainDM.h"
+#include "import/ImportGrid.h"
 #include "import/ImportTables.h"
 #include "platform/db/Query.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
+#include "platform/version/FileVersionInfo.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -30,7 +35,9 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
       dm_(dm),
       commandLine_(arguments),
       qryMusTipi_(std::make_unique<db::Query>(&dm.MSConnection)),
-      qryGen_(std::make_unique<db::Query>(&dm.MSConnection))
+      qryGen_(std::make_unique<db::Query>(&dm.MSConnection)),
+      qryImport_(std::make_unique<db::QueryDataSet>(&dm.MSConnection)),
+      qryFile_(std::make_unique<db::QueryDataSet>(&dm.MSConnection))
 {
     setObjectName(QStringLiteral("frmTezmar"));
     setWindowTitle(QStringLiteral("Tezmar"));
@@ -39,10 +46,45 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
     setFont(f);
     buildLayout();
     buildMenu();
+    buildGrid();
     FormCreate();
 }
 
-TfrmTezmar::~TfrmTezmar() = default;
+TfrmTezmar::~TfrmTezmar()
+{
+    gridModel_.reset();   // detaches from the dataset before the dataset goes
+}
+
+void TfrmTezmar::buildGrid()
+{
+    qryImport_->setSql(QStringLiteral("select * from xImport"));
+    declareImportFields(*qryImport_);
+    qryFile_->setSql(QStringLiteral("Select * from xFile"));
+    declareFileFields(*qryFile_);
+
+    gridModel_ = std::make_unique<db::GridModel>(*qryImport_, importGridColumns());
+    gridModel_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
+    gridModel_->attach(ImpGRD);
+    tourTypeDelegate_ = new TourTypeDelegate(ImpGRD);
+    ImpGRD->setItemDelegateForColumn(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), tourTypeDelegate_);
+    connect(gridModel_.get(), &QAbstractItemModel::modelReset, this, [this] { updateCount(); });
+    connect(gridModel_.get(), &QAbstractItemModel::rowsInserted, this, [this] { updateCount(); });
+    connect(gridModel_.get(), &QAbstractItemModel::rowsRemoved, this, [this] { updateCount(); });
+    updateCount();
+}
+
+void TfrmTezmar::updateCount()
+{
+    lblCount->setText(QStringLiteral("Count :%1").arg(gridModel_->rowCount()));
+}
+
+void TfrmTezmar::showVersion()
+{
+    versionInfo_ = new platform::version::FileVersionInfo(this);
+    versionInfo_->setExecutableFile(QApplication::applicationFilePath());
+    VersiyonLbl->setText(QStringLiteral("Versiyon:") + QLatin1Char(' ') + versionInfo_->FileVersion());
+    BuildLbl->setText(QStringLiteral("Build:") + QLatin1Char(' ') + versionInfo_->Build2());
+}
 
 void TfrmTezmar::buildLayout()
 {
@@ -109,6 +151,9 @@ void TfrmTezmar::buildLayout()
 
     layout->addWidget(top);
     layout->addWidget(ImpGRD, 1);
+    lblCount = new QLabel(central);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    layout->addWidget(lblCount);
     layout->addWidget(bottom);
     setCentralWidget(central);
 
@@ -140,9 +185,12 @@ void TfrmTezmar::MenuClick(int tag)
 
 void TfrmTezmar::FormCreate()
 {
+    showVersion();
     ReadCommandLine();
     ApplyModeVisibility();
     EnsureImportTables(dm_.qryTemp);
+    // The tour type is chosen per row only in batch mode.
+    ImpGRD->setColumnHidden(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), !CommandLineMode);
     // A failure to read the tour types is shown by the standard handler; the form is still shown.
     platform::ui::runUserAction([this] { loadTourTypes(); });
 }
@@ -183,8 +231,15 @@ void TfrmTezmar::loadTourTypes()
     qryMusTipi_->setSql(QStringLiteral("Select * from ShopMusTip with (nolock)"));
     qryMusTipi_->open();
     cbMusTip->clear();
-    for (qryMusTipi_->first(); !qryMusTipi_->eof(); qryMusTipi_->next())
-        cbMusTip->addItem(qryMusTipi_->asString(QStringLiteral("Tanimi")), qryMusTipi_->asString(QStringLiteral("Kodu")));
+    QVector<QPair<QString, QString>> types;
+    for (qryMusTipi_->first(); !qryMusTipi_->eof(); qryMusTipi_->next()) {
+        const QString code = qryMusTipi_->asString(QStringLiteral("Kodu"));
+        const QString name = qryMusTipi_->asString(QStringLiteral("Tanimi"));
+        cbMusTip->addItem(name, code);
+        types.push_back({code, name});
+    }
+    cbMusTip->setCurrentIndex(-1);   // no tour type is chosen until the user picks one
+    tourTypeDelegate_->setTourTypes(types);
     qryMusTipi_->first();
 }
 

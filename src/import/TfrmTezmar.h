@@ -13,9 +13,12 @@ class QTableView;
 class QWidget;
 
 namespace core { class TmDM; }
-namespace db { class Query; }
+namespace db { class GridModel; class Query; class QueryDataSet; }
+namespace platform::version { class FileVersionInfo; }
 
 namespace import {
+
+class TourTypeDelegate;
 
 // The part number of the running import and the xFile row registered last (start at 0).
 extern int CurrentPartNumber;
@@ -36,6 +39,11 @@ public:
     // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
     db::Query& qryMusTipi() { return *qryMusTipi_; }
     db::Query& qryGen() { return *qryGen_; }
+    // The imported rows shown in the grid, and the registry of imported files.
+    db::QueryDataSet& qryImport() { return *qryImport_; }
+    db::QueryDataSet& qryFile() { return *qryFile_; }
+    db::GridModel& importGridModel() { return *gridModel_; }
+    core::TmDM& dm() { return dm_; }
 
     // The kind caption that a menu item of "Çaprazlamalar" hands to the cross-reference editor.
     static QString kindCaptionOfTag(int tag);
@@ -50,6 +58,7 @@ public:
     QPushButton* btnCodeControl = nullptr;
     QPushButton* ShopKaydetBTN = nullptr;
     QPushButton* cxCikis = nullptr;
+    QLabel* lblCount = nullptr;
     QLabel* VersiyonLbl = nullptr;
     QLabel* BuildLbl = nullptr;
 
@@ -61,6 +70,9 @@ signals:
 private:
     void buildLayout();
     void buildMenu();
+    void buildGrid();
+    void showVersion();
+    void updateCount();
     void FormCreate();
     void ReadCommandLine();
     void ApplyModeVisibility();
@@ -71,6 +83,11 @@ private:
     CommandLine commandLine_;
     std::unique_ptr<db::Query> qryMusTipi_;
     std::unique_ptr<db::Query> qryGen_;
+    std::unique_ptr<db::QueryDataSet> qryImport_;
+    std::unique_ptr<db::QueryDataSet> qryFile_;
+    std::unique_ptr<db::GridModel> gridModel_;
+    TourTypeDelegate* tourTypeDelegate_ = nullptr;
+    platform::version::FileVersionInfo* versionInfo_ = nullptr;
 };
 
 } // namespace import

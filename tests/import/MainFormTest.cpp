@@ -1,0 +1,189 @@
+#include "core/MainDM.h"
+#include "import/ImportTables.h"
+#include "import/TfrmTezmar.h"
+#include "platform/db/Query.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using import::TfrmTezmar;
+
+namespace {
+
+// The eleven positional arguments with which the back office starts the program; embedded servers.
+QStringList batchArguments(const QString& securityType = QStringLiteral("0"))
+{
+    return {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("1"), QStringLiteral("(embedded)"),
+            QStringLiteral("TAVLON"), securityType, QString(), QString(), QStringLiteral("(embedded)"),
+            QStringLiteral("ZEVA_SHOP"), QStringLiteral("1001")};
+}
+
+struct Mode {
+    const char* name;
+    QStringList args;
+    bool batch;
+};
+
+class MainFormMode : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(MainFormMode, DecidesTheModeAndTheVisibleControls)
+{
+    testsupport::TempDir dir;
+    platform::ui::ScriptedMessageService messages;
+    core::TmDM dm(GetParam().args, dir.path());
+    TfrmTezmar form(dm, GetParam().args);
+    const bool batch = GetParam().batch;
+    EXPECT_EQ(form.CommandLineMode, batch);
+    EXPECT_EQ(form.SectionId, batch ? QStringLiteral("1001") : QString());
+    EXPECT_EQ(form.edtResFile->isVisibleTo(&form), !batch);
+    EXPECT_EQ(form.lblResFile->isVisibleTo(&form), !batch);
+    EXPECT_EQ(form.cbMusTip->isVisibleTo(&form), !batch);
+    EXPECT_EQ(form.cxLabTurTipi->isVisibleTo(&form), !batch);
+    const int tourTypeColumn = form.importGridModel().columnOf(QStringLiteral("ShpMusTipKodu"));
+    EXPECT_EQ(form.ImpGRD->isColumnHidden(tourTypeColumn), !batch);
+    EXPECT_FALSE(form.btnCodeControl->isEnabled());
+    EXPECT_FALSE(form.ShopKaydetBTN->isEnabled());
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, MainFormMode,
+    ::testing::Values(Mode{"NoArguments", {}, false},
+                      Mode{"SqlSwitchOnly", {QStringLiteral("-sql")}, false},
+                      Mode{"BatchArguments", batchArguments(), true},
+                      Mode{"BadSecurityType", batchArguments(QStringLiteral("x")), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainForm, CaptionsVersionAndMenu)
+{
+    testsupport::TempDir dir;
+    core::TmDM dm({}, dir.path());
+    TfrmTezmar form(dm, {});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tezmar"));
+    EXPECT_EQ(form.btnImportFile->text(), QStringLiteral("Dosya Yükle"));
+    EXPECT_EQ(form.btnCodeControl->text(), QStringLiteral("Kod Kontrol"));
+    EXPECT_EQ(form.ShopKaydetBTN->text(), QStringLiteral("Shop Kaydet"));
+    EXPECT_EQ(form.cxCikis->text(), QStringLiteral("Çıkış"));
+    EXPECT_TRUE(form.VersiyonLbl->text().startsWith(QStringLiteral("Versiyon: ")));
+    EXPECT_TRUE(form.BuildLbl->text().startsWith(QStringLiteral("Build: ")));
+    const QStringList kinds = {QStringLiteral("Bolge"), QStringLiteral("Rehber"), QStringLiteral("Tur Ad."),
+                               QStringLiteral("Tur Op."), QStringLiteral("Magaza")};
+    for (int tag = 0; tag < kinds.size(); ++tag)
+        EXPECT_EQ(TfrmTezmar::kindCaptionOfTag(tag), kinds[tag]);
+}
+
+TEST(MainForm, TourTypesFillTheCombo)
+{
+    testsupport::TempDir dir;
+    core::TmDM dm({}, dir.path());
+    dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
+    dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YER', 'Yerli')"));
+    TfrmTezmar form(dm, {});
+    ASSERT_EQ(form.cbMusTip->count(), 2);
+    EXPECT_EQ(form.cbMusTip->currentIndex(), -1);
+    EXPECT_EQ(form.cbMusTip->itemText(0), QStringLiteral("Yabancı"));
+    EXPECT_EQ(form.cbMusTip->itemData(0).toString(), QStringLiteral("YAB"));
+}
+
+TEST(MainForm, MissingTourTypeTableIsShownAndTheFormStillCreated)
+{
+    testsupport::TempDir dir;
+    platform::ui::ScriptedMessageService messages;
+    core::TmDM dm({}, dir.path());
+    dm.MSConnection.execute(QStringLiteral("drop table ShopMusTip"));
+    TfrmTezmar form(dm, {});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("ShopMusTip"))) << messages.shown()[0].text.toStdString();
+}
+
+TEST(ImportTables, CreatedOnceAndWidenedSilently)
+{
+    testsupport::TempDir dir;
+    core::TmDM dm({}, dir.path());
+    dm.TestBaglanti(false);
+    import::EnsureImportTables(dm.qryTemp);
+    db::Query q(&dm.MSConnection);
+    q.setSql(QStringLiteral("select count(*) as N from xGen"));
+    q.open();
+    EXPECT_EQ(q.asInt(QStringLiteral("N")), 0);   // the reset of a new counter changes no row
+
+    // Every column of both widened tables is there.
+    q.setSql(QStringLiteral("select ServisTarihi, KatilanPax, GelisTarihi, AnaUrun, TurRezSira, ShpMusTipKodu, "
+                            "UrunTurEntBaslik_Id, UrunTurEntRec_Id from xImport"));
+    EXPECT_NO_THROW(q.open());
+    q.setSql(QStringLiteral("select UrunTurEntBaslik_Id, UrunTurEntRec_Id from ShpMag"));
+    EXPECT_NO_THROW(q.open());
+
+    // A second start changes nothing and reports nothing.
+    EXPECT_NO_THROW(import::EnsureImportTables(dm.qryTemp));
+    EXPECT_EQ(import::drawPartNumber(q), 1);
+    import::EnsureImportTables(dm.qryTemp);
+    EXPECT_EQ(import::drawPartNumber(q), 2);
+    EXPECT_EQ(import::drawPartNumber(q), 3);
+}
+
+// Two programs drawing part numbers on one embedded database at once never get the same number. The test
+// binary runs itself twice as the drawing program (the PartNumberDrawer test below).
+TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)
+{
+    testsupport::TempDir dir;
+    {
+        core::TmDM dm({}, dir.path());
+        dm.TestBaglanti(false);
+        import::EnsureImportTables(dm.qryTemp);
+    }
+    constexpr int perProcess = 40;
+    QList<QProcess*> drawers;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TEZMAR_DRAW_FOLDER"), dir.path());
+        env.insert(QStringLiteral("TEZMAR_DRAW_COUNT"), QString::number(perProcess));
+        env.insert(QStringLiteral("TEZMAR_DRAW_OUT"), dir.file(QStringLiteral("drawn%1.txt").arg(i)));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PartNumberDrawer.*")});
+        drawers << p;
+    }
+    QList<int> all;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(drawers[i]->waitForFinished(120000));
+        EXPECT_EQ(drawers[i]->exitCode(), 0) << drawers[i]->readAllStandardOutput().toStdString();
+        delete drawers[i];
+        QFile f(dir.file(QStringLiteral("drawn%1.txt").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.isEmpty())
+                all << line.toInt();
+    }
+    ASSERT_EQ(all.size(), 2 * perProcess);
+    std::sort(all.begin(), all.end());
+    for (int i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i], i + 1);
+}
+
+TEST(PartNumberDrawer, DrawsNumbersIntoAFile)
+{
+    const QString folder = qEnvironmentVariable("TEZMAR_DRAW_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the drawing program of TwoProcessesNeverDrawTheSameNumber";
+    core::TmDM dm({}, folder);
+    dm.TestBaglanti(false);
+    db::Query q(&dm.MSConnection);
+    QFile out(qEnvironmentVariable("TEZMAR_DRAW_OUT"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const int count = qEnvironmentVariableIntValue("TEZMAR_DRAW_COUNT");
+    for (int i = 0; i < count; ++i)
+        out.write(QByteArray::number(import::drawPartNumber(q)) + '\n');
+}
+
+} // namespace
