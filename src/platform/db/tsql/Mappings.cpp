@@ -41,6 +41,8 @@ bool isTsqlReserved(const QString& word)
         "VIEW", "WAITFOR", "WHEN", "WHERE", "WHILE", "WITH", "WRITETEXT",
         // not reserved on the server, but clause words wherever this translator reads an alias
         "OUTPUT", "OFFSET", "APPLY",
+        // the batch separator of the server's client tools, never part of a batch
+        "GO",
     });
     return words.contains(word.toUpper());
 }

@@ -671,6 +671,11 @@ StmtP Parser::setStatement()
     } else if (peek().isWord("NOCOUNT") && (peek(1).isWord("ON") || peek(1).isWord("OFF"))) {
         m_i += 2;   // row counts are not messages on the embedded engine
         s->k = Stmt::K::NoOp;
+    } else if ((peek().isWord("ANSI_NULLS") || peek().isWord("QUOTED_IDENTIFIER") || peek().isWord("ANSI_PADDING")
+                || peek().isWord("ANSI_WARNINGS"))
+               && peek(1).isWord("ON")) {
+        m_i += 2;   // the settings the translation assumes anyway (script headers of the server's tools)
+        s->k = Stmt::K::NoOp;
     } else {
         unsupported(QStringLiteral("SET ") + peek().text);
     }

@@ -1,4 +1,26 @@
 // T-SQL -> SQLite: tokens (Lexer) -> syntax structure (Parser) -> SQLite text and steps (Rewriter).
+//
+// What the translation does (each has a row in the table test):
+// - [Name] and "Name" become SQLite names (quoted only where SQLite needs it); N'text' becomes 'text';
+//   dbo. and tempdb.. prefixes go; #tmp becomes "#tmp" and CREATE TABLE #tmp a TEMP table.
+// - Table hints (WITH (NOLOCK), (NOLOCK), ROWLOCK, INDEX(...) ...) after a table or its alias are dropped.
+// - TOP n / TOP (n) of any SELECT becomes LIMIT at the end of that SELECT, after its ORDER BY and before a
+//   trailing comment; in one SELECT of a UNION the SELECT is wrapped so that the limit stays its own.
+//   ORDER BY ... OFFSET n ROWS FETCH NEXT m ROWS ONLY becomes LIMIT m OFFSET n.
+// - Name = expression items of a select list become expression AS Name.
+// - OUTPUT inserted.* (INSERT, UPDATE) and OUTPUT deleted.* (DELETE) become RETURNING.
+// - DELETE t WHERE ... gets its FROM; UPDATE t SET t.col = ... loses the table prefix.
+// - Functions go through the table in Mappings.cpp (isnull -> ifnull, len -> length(rtrim()), getdate() -> the
+//   day number of now, ...); CAST/CONVERT map their target type; object_id('x') and object_id('tempdb..#x')
+//   become a look-up in sqlite_master / sqlite_temp_master that is NULL when the table is absent.
+// - "+": see Tsql.h. Text-valued isnull/coalesce/ltrim/... calls over a column get COLLATE TR, since the
+//   server compares their result by the column's collation (isnull(Turop,'') = '').
+// - DDL: see RewriterDdl.cpp. SELECT ... INTO t becomes CREATE [TEMP] TABLE t AS SELECT.
+// - Batches: statements follow each other with or without ";" (even "12update"); DECLARE, SET @v =,
+//   SELECT @v = ..., IF/ELSE and BEGIN/END become steps of the Program; variables stay in the SQLite text as
+//   parameters @v. SET NOCOUNT and the script settings ANSI_NULLS/QUOTED_IDENTIFIER/... ON are no-ops.
+// Everything else (UPDATE ... FROM, APPLY, window functions, EXEC, transactions, unknown functions or hints, GO)
+// fails with TranslateError naming the construct and quoting the statement.
 #include "platform/db/tsql/Lexer.h"
 #include "platform/db/tsql/Parser.h"
 #include "platform/db/tsql/Rewriter.h"

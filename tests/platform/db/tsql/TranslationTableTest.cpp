@@ -140,6 +140,7 @@ const Row rows[] = {
      "create unique nonclustered index IX_T on dbo.T (Kod asc, Tarih desc) include (Ad) with (fillfactor = 80) on "
      "[PRIMARY] drop table #tmp, dbo.T; truncate table xImport",
      "CREATE UNIQUE INDEX IX_T ON T (Kod, Tarih)\nDROP TABLE \"#tmp\"\nDROP TABLE T\nDELETE FROM xImport"},
+    {"ScriptSettings", "SET ANSI_NULLS ON\nSET QUOTED_IDENTIFIER ON\nSET NOCOUNT ON; select 1", "select 1"},
     {"IdentityFunctionsAndRowCount", "select @@identity, scope_identity(), @@rowcount",
      "select last_insert_rowid(), last_insert_rowid(), changes()"},
     {"OffsetFetch", "select a from t order by a offset 10 rows fetch next 5 rows only",
@@ -196,6 +197,7 @@ const Unsupported unsupported[] = {
     {"IdentitySeed", "create table t (id int identity(100, 1))", "IDENTITY other than"},
     {"ObjectIdOfExpression", "select object_id(@@servername)", "object_id needs"},
     {"OldOuterJoin", "select * from t, u where t.a *= u.a", "old outer join"},
+    {"BatchSeparatorInsideTheText", "select 1\nGO\nselect 2", "unexpected text after the statement near 'GO'"},
 };
 
 class UnsupportedTable : public ::testing::TestWithParam<Unsupported> {};
