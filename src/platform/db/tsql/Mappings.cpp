@@ -39,12 +39,16 @@ bool isTsqlReserved(const QString& word)
         "TABLESAMPLE", "TEXTSIZE", "THEN", "TO", "TOP", "TRAN", "TRANSACTION", "TRIGGER", "TRUNCATE",
         "TSEQUAL", "UNION", "UNIQUE", "UNPIVOT", "UPDATE", "UPDATETEXT", "USE", "USER", "VALUES", "VARYING",
         "VIEW", "WAITFOR", "WHEN", "WHERE", "WHILE", "WITH", "WRITETEXT",
-        // not reserved on the server, but clause words wherever this translator reads an alias
-        "OUTPUT", "OFFSET", "APPLY",
-        // the batch separator of the server's client tools, never part of a batch
-        "GO",
     });
     return words.contains(word.toUpper());
+}
+
+bool endsAlias(const QString& word)
+{
+    // Not reserved on the server, but clause words where this translator reads an optional alias; GO is the
+    // batch separator of the server's client tools and never part of a batch.
+    static const QSet<QString> words = upperSet({"OUTPUT", "OFFSET", "APPLY", "GO"});
+    return isTsqlReserved(word) || words.contains(word.toUpper());
 }
 
 bool isSqliteKeyword(const QString& word)

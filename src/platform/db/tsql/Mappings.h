@@ -7,7 +7,8 @@
 
 namespace tsql::detail {
 
-bool isTsqlReserved(const QString& word);     // cannot stand as an alias or a bare name
+bool isTsqlReserved(const QString& word);     // cannot stand as a bare name
+bool endsAlias(const QString& word);          // cannot stand as an alias (reserved words and clause words)
 bool isSqliteKeyword(const QString& word);
 
 // A name as SQLite reads it: bare when it is a plain identifier that SQLite does not reserve, else in quotes.

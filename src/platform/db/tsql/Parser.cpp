@@ -63,7 +63,7 @@ int Parser::nameToken()
 
 bool Parser::isAliasToken(const Token& t) const
 {
-    return t.kind == TokKind::QuotedName || (t.kind == TokKind::Word && !isTsqlReserved(t.value));
+    return t.kind == TokKind::QuotedName || (t.kind == TokKind::Word && !endsAlias(t.value));
 }
 
 void Parser::fail(const QString& why) const

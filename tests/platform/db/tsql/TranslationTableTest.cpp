@@ -143,6 +143,7 @@ const Row rows[] = {
     {"ScriptSettings", "SET ANSI_NULLS ON\nSET QUOTED_IDENTIFIER ON\nSET NOCOUNT ON; select 1", "select 1"},
     {"IdentityFunctionsAndRowCount", "select @@identity, scope_identity(), @@rowcount",
      "select last_insert_rowid(), last_insert_rowid(), changes()"},
+    {"ClauseWordsAsColumnNames", "select Output, t.Offset from t", "select Output, t.\"Offset\" from t"},
     {"OffsetFetch", "select a from t order by a offset 10 rows fetch next 5 rows only",
      "select a from t order by a LIMIT 5 OFFSET 10"},
     {"SqliteKeywordsAsNamesAndOldOperators", "select a as [Limit], b Key1 from t as x where x.a !< 1",
