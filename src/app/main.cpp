@@ -4,6 +4,7 @@
 #include "import/TfrmTezmar.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         import::TfrmTezmar form(*dm, arguments);
+        // Maximised; the geometry is set too for desktops without a window manager.
+        form.setGeometry(form.screen()->availableGeometry());
         form.showMaximized();
         rc = QApplication::exec();
     }

@@ -73,6 +73,37 @@ void TfrmTezmar::buildGrid()
     updateCount();
 }
 
+void TfrmTezmar::fitColumnsToGridWidth()
+{
+    QHeaderView* header = ImpGRD->horizontalHeader();
+    const int available = ImpGRD->viewport()->width();
+    int total = 0;
+    QVector<int> visible;
+    for (int c = 0; c < header->count(); ++c) {
+        if (!header->isSectionHidden(c)) {
+            visible << c;
+            total += header->sectionSize(c);
+        }
+    }
+    if (total <= 0 || available <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < visible.size(); ++i) {
+        const int c = visible[i];
+        const int width = i + 1 == visible.size() ? available - used
+                                                  : int(qint64(header->sectionSize(c)) * available / total);
+        header->resizeSection(c, std::max(width, 8));
+        used += width;
+    }
+}
+
+bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ImpGRD->viewport() && event->type() == QEvent::Resize)
+        fitColumnsToGridWidth();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TfrmTezmar::updateCount()
 {
     lblCount->setText(QStringLiteral("Count :%1").arg(gridModel_->rowCount()));
@@ -117,7 +148,9 @@ void TfrmTezmar::buildLayout()
 
     ImpGRD = new QTableView(central);
     ImpGRD->setObjectName(QStringLiteral("ImpGRD"));
-    ImpGRD->horizontalHeader()->setStretchLastSection(true);
+    ImpGRD->horizontalHeader()->setStretchLastSection(false);
+    ImpGRD->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ImpGRD->viewport()->installEventFilter(this);
     ImpGRD->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     auto* bottom = new QWidget(central);

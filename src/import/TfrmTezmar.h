@@ -48,6 +48,9 @@ public:
     // The kind caption that a menu item of "Çaprazlamalar" hands to the cross-reference editor.
     static QString kindCaptionOfTag(int tag);
 
+    // The grid fits its columns to its width: the visible columns' current widths act as proportions.
+    void fitColumnsToGridWidth();
+
     // Widgets other parts of the import read and drive.
     QLabel* lblResFile = nullptr;
     QLineEdit* edtResFile = nullptr;
@@ -66,6 +69,9 @@ signals:
     // A menu item of "Çaprazlamalar" was chosen; carries the kind caption ("Bolge", "Rehber", "Tur Ad.",
     // "Tur Op.", "Magaza").
     void crossReferenceEditorRequested(const QString& kindCaption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
