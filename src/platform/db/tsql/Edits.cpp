@@ -108,12 +108,13 @@ QString Edits::render(int first, int last) const
     Writer w;
     for (int i = first; i <= last && i < m_t.size(); ++i) {
         const Edit& e = m_e[i];
-        w.text(e.before);
         if (e.removed) {
             if (!m_t[i].lead.isEmpty())
                 w.gap();
+            w.text(e.before);
         } else {
             w.lead(m_t[i].lead);
+            w.text(e.before);
             w.text(e.replaced ? e.replacement : defaultText(i));
         }
         w.text(e.after);

@@ -15,7 +15,7 @@ public:
     void replace(int i, const QString& text);        // the token's text; its lead stays
     void remove(int i);                              // the token and its lead
     void removeRange(int first, int last);
-    void before(int i, const QString& text);         // inserted before the token's lead
+    void before(int i, const QString& text);         // inserted between the token's lead and the token
     void after(int i, const QString& text);          // inserted right after the token
     // The whole range becomes text (composed by the caller, usually from renders of parts of the range).
     void replaceRange(int first, int last, const QString& text);

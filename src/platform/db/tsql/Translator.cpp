@@ -54,6 +54,8 @@ QStringList parameterNames(const QString& sql)
     return names;
 }
 
+constexpr int maxCachedPrograms = 4096;
+
 void fillParameters(std::vector<Step>& steps)
 {
     for (Step& s : steps) {
@@ -91,6 +93,8 @@ std::shared_ptr<const Program> Translator::translate(const QString& tsql)
     fillParameters(steps);
     auto program = std::make_shared<const Program>(tsql, std::move(steps));
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_cache.size() >= maxCachedPrograms)   // a program that splices values into its texts must not grow it forever
+        m_cache.clear();
     m_cache.insert(tsql, program);
     return program;
 }
