@@ -162,22 +162,20 @@ TEST(MainDM, UserRight)
 
 TEST(MainDM, UnwritableSettingsFileIsShownAndTheRestIsSkipped)
 {
+    // A folder in the settings file's place cannot be written, whatever the rights of the test's user.
     testsupport::TempDir dir;
-    writeIni(dir, QStringLiteral("[DB Settings]\r\nTavlonDBName=TAV\r\n"));
-    QFile::setPermissions(dir.file(QStringLiteral("Shop.INI")), QFileDevice::ReadOwner);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.file(QStringLiteral("Shop.INI"))).isWritable()) {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Shop.INI")));
     ScriptedMessageService messages;
     {
         TmDM dm({}, dir.path());
-        EXPECT_TRUE(dm.TavlonDBName.isEmpty());
         ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Shop.INI")));
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Shop.INI"))) << messages.shown()[0].text.toStdString();
+        EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+        dm.TestBaglanti(false);   // still reads the defaults and configures the shop connection
+        EXPECT_TRUE(dm.MSConnection.settings().isEmbedded());
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Writing Stop at the end fails the same way.
+    ASSERT_EQ(messages.shown().size(), 2u);
 }
 
 TEST(LogFile, AppendsLinesAndIsNamedAfterTheExecutable)
