@@ -1,6 +1,7 @@
 // The program block: the main data module first, then the main form; closing the main form ends the run,
 // after which the form and then the data module are destroyed.
 #include "core/MainDM.h"
+#include "core/PreviewerShow.h"
 #include "import/TfrmTezmar.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tezmar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tezmar"));
+
+    // Reports sent to the screen open in the program's own previewer.
+    core::registerReportPreviewer();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
