@@ -176,8 +176,10 @@ QString castPattern(const TypeSpec& type, bool* ok)
     if (isRealType(t) || t == QLatin1String("datetime") || t == QLatin1String("smalldatetime"))
         return QStringLiteral("CAST($1 AS REAL)");
     if (isCharType(t)) {
-        if (!type.args.empty() && !type.max)   // the server cuts to the declared length
-            return QStringLiteral("substr(CAST($1 AS TEXT), 1, %1)").arg(type.args[0]);
+        // The server cuts to the declared length, 30 when a CAST or CONVERT gives none.
+        const bool sized = t != QLatin1String("text") && t != QLatin1String("ntext") && !type.max;
+        if (sized)
+            return QStringLiteral("substr(CAST($1 AS TEXT), 1, %1)").arg(type.args.empty() ? 30 : type.args[0]);
         return QStringLiteral("CAST($1 AS TEXT)");
     }
     *ok = false;

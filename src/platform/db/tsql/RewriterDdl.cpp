@@ -80,8 +80,9 @@ QString Rewriter::columnDefinition(ColumnDef& c, bool inAlter, bool forceNotNull
         }
         static const QSet<QString> sized{QStringLiteral("char"), QStringLiteral("varchar"), QStringLiteral("nchar"),
                                          QStringLiteral("nvarchar")};
-        if (sized.contains(c.type.name) && !c.type.args.empty() && !c.type.max) {
-            const QString n = QString::number(c.type.args[0]);
+        if (sized.contains(c.type.name) && !c.type.max) {
+            // a character column declared without a length holds one character on the server
+            const QString n = QString::number(c.type.args.empty() ? 1 : c.type.args[0]);
             out << QStringLiteral("CONSTRAINT %1 CHECK (length(%2) <= %3)")
                        .arg(quoteIdent(QStringLiteral("len$%1$%2").arg(n, name)), q, n);
         }

@@ -107,6 +107,7 @@ TEST_F(RunSemantics, TextFunctions)
     EXPECT_EQ(one(QStringLiteral("select left('abcdef', 2) + right('abcdef', 2) + right('ab', 5) + right('ab', 0)")),
               QVariant("abefab"));
     EXPECT_EQ(one(QStringLiteral("select cast('abcdef' as varchar(3)) + convert(varchar, 12)")), QVariant("abc12"));
+    EXPECT_EQ(one(QStringLiteral("select len(cast(Digits as varchar)) from (select '1234567890123456789012345678901234' as Digits) x")).toInt(), 30);
     EXPECT_DOUBLE_EQ(one(QStringLiteral("select cast(2.346 as decimal(10,2))")).toDouble(), 2.35);
 }
 

@@ -93,6 +93,8 @@ const Row rows[] = {
      "\"len$3$Doviz\" CHECK (length(Doviz) <= 3) NOT NULL, Kur money NULL, Kilit varchar(1) COLLATE TR CONSTRAINT "
      "\"len$1$Kilit\" CHECK (length(Kilit) <= 1) NULL DEFAULT ('N'), Aciklama text COLLATE TR, CrtDate datetime DEFAULT "
      "((julianday('now', 'localtime') - 2415018.5)), CONSTRAINT PK_Doviz PRIMARY KEY (BankNo, Tarih, Doviz))"},
+    {"CharacterColumnWithoutLengthHoldsOneCharacter", "create table F (Flag char, Note varchar(max))",
+     "CREATE TABLE F (Flag char COLLATE TR CONSTRAINT \"len$1$Flag\" CHECK (length(Flag) <= 1), Note varchar COLLATE TR)"},
     {"CreateTableWithoutCollation", "create table P (Adi varchar(5) primary key)",
      "CREATE TABLE P (Adi varchar(5) CONSTRAINT \"len$5$Adi\" CHECK (length(Adi) <= 5) NOT NULL PRIMARY KEY)", false},
     {"AlterTableAdd", "Alter Table xImport Add ShpMusTipKodu Varchar(6)",
