@@ -17,12 +17,3 @@ function(tezmar_embed_version_block target)
   target_sources(${target} PRIVATE "${_out}")
   target_compile_definitions(${target} PRIVATE TEZMAR_EMBEDDED_FILE_VERSION="${TEZMAR_FILE_VERSION}")
 endfunction()
-
-# The version tests read the block of their own executable. That test target is made after this file is
-# included (tests/ comes after src/), so the block is added to it once the top directory is processed.
-function(_tezmar_embed_version_block_in_tests)
-  if(TARGET test_platform_version)
-    tezmar_embed_version_block(test_platform_version)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _tezmar_embed_version_block_in_tests)

@@ -74,8 +74,11 @@ TEST(MainForm, CaptionsVersionAndMenu)
     EXPECT_EQ(form.btnCodeControl->text(), QStringLiteral("Kod Kontrol"));
     EXPECT_EQ(form.ShopKaydetBTN->text(), QStringLiteral("Shop Kaydet"));
     EXPECT_EQ(form.cxCikis->text(), QStringLiteral("Çıkış"));
-    EXPECT_TRUE(form.VersiyonLbl->text().startsWith(QStringLiteral("Versiyon: ")));
-    EXPECT_TRUE(form.BuildLbl->text().startsWith(QStringLiteral("Build: ")));
+    // The test binary carries the same version block as the program.
+    const QStringList version = QStringLiteral(TEZMAR_EMBEDDED_FILE_VERSION).split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 4);
+    EXPECT_EQ(form.VersiyonLbl->text(), QStringLiteral("Versiyon: ") + version.mid(0, 3).join(QLatin1Char('.')));
+    EXPECT_EQ(form.BuildLbl->text(), QStringLiteral("Build: %1").arg(version[3].toInt(), 3, 10, QLatin1Char('0')));
     const QStringList kinds = {QStringLiteral("Bolge"), QStringLiteral("Rehber"), QStringLiteral("Tur Ad."),
                                QStringLiteral("Tur Op."), QStringLiteral("Magaza")};
     for (int tag = 0; tag < kinds.size(); ++tag)
