@@ -1,0 +1,22 @@
+#pragma once
+// The search edit of the lookup dialogs: an upper-case edit. Letters typed (or pasted) become upper case
+// by the program's key rules, and typing stops at the maximum length; a text put in by the program is
+// taken as it is, neither upper-cased nor cut.
+#include <QLineEdit>
+
+namespace core {
+
+class LookupSearchEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LookupSearchEdit(QWidget* parent = nullptr);
+
+    // 0: no limit.
+    void setTypingLimit(int length);
+    int typingLimit() const { return limit_; }
+
+private:
+    int limit_ = 0;
+};
+
+} // namespace core

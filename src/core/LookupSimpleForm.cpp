@@ -1,0 +1,67 @@
+#include "core/LookupSimpleForm.h"
+
+#include "core/LookupRegionClause.h"
+#include "core/LookupSearchEdit.h"
+#include "core/MainDM.h"
+
+namespace core {
+
+namespace {
+
+LookupDialogLayout layoutOf(const SimpleLookupDef& def)
+{
+    LookupDialogLayout l{def.kind};
+    l.formName = def.formName;
+    l.caption = def.caption;
+    l.gridName = def.gridName;
+    l.searchEditName = def.searchEditName;
+    l.keyField = def.keyField;
+    l.closeBox = def.closeBox;
+    l.rowSelect = true;
+    l.upperCaseKeys = def.upperCaseKeys;
+    return l;
+}
+
+} // namespace
+
+TSimpleLookupForm::TSimpleLookupForm(LookupKind kind, QWidget* parent)
+    : TLookupDialog(layoutOf(simpleLookupDef(kind)), simpleLookupDef(kind).fields, simpleLookupDef(kind).columns,
+                    parent)
+    , def_(simpleLookupDef(kind))
+{
+    searchEdit()->setTypingLimit(def_.searchLength);
+    connect(searchEdit(), &QLineEdit::textChanged, this, [this] { userAction([this] { BulChange(); }); });
+    FormCreate();
+}
+
+void TSimpleLookupForm::FormCreate()
+{
+    query().setSql(def_.sql);
+    if (def_.regionGroupClause) {
+        const RegionCondition regions = regionGroupCondition(mDM->RegionList);
+        if (!regions.text.isEmpty()) {
+            query().addWhere(regions.text);
+            for (const auto& [name, value] : regions.params)
+                query().setParam(name, value);
+        }
+    }
+    query().open();
+}
+
+void TSimpleLookupForm::BulChange()
+{
+    const QString text = searchEdit()->text();
+    if (def_.locate == SimpleLocate::WhenNotEmpty && text.isEmpty())
+        return;
+    if (query().isActive())
+        query().locate(def_.keyField, text);
+}
+
+void TSimpleLookupForm::setSearchText(const QString& text)
+{
+    const QSignalBlocker blocker(searchEdit());
+    searchEdit()->setText(text);
+    BulChange();
+}
+
+} // namespace core
