@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlScanner.h"
-#include "schema/SchemaFiles.h"
+#include "platform/db/tsql/Tsql.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -21,7 +21,7 @@ QDate dateOfParameter(const QString& name)
 void runDataScript(db::Connection& connection, const QString& scriptText)
 {
     db::Transaction transaction(connection);
-    for (const QString& batch : schema::batchesOf(scriptText)) {
+    for (const QString& batch : tsql::splitBatches(scriptText)) {
         db::ParamList params;
         for (const QString& name : db::paramNames(batch)) {
             const QDate date = dateOfParameter(name);

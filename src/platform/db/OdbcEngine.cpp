@@ -3,6 +3,7 @@
 #include "platform/db/DateValue.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
+#include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 #include "platform/text/Cp1254.h"
 
@@ -293,34 +294,18 @@ ExecResult OdbcEngine::execute(const QString& sql, const QVariantMap& params)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     tsql::Rows rows;
     if (embeddedDialect_) {
-        std::shared_ptr<const tsql::Program> program;
-        try {
-            program = translator_->translate(sql);
-        } catch (const tsql::TranslateError& e) {
-            throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
-        }
+        const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
         rows = tsql::execute(*program, params,
                              [this](const QString& s, const QVariantMap& p) { return runOne(s, p, u":@"); });
     } else {
         rows = runOne(sql, params, u":");
     }
-    ExecResult result;
-    result.hasResultSet = rows.hasResultSet;
-    result.result.columns = rows.columns;
-    result.result.rows = std::move(rows.rows);
-    result.rowsAffected = rows.changes;
-    return result;
+    return toExecResult(std::move(rows));
 }
 
 QStringList OdbcEngine::sentStatements(const QString& sql)
 {
-    if (!embeddedDialect_)
-        return {sql};
-    try {
-        return tsql::statementsOf(*translator_->translate(sql));
-    } catch (const tsql::TranslateError&) {
-        return {sql};
-    }
+    return embeddedDialect_ ? translatedStatements(*translator_, sql) : QStringList{sql};
 }
 
 QVariant OdbcEngine::lastIdentity()

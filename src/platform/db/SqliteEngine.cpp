@@ -4,11 +4,11 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace db {
@@ -136,15 +136,11 @@ void SqliteEngine::createSchema(const ConnectionSettings& settings)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"),
                       QStringLiteral("Cannot read the schema file %1").arg(settings.schemaFile));
     const QString text = QString::fromUtf8(f.readAll());
-    // Batches are separated by lines holding only GO, as in SQL Server scripts.
-    static const QRegularExpression go(QStringLiteral("^\\s*GO\\s*$"),
-                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     beginTransaction();
     try {
-        for (const QString& batch : text.split(go)) {
-            if (!batch.trimmed().isEmpty())
-                execute(batch, {});
-        }
+        // Batches are separated by lines holding only GO, as in SQL Server scripts.
+        for (const QString& batch : tsql::splitBatches(text))
+            execute(batch, {});
         commit();
     } catch (...) {
         rollback();
@@ -225,12 +221,7 @@ ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
-    std::shared_ptr<const tsql::Program> program;
-    try {
-        program = translator_->translate(sql);
-    } catch (const tsql::TranslateError& e) {
-        throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
-    }
+    const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
     auto run = [this](const QString& s, const QVariantMap& p) { return runOne(s, p); };
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
@@ -248,21 +239,12 @@ ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
             rollback();
         throw;
     }
-    ExecResult result;
-    result.hasResultSet = rows.hasResultSet;
-    result.result.columns = rows.columns;
-    result.result.rows = std::move(rows.rows);
-    result.rowsAffected = rows.changes;
-    return result;
+    return toExecResult(std::move(rows));
 }
 
 QStringList SqliteEngine::sentStatements(const QString& sql)
 {
-    try {
-        return tsql::statementsOf(*translator_->translate(sql));
-    } catch (const tsql::TranslateError&) {
-        return {sql};
-    }
+    return translatedStatements(*translator_, sql);
 }
 
 QVariant SqliteEngine::lastIdentity()

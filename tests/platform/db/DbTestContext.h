@@ -1,6 +1,7 @@
 #pragma once
 // The engines every data-access test runs against, with their quirks in one place.
 #include "platform/db/Connection.h"
+#include "platform/db/tsql/Tsql.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -36,10 +37,8 @@ struct DbContext {
         if (kind == EngineKind::OdbcSqlite) {
             QFile f(s.schemaFile);
             f.open(QIODevice::ReadOnly);
-            for (const QString& batch : QString::fromUtf8(f.readAll()).split(QStringLiteral("\nGO\n"))) {
-                if (!batch.trimmed().isEmpty() && batch.trimmed() != QLatin1String("GO"))
-                    connection->execute(batch);
-            }
+            for (const QString& batch : tsql::splitBatches(QString::fromUtf8(f.readAll())))
+                connection->execute(batch);
         }
     }
     // Text comparisons follow the Turkish collation only where the engine registers it.

@@ -1,0 +1,35 @@
+#include "platform/db/Translation.h"
+
+#include "platform/db/DbError.h"
+
+namespace db {
+
+std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const QString& sql)
+{
+    try {
+        return translator.translate(sql);
+    } catch (const tsql::TranslateError& e) {
+        throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
+    }
+}
+
+QStringList translatedStatements(tsql::Translator& translator, const QString& sql)
+{
+    try {
+        return tsql::statementsOf(*translator.translate(sql));
+    } catch (const tsql::TranslateError&) {
+        return {sql};
+    }
+}
+
+ExecResult toExecResult(tsql::Rows&& rows)
+{
+    ExecResult result;
+    result.hasResultSet = rows.hasResultSet;
+    result.result.columns = std::move(rows.columns);
+    result.result.rows = std::move(rows.rows);
+    result.rowsAffected = rows.changes;
+    return result;
+}
+
+} // namespace db
