@@ -162,7 +162,7 @@ void TLookupForm::setSearchText(const QString& text)
         return;
     {
         FlagGuard guard(settingText_);
-        searchEdit()->setText(text);
+        searchEdit()->setProgramText(text);
     }
     BulChange();
 }

@@ -6,35 +6,43 @@
 
 namespace core {
 
-namespace {
-
-// Checks what the user types only (QLineEdit does not validate setText): upper-cases it and refuses a
-// text longer than the limit.
+// Upper-cases the edit's text and refuses a text longer than the limit, except while the program sets it.
 class UpperCaseLimit : public QValidator {
 public:
-    UpperCaseLimit(const int& limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    explicit UpperCaseLimit(LookupSearchEdit* edit) : QValidator(edit), edit_(edit) {}
 
     State validate(QString& input, int&) const override
     {
+        if (edit_->programText_)
+            return Acceptable;
         for (QChar& c : input)
             c = platform::ui::upperCaseTypedKey(c);
-        return limit_ > 0 && input.size() > limit_ ? Invalid : Acceptable;
+        return edit_->limit_ > 0 && input.size() > edit_->limit_ ? Invalid : Acceptable;
     }
 
 private:
-    const int& limit_;
+    LookupSearchEdit* edit_;
 };
-
-} // namespace
 
 LookupSearchEdit::LookupSearchEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new UpperCaseLimit(limit_, this));
+    setValidator(new UpperCaseLimit(this));
 }
 
 void LookupSearchEdit::setTypingLimit(int length)
 {
     limit_ = length;
+}
+
+} // namespace core
+
+namespace core {
+
+void LookupSearchEdit::setProgramText(const QString& text)
+{
+    programText_ = true;
+    setText(text);
+    programText_ = false;
 }
 
 } // namespace core

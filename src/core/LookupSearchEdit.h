@@ -1,7 +1,7 @@
 #pragma once
-// The search edit of the lookup dialogs: an upper-case edit. Letters typed (or pasted) become upper case
-// by the program's key rules, and typing stops at the maximum length; a text put in by the program is
-// taken as it is, neither upper-cased nor cut.
+// The search edit of the lookup dialogs: an upper-case edit. Letters typed (or pasted, or set with
+// setText) become upper case by the program's key rules, and typing stops at the maximum length; a text
+// put in with setProgramText is taken as it is, neither upper-cased nor cut.
 #include <QLineEdit>
 
 namespace core {
@@ -15,8 +15,13 @@ public:
     void setTypingLimit(int length);
     int typingLimit() const { return limit_; }
 
+    // Sets the text as the program gives it: not upper-cased, not cut.
+    void setProgramText(const QString& text);
+
 private:
+    friend class UpperCaseLimit;
     int limit_ = 0;
+    bool programText_ = false;
 };
 
 } // namespace core

@@ -60,7 +60,7 @@ void TSimpleLookupForm::BulChange()
 void TSimpleLookupForm::setSearchText(const QString& text)
 {
     const QSignalBlocker blocker(searchEdit());
-    searchEdit()->setText(text);
+    searchEdit()->setProgramText(text);
     BulChange();
 }
 
