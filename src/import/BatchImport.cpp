@@ -1,0 +1,119 @@
+#include "import/BatchImport.h"
+
+#include "core/MainDM.h"
+#include "import/BatchImportLines.h"
+#include "import/ImportTables.h"
+#include "import/Md5.h"
+#include "import/TfrmTezmar.h"
+#include "platform/db/Query.h"
+#include "platform/db/dataset/QueryDataSet.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SilentStop.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace import {
+namespace {
+
+using platform::ui::MrNo;
+using platform::ui::MsgError;
+using platform::ui::MsgQuestion;
+
+// True when a file or batch header with this digest is registered already.
+bool isRegistered(db::Query& qryTemp, const QString& digest)
+{
+    qryTemp.close();
+    qryTemp.setSql(QStringLiteral("Select ID from xFile f with(nolock) where f.md5 =:md5"));
+    qryTemp.setParam(QStringLiteral("md5"), digest);
+    qryTemp.open();
+    const bool found = !qryTemp.isEmpty();
+    qryTemp.close();
+    return found;
+}
+
+// Registers the header in xFile and gives the new row's ID.
+int registerHeader(db::QueryDataSet& qryFile, const QString& userCode, int headerId, const QString& digest)
+{
+    if (!qryFile.isActive())
+        qryFile.open();
+    qryFile.append();
+    qryFile.field(QStringLiteral("username")).setValue(userCode);
+    qryFile.field(QStringLiteral("FileName")).setValue(QString::number(headerId));
+    qryFile.field(QStringLiteral("md5")).setValue(digest);
+    qryFile.post();
+    return qryFile.field(QStringLiteral("ID")).asInteger();
+}
+
+// Shows the rows of the part in the grid, in the order of tour, region and dates.
+void reopenGridOnPart(db::QueryDataSet& qryImport, int partNumber)
+{
+    qryImport.close();
+    qryImport.setSql(QStringLiteral("select * from xImport where PartNumber = :PartNumber and SendShop = 'N' "
+                                    "ORDER by TurAdi,Bolge,Tarih,ServisTarihi"));
+    qryImport.setParam(QStringLiteral("PartNumber"), partNumber);
+    qryImport.open();
+}
+
+} // namespace
+
+std::optional<int> parseBatchIdentifier(const QString& sectionId)
+{
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!integer.match(sectionId).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = sectionId.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString invalidBatchIdentifierMessage(const QString& sectionId)
+{
+    return QStringLiteral("Aktarım numarası geçersiz: \"%1\". Aktarım numarası bir tam sayı olmalıdır; "
+                          "hiçbir kayıt aktarılmadı.").arg(sectionId);
+}
+
+void ImportBackOfficeBatch(TfrmTezmar& form)
+{
+    // The identifier comes from the command line and is bound as an integer: any other text imports nothing.
+    const std::optional<int> sectionId = parseBatchIdentifier(form.SectionId);
+    if (!sectionId) {
+        platform::ui::ShowMsg(invalidBatchIdentifierMessage(form.SectionId), MsgError);
+        throw platform::ui::SilentStop();
+    }
+    core::TmDM& dm = form.dm();
+    CurrentPartNumber = drawPartNumber(form.qryGen());
+
+    db::Query TavShpEnt(&dm.TavlonDB);
+    TavShpEnt.setSql(batchHeadersSql());
+    TavShpEnt.setParam(QStringLiteral("SectionId"), *sectionId);
+    TavShpEnt.open();
+    if (TavShpEnt.isEmpty())
+        throw platform::ui::SilentStop();
+
+    db::Query UrunTurEnteg(&dm.TavlonDB);
+    db::QueryDataSet& qryImport = form.qryImport();
+    for (TavShpEnt.first(); !TavShpEnt.eof(); TavShpEnt.next()) {
+        const BatchHeader header = readBatchHeader(TavShpEnt);
+        const QString digest = MD5Hex(QByteArray::number(header.id));
+        // Only No skips a header imported before; Yes and the close box import it again.
+        if (isRegistered(dm.qryTemp, digest)
+            && platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
+            continue;
+        CurrentFileId = registerHeader(form.qryFile(), dm.UserCode, header.id, digest);
+
+        UrunTurEnteg.close();
+        UrunTurEnteg.setSql(batchTourLinesSql());
+        UrunTurEnteg.setParam(QStringLiteral("EntBaslikId"), header.id);
+        UrunTurEnteg.open();
+        requireColumns(UrunTurEnteg, batchTourLineColumns());
+
+        reopenGridOnPart(qryImport, CurrentPartNumber);
+        for (UrunTurEnteg.first(); !UrunTurEnteg.eof(); UrunTurEnteg.next())
+            appendImportedRow(qryImport, UrunTurEnteg, header, CurrentPartNumber, CurrentFileId);
+    }
+    form.ShopKaydetBTN->setEnabled(false);
+    form.btnCodeControl->setEnabled(qryImport.isActive() && !qryImport.isEmpty());
+}
+
+} // namespace import

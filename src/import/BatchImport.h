@@ -1,0 +1,26 @@
+#pragma once
+// The import of batch mode: the batch that the back office prepared in its tables ShopEnt (the batch's
+// headers) and UrunTurEntg (their tour lines) under the command line's batch identifier becomes imported
+// rows of xImport under a newly drawn part number, one row per tour line that names a store. Each header is
+// registered in xFile under the MD5 digest of its identifier; a header registered before is imported again
+// only when the user says so.
+#include <QString>
+#include <optional>
+
+namespace import {
+
+class TfrmTezmar;
+
+// The batch identifier as the integer ShopEnt is keyed on: decimal digits with an optional sign, blanks
+// around them allowed; nothing for any other text (an empty one included).
+std::optional<int> parseBatchIdentifier(const QString& sectionId);
+
+// The message shown when the command line's batch identifier is no integer.
+QString invalidBatchIdentifierMessage(const QString& sectionId);
+
+// "Dosya Yükle" in batch mode: imports the batch `form.SectionId` into the grid query and enables
+// "Kod Kontrol" when the grid has rows ("Shop Kaydet" is disabled). Stops silently when the batch has no
+// header; a batch identifier that is no integer is reported and nothing is imported.
+void ImportBackOfficeBatch(TfrmTezmar& form);
+
+} // namespace import
