@@ -6,13 +6,13 @@
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {

@@ -11,6 +11,7 @@
 #include "core/LookupSearchEdit.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;

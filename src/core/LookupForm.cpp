@@ -193,10 +193,10 @@ void TLookupForm::ApplySearch()
 
     query().setSql(def_.baseText + condition + QLatin1Char('\n') + def_.orderLine + QLatin1Char('\n'));
     query().open();
-    showSelectedColumn();
     // The typed text itself is located, so that a quote or a percent sign finds its row.
     if (!araChk_->isChecked() && !searchColumn_.isEmpty())
         query().locate(searchColumn_, text, db::LocateOptions{false, true});
+    showSelectedColumn();
 }
 
 QString TLookupForm::queryText() const
@@ -244,17 +244,16 @@ void TLookupForm::ColumnSelected()
     searchEdit()->setTypingLimit(f && f->type() == db::FieldType::String ? f->size() : 0);
 }
 
-// Puts the grid's current cell on the selected column of the current row (reading the rows again leaves
-// the view without a current cell).
+// Puts the grid's current cell, and the selection, on the selected column of the current row (reading the
+// rows again leaves the view without a current cell).
 void TLookupForm::showSelectedColumn()
 {
     const int row = query().isActive() ? query().currentRow() : -1;
     if (row < 0)
         return;
     FlagGuard guard(searching_);
-    const QModelIndex index = gridModel()->index(row, selectedColumn_);
-    if (grid()->currentIndex() != index)
-        grid()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    grid()->selectionModel()->setCurrentIndex(gridModel()->index(row, selectedColumn_),
+                                              QItemSelectionModel::ClearAndSelect);
 }
 
 bool TLookupForm::eventFilter(QObject* watched, QEvent* event)

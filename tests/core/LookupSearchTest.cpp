@@ -6,6 +6,8 @@
 
 #include "core/LookupForms.h"
 #include "core/LookupRegionClause.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/TurkishKeys.h"
 
 #include <QCheckBox>
@@ -202,6 +204,23 @@ TEST_F(LookupDb, HotelFilterAppliesFromTheShowing)
     onlySwitchedOn.FilterTrfBolge = QStringLiteral("X");
     onlySwitchedOn.show();
     EXPECT_EQ(keysOf(onlySwitchedOn), QStringList({"O01", "O02", "O03"}));
+}
+
+TEST_F(LookupDb, ADatabaseErrorWhileTypingIsShownAndLeavesTheListClosed)
+{
+    core::TSoforRehForm dialog;
+    dialog.araChk()->setChecked(true);
+    dm.MSConnection.execute(QStringLiteral("drop table Sofor"));
+    platform::ui::ScriptedMessageService messages;
+    dialog.searchEdit()->setText(QStringLiteral("S"));   // as typed: the standard handler shows the error
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Sofor"), Qt::CaseInsensitive))
+        << messages.shown().front().text.toStdString();
+    EXPECT_FALSE(dialog.query().isActive());
+    EXPECT_EQ(dialog.gridModel()->rowCount(), 0);
+    EXPECT_EQ(dialog.keyText(), QString());   // choosing now reads an empty key
+    // A caller's text reaches the caller with the error.
+    EXPECT_ANY_THROW(dialog.setSearchText(QStringLiteral("S0")));
 }
 
 QString typeInto(core::TLookupDialog& dialog, const QString& keys)
