@@ -1,8 +1,10 @@
 #include "import/TfrmTezmar.h"
 
 #include "core/MainDM.h"
+#include "import/CodeControl.h"
 #include "import/ImportGrid.h"
 #include "import/ImportTables.h"
+#include "import/TfrmMatch.h"
 #include "platform/db/Query.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
@@ -47,6 +49,12 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
     buildLayout();
     buildMenu();
     buildGrid();
+    // The menu's cross-reference editors and code control.
+    connect(this, &TfrmTezmar::crossReferenceEditorRequested, this, [this](const QString& kindCaption) {
+        platform::ui::runUserAction([this, kindCaption] { showMatchEditor(dm_, kindCaption, false); });
+    });
+    connect(btnCodeControl, &QPushButton::clicked, this,
+            [this] { platform::ui::runUserAction([this] { btnCodeControlClick(*this); }); });
     FormCreate();
 }
 
