@@ -2,6 +2,7 @@
 // the focused cell.
 #include "CrossReferenceFixture.h"
 
+#include "import/CodeControl.h"
 #include "import/TfrmMatch.h"
 #include "import/TfrmNotFound.h"
 #include "platform/db/dataset/MemTable.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 using testsupport::ImportRow;
@@ -132,6 +134,61 @@ TEST_F(NotFoundList, AValueCrossReferencedMeanwhileStopsWithAnError)
     EXPECT_EQ(list.memNotFound().lookup(QStringLiteral("Rehber"), {QStringLiteral("Ayşe")}, QStringLiteral("Rehber"))
                   .toString(),
               QStringLiteral("Ayşe"));
+}
+
+// The user's road: code control lists the values without cross-reference, each gets one from the list
+// (the list itself stays as it was), and the next code control finds every code and enables the save.
+TEST_F(NotFoundList, CrossReferencesAddedFromTheListAreFoundByTheNextCodeControl)
+{
+    showPart(1);
+    const QMap<QString, QString> codes = {{QStringLiteral("Ayşe"), QStringLiteral("R00001")},
+                                          {QStringLiteral("Efes"), QStringLiteral("T00003")},
+                                          {QStringLiteral("Kapadokya"), QStringLiteral("T00002")}};
+    QStringList listedAfterAdding;
+    int editorsSaved = 0;
+    {
+        platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
+            auto* list = qobject_cast<import::TfrmNotFound*>(&dialog);
+            EXPECT_NE(list, nullptr) << dialog.metaObject()->className();
+            if (!list)
+                return int(QDialog::Rejected);
+            // Every non-empty cell of the list gets its cross-reference through "Ekle".
+            platform::ui::ScopedModalRunner editorRunner([&](QDialog& inner) {
+                auto* editor = qobject_cast<import::TfrmMatch*>(&inner);
+                EXPECT_NE(editor, nullptr) << inner.metaObject()->className();
+                if (!editor)
+                    return int(QDialog::Rejected);
+                editor->show();
+                editor->qryMatch().field(QStringLiteral("SHPValue")).setAsString(codes.value(editor->FileValueToAdd));
+                editor->BtnSave->click();   // stores the row and closes the editor
+                editorsSaved += editor->isVisible() ? 0 : 1;
+                return int(QDialog::Accepted);
+            });
+            for (int row = 0; row < list->gridModel().rowCount(); ++row) {
+                for (int column = 0; column < 5; ++column) {
+                    focusCell(*list, row, column);
+                    if (!list->grdNotFound->currentIndex().data().toString().isEmpty())
+                        list->AddPOP->trigger();
+                }
+            }
+            for (int row = 0; row < list->gridModel().rowCount(); ++row)
+                listedAfterAdding << list->gridModel().index(row, 1).data().toString()
+                                         + list->gridModel().index(row, 2).data().toString();
+            return int(QDialog::Rejected);
+        });
+        form->btnCodeControl->setEnabled(true);
+        form->btnCodeControl->click();
+    }
+    EXPECT_EQ(editorsSaved, 3);
+    EXPECT_EQ(listedAfterAdding.size(), 2);   // still listed until the next code control
+    EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+
+    form->btnCodeControl->click();   // no list now: an unexpected dialog would fail the test
+    EXPECT_TRUE(form->ShopKaydetBTN->isEnabled());
+    EXPECT_EQ(messages.texts(), QStringList{"Kod kontrolü tamamlandı."});
+    EXPECT_EQ(column(1, QStringLiteral("TurAdiSHP")), QStringList({"T00003", "T00002"}));
+    EXPECT_EQ(column(1, QStringLiteral("RehberSHP")), QStringList({"R00001", "R00001"}));
 }
 
 } // namespace
