@@ -1,11 +1,16 @@
 #include "import/TfrmTezmar.h"
 
 #include "core/MainDM.h"
+#include "import/BatchImport.h"
 #include "import/CodeControl.h"
 #include "import/ImportGrid.h"
 #include "import/ImportTables.h"
+#include "import/ReportImport.h"
+#include "import/ReportImportFile.h"
 #include "import/TfrmMatch.h"
 #include "platform/db/Query.h"
+#include "platform/db/dataset/TextDataSet.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
 #include "platform/version/FileVersionInfo.h"
@@ -17,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
@@ -39,7 +45,8 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
       qryMusTipi_(std::make_unique<db::Query>(&dm.MSConnection)),
       qryGen_(std::make_unique<db::Query>(&dm.MSConnection)),
       qryImport_(std::make_unique<db::QueryDataSet>(&dm.MSConnection)),
-      qryFile_(std::make_unique<db::QueryDataSet>(&dm.MSConnection))
+      qryFile_(std::make_unique<db::QueryDataSet>(&dm.MSConnection)),
+      textData_(std::make_unique<db::TextDataSet>(512))
 {
     setObjectName(QStringLiteral("frmTezmar"));
     setWindowTitle(QStringLiteral("Tezmar"));
@@ -109,6 +116,12 @@ bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ImpGRD->viewport() && event->type() == QEvent::Resize)
         fitColumnsToGridWidth();
+    // A click on the file edit opens the file picker, as its button does.
+    if (watched == edtResFile && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        platform::ui::runUserAction([this] { edtResFileClick(); });
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -138,10 +151,16 @@ void TfrmTezmar::buildLayout()
     edtResFile->setObjectName(QStringLiteral("edtResFile"));
     edtResFile->setReadOnly(true);
     edtResFile->setMinimumWidth(360);
-    edtResFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition)
-        ->setObjectName(QStringLiteral("edtResFileButton"));
+    QAction* edtResFileButton =
+        edtResFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    edtResFileButton->setObjectName(QStringLiteral("edtResFileButton"));
+    connect(edtResFileButton, &QAction::triggered, this,
+            [this] { platform::ui::runUserAction([this] { edtResFileClick(); }); });
+    edtResFile->installEventFilter(this);
     btnImportFile = new QPushButton(QStringLiteral("Dosya Yükle"), top);
     btnImportFile->setObjectName(QStringLiteral("btnImportFile"));
+    connect(btnImportFile, &QPushButton::clicked, this,
+            [this] { platform::ui::runUserAction([this] { btnImportFileClick(); }); });
     cxLabTurTipi = new QLabel(QStringLiteral("Tur Tipi :"), top);
     cbMusTip = new QComboBox(top);
     cbMusTip->setObjectName(QStringLiteral("cbMusTip"));
@@ -222,6 +241,21 @@ QString TfrmTezmar::kindCaptionOfTag(int tag)
 void TfrmTezmar::MenuClick(int tag)
 {
     emit crossReferenceEditorRequested(kindCaptionOfTag(tag));
+}
+
+void TfrmTezmar::edtResFileClick()
+{
+    const QString path = platform::ui::getOpenFileName(reportFileDialogOptions(), this);
+    if (!path.isEmpty())
+        edtResFile->setText(path);
+}
+
+void TfrmTezmar::btnImportFileClick()
+{
+    if (CommandLineMode)
+        ImportBackOfficeBatch(*this);   // the batch named on the command line, from the back-office database
+    else
+        ImportReportFile(*this);
 }
 
 void TfrmTezmar::FormCreate()

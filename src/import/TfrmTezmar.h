@@ -13,7 +13,7 @@ class QTableView;
 class QWidget;
 
 namespace core { class TmDM; }
-namespace db { class GridModel; class Query; class QueryDataSet; }
+namespace db { class GridModel; class Query; class QueryDataSet; class TextDataSet; }
 namespace platform::version { class FileVersionInfo; }
 
 namespace import {
@@ -43,7 +43,15 @@ public:
     db::QueryDataSet& qryImport() { return *qryImport_; }
     db::QueryDataSet& qryFile() { return *qryFile_; }
     db::GridModel& importGridModel() { return *gridModel_; }
+    // The report file being imported, one record per line (`TextData`, lines of 512 bytes).
+    db::TextDataSet& TextData() { return *textData_; }
     core::TmDM& dm() { return dm_; }
+
+    // A click on the file edit or its button: the open-file dialog of report files; on OK its path goes
+    // into the edit.
+    void edtResFileClick();
+    // "Dosya Yükle": the import of the current mode.
+    void btnImportFileClick();
 
     // The kind caption that a menu item of "Çaprazlamalar" hands to the cross-reference editor.
     static QString kindCaptionOfTag(int tag);
@@ -91,6 +99,7 @@ private:
     std::unique_ptr<db::Query> qryGen_;
     std::unique_ptr<db::QueryDataSet> qryImport_;
     std::unique_ptr<db::QueryDataSet> qryFile_;
+    std::unique_ptr<db::TextDataSet> textData_;
     std::unique_ptr<db::GridModel> gridModel_;
     TourTypeDelegate* tourTypeDelegate_ = nullptr;
     platform::version::FileVersionInfo* versionInfo_ = nullptr;

@@ -1,0 +1,198 @@
+#include "import/ReportImport.h"
+
+#include "core/MainDM.h"
+#include "import/ImportTables.h"
+#include "import/ReportImportFile.h"
+#include "import/ReportImportGrid.h"
+#include "import/ReportImportScan.h"
+#include "import/TfrmTezmar.h"
+#include "platform/db/Query.h"
+#include "platform/db/dataset/QueryDataSet.h"
+#include "platform/db/dataset/TextDataSet.h"
+#include "platform/text/Cp1254.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SilentStop.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace import {
+
+namespace {
+
+const QString kDropTmp = QStringLiteral("if object_id('tempdb..#tmp') IS NOT NULL drop table #tmp ");
+const QString kCreateTmp = QStringLiteral("create table #tmp (turop varchar(50), yet int, coc int, beb int ) ");
+const QString kInsertTmp =
+    QStringLiteral(" insert into #tmp (turop, yet, coc, beb) values ( :turop , :yet, :coc , :beb ) ");
+const QString kSumTmp =
+    QStringLiteral(" select turop, sum(yet) as Yet, sum(coc) as Coc, sum(beb) as Beb from #tmp group by turop ");
+const QString kDropTmpAtEnd = QStringLiteral(" if object_id('tempdb..#tmp') IS NOT NULL drop table #tmp ");
+const QString kPartRows = QStringLiteral("select * from xImport where PartNumber = :PartNumber and SendShop = 'N' ");
+
+[[noreturn]] void stopWithError(const QString& message)
+{
+    platform::ui::ShowMsg(message, platform::ui::MsgError);
+    throw platform::ui::SilentStop();
+}
+
+struct OperatorSums {
+    QString tourOperator;
+    int adults = 0;
+    int children = 0;
+    int babies = 0;
+};
+
+int checkedCount(const QByteArray& count, int lineNumber, const QByteArray& line)
+{
+    if (const std::optional<int> value = countValue(count))
+        return *value;
+    throw std::runtime_error(QStringLiteral("Yolcu sayısı okunamadı: \"%1\" (satır %2: %3)")
+                                 .arg(text::decodeCp1254(count), QString::number(lineNumber),
+                                      text::decodeCp1254(trimReportText(line)))
+                                 .toStdString());
+}
+
+// Step by step into #tmp: one row per passenger line, the counts as numbers.
+void collectPassengers(db::Connection& shop, const QVector<QByteArray>& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (!isPassengerLine(line))
+            continue;
+        const PassengerValues values = passengerValuesOf(line);
+        const int lineNumber = int(i + 1);
+        shop.execute(kInsertTmp, {{QStringLiteral("turop"), values.tourOperator},
+                                  {QStringLiteral("yet"), checkedCount(values.adults, lineNumber, line)},
+                                  {QStringLiteral("coc"), checkedCount(values.children, lineNumber, line)},
+                                  {QStringLiteral("beb"), checkedCount(values.babies, lineNumber, line)}});
+    }
+}
+
+QVector<OperatorSums> operatorSums(db::Connection& shop)
+{
+    db::Query sums(&shop);
+    sums.setSql(kSumTmp);
+    sums.open();
+    QVector<OperatorSums> result;
+    for (sums.first(); !sums.eof(); sums.next()) {
+        result.push_back({sums.asString(QStringLiteral("turop")), sums.asInt(QStringLiteral("Yet")),
+                          sums.asInt(QStringLiteral("Coc")), sums.asInt(QStringLiteral("Beb"))});
+    }
+    sums.close();
+    return result;
+}
+
+void setCountIfAny(db::DataSet& rows, const QString& field, int count)
+{
+    if (count > 0)
+        rows.field(field).setAsInteger(count);
+}
+
+// One row per tour operator and store, stores in list order for each operator.
+void writeRows(db::QueryDataSet& rows, const ReportHeader& header, const QVector<OperatorSums>& sums,
+               const QStringList& shops)
+{
+    rows.close();
+    rows.open();
+    for (const OperatorSums& op : sums) {
+        for (const QString& shop : shops) {
+            rows.append();
+            rows.field(QStringLiteral("PartNumber")).setAsInteger(CurrentPartNumber);
+            rows.field(QStringLiteral("FileId")).setAsInteger(CurrentFileId);
+            rows.field(QStringLiteral("Bolge")).setAsString(header.region);
+            if (header.date.isValid())
+                rows.field(QStringLiteral("Tarih")).setAsDateTime(header.date);
+            rows.field(QStringLiteral("Rehber")).setAsString(header.guide);
+            rows.field(QStringLiteral("TurAdi")).setAsString(header.tourName);
+            rows.field(QStringLiteral("TurOp")).setAsString(op.tourOperator);
+            setCountIfAny(rows, QStringLiteral("Yet"), op.adults);
+            setCountIfAny(rows, QStringLiteral("Coc"), op.children);
+            setCountIfAny(rows, QStringLiteral("Beb"), op.babies);
+            rows.field(QStringLiteral("Magaza")).setAsString(shop);
+            rows.field(QStringLiteral("SendShop")).setAsString(QStringLiteral("N"));
+            rows.post();
+        }
+    }
+}
+
+void runIgnoringFailure(db::Connection& shop, const QString& sql)
+{
+    try {
+        shop.execute(sql);
+    } catch (...) {
+        // The temporary table may be there already, or not at all.
+    }
+}
+
+} // namespace
+
+QVector<QByteArray> reportLines(db::TextDataSet& textData)
+{
+    QVector<QByteArray> lines;
+    lines.reserve(textData.recordCount());
+    for (textData.first(); !textData.eof(); textData.next())
+        lines.push_back(textData.lineBytes());
+    textData.first();
+    return lines;
+}
+
+void ImportReportFile(TfrmTezmar& form)
+{
+    if (form.edtResFile->text().isEmpty()) {
+        form.edtResFileClick();
+        if (form.edtResFile->text().isEmpty())
+            throw platform::ui::SilentStop();
+    }
+    if (form.cbMusTip->currentIndex() < 0)
+        stopWithError(QStringLiteral("Tur tipini seçiniz."));
+
+    RegisterImportFile(form);
+
+    db::TextDataSet& textData = form.TextData();
+    textData.close();
+    textData.setFileName(form.edtResFile->text());
+    try {
+        textData.open();
+    } catch (...) {
+        // Told below, as the data set not being open.
+    }
+    if (!textData.isActive())
+        stopWithError(QStringLiteral("Rezervasyon dosyası açılamadı. Lütfen konumunu ve ismini kontrol ediniz."));
+
+    CurrentPartNumber = drawPartNumber(form.qryGen());
+
+    const QVector<QByteArray> lines = reportLines(textData);
+    const QStringList shops = findShopList(lines);
+    const ReportHeader header = scanReportHeader(lines);
+
+    db::QueryDataSet& rows = form.qryImport();
+    {
+        const platform::ui::HourglassCursor hourglass;
+        db::Connection& shop = form.dm().MSConnection;
+        runIgnoringFailure(shop, kDropTmp);
+        runIgnoringFailure(shop, kCreateTmp);
+        try {
+            collectPassengers(shop, lines);
+            writeRows(rows, header, operatorSums(shop), shops);
+            rows.close();
+            rows.setSql(kPartRows);
+            rows.setParam(QStringLiteral("PartNumber"), CurrentPartNumber);
+            rows.open();
+        } catch (...) {
+            runIgnoringFailure(shop, kDropTmpAtEnd);
+            throw;
+        }
+        shop.execute(kDropTmpAtEnd);
+    }
+
+    FitGridColumns(*form.ImpGRD);
+    form.fitColumnsToGridWidth();   // the widths set act as proportions of the grid's width
+    form.ShopKaydetBTN->setEnabled(false);
+    if (!rows.isEmpty())
+        form.btnCodeControl->setEnabled(true);
+}
+
+} // namespace import

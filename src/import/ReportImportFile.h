@@ -1,0 +1,25 @@
+#pragma once
+// The report file: the open-file dialog that picks it, and its registration in `xFile` under the MD5
+// digest of its text, which tells a file imported before.
+#include "platform/ui/FileDialogs.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace import {
+
+class TfrmTezmar;
+
+// The dialog of the file edit: text files, "Txt" added to a name typed without an extension.
+platform::ui::OpenFileOptions reportFileDialogOptions();
+
+// The digest that registers a report: MD5 of its lines joined with CR LF (every line followed by CR LF),
+// so that the line-end style and a missing final line end do not change it. Throws when the file cannot
+// be read.
+QString reportFileDigest(const QString& path);
+
+// Registers the file named by the form's file edit (nothing when the edit is blank): a digest registered
+// before asks whether to go on, and No stops silently. Appends the `xFile` row and sets CurrentFileId.
+void RegisterImportFile(TfrmTezmar& form);
+
+} // namespace import

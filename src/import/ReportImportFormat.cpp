@@ -1,0 +1,178 @@
+#include "import/ReportImportFormat.h"
+
+#include "import/TfrmTezmar.h"
+#include "platform/text/Cp1254.h"
+
+namespace import {
+
+namespace {
+
+bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// `length` bytes from the 1-based `position`, fewer at the end of the line, none before its start.
+QByteArray bytesAt(const QByteArray& line, qsizetype position, qsizetype length)
+{
+    if (position < 1 || position > line.size() || length <= 0)
+        return {};
+    return line.mid(position - 1, length);
+}
+
+QByteArray countText(const QByteArray& cleaned, qsizetype position)
+{
+    const QByteArray count = trimReportText(bytesAt(cleaned, position, 3));
+    return count.isEmpty() ? QByteArray("0") : count;
+}
+
+} // namespace
+
+QByteArray trimReportText(const QByteArray& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text[begin]))
+        ++begin;
+    while (end > begin && isTrimmed(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString reportText(const QByteArray& bytes)
+{
+    return text::decodeCp1254(trimReportText(bytes));
+}
+
+QByteArray CleanReportLine(const QByteArray& line)
+{
+    QByteArray marked = line;
+    for (char& c : marked) {
+        if (static_cast<unsigned char>(c) >= 130)
+            c = '|';
+    }
+    QByteArray cleaned;
+    cleaned.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        cleaned.append(marked[i]);
+        if (marked[i] == '|' && i + 1 < marked.size() && marked[i + 1] == '|')
+            ++i;   // the pair becomes one '|'; the scan goes on after it
+    }
+    return cleaned;
+}
+
+QString ReportDateToText(const QString& dateText)
+{
+    const qsizetype month = MonthNames.indexOf(dateText.mid(3, 3));
+    const QString monthText = month < 0 ? QString() : QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0'));
+    return dateText.mid(0, 2) + QLatin1Char('/') + monthText + QLatin1Char('/') + QStringLiteral("20") + dateText.mid(7, 2);
+}
+
+ShopList SplitShopList(const QByteArray& line)
+{
+    ShopList list;
+    qsizetype plus = line.indexOf('+');
+    while (plus >= 0) {
+        ++list.count;
+        const qsizetype next = line.indexOf('+', plus + 1);
+        // The last name ends one character before the end of the line (a final period, usually).
+        const qsizetype end = next >= 0 ? next : line.size() - 1;
+        list.names << reportText(end > plus + 1 ? line.mid(plus + 1, end - plus - 1) : QByteArray());
+        plus = next;
+    }
+    return list;
+}
+
+bool isRegionLine(const QByteArray& line)
+{
+    return line.contains("pag") && line.contains('(');
+}
+
+QString regionOf(const QByteArray& line)
+{
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.indexOf(')');
+    if (open < 0 || close <= open)
+        return {};
+    return reportText(line.mid(open + 1, close - open - 1));
+}
+
+bool isDateLine(const QByteArray& line)
+{
+    return line.contains(kDateMarker);
+}
+
+QString dateTextOf(const QByteArray& line)
+{
+    const qsizetype marker = line.indexOf(kDateMarker);
+    if (marker < 0)
+        return {};
+    const qsizetype colon = marker + qsizetype(sizeof(kDateMarker)) - 2;   // 0-based index of the colon
+    return reportText(bytesAt(line, colon + 3, 15));                     // second byte after it, 1-based
+}
+
+bool isGuideLine(const QByteArray& line)
+{
+    return line.contains(kGuideMarker);
+}
+
+QString guideOf(const QByteArray& line)
+{
+    const qsizetype marker = line.indexOf(kGuideMarker);
+    if (marker < 0)
+        return {};
+    return reportText(line.mid(marker + qsizetype(sizeof(kGuideMarker)) - 1, 30));
+}
+
+bool isTourHeadingLine(const QByteArray& line)
+{
+    return line.contains("Client") && line.contains("Room");
+}
+
+QString tourNameOf(const QByteArray& line)
+{
+    const qsizetype marker = line.indexOf(kPickUpMarker);
+    return marker < 0 ? QString() : reportText(line.left(marker));
+}
+
+bool isPassengerLine(const QByteArray& line)
+{
+    if (line.size() < 4)
+        return false;
+    const char kind = line[2];
+    return (kind == 'T' || kind == 'B' || kind == 'C' || kind == 'A') && line[3] == ' ';
+}
+
+PassengerValues passengerValuesOf(const QByteArray& line)
+{
+    const QByteArray cleaned = CleanReportLine(line);
+    return {reportText(bytesAt(cleaned, 54, 11)), countText(cleaned, 93), countText(cleaned, 98),
+            countText(cleaned, 103)};
+}
+
+std::optional<int> countValue(const QByteArray& text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i == text.size() || text.size() - i > 9)
+        return std::nullopt;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text[j] < '0' || text[j] > '9')
+            return std::nullopt;
+    }
+    return text.toInt();
+}
+
+QByteArray joinLinesCrLf(const QVector<QByteArray>& lines)
+{
+    qsizetype size = 0;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    QByteArray text;
+    text.reserve(size);
+    for (const QByteArray& line : lines) {
+        text.append(line);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+} // namespace import
