@@ -4,6 +4,7 @@
 #include "import/CommandLine.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -52,6 +53,11 @@ public:
     void edtResFileClick();
     // "Dosya Yükle": the import of the current mode.
     void btnImportFileClick();
+
+    // "Shop Kaydet": the save of the running part (ShopSave.cpp).
+    void ShopKaydetBTNClick();
+    // Ends the program after a command-line save without errors; closes the form unless replaced.
+    std::function<void()> endProgram;
 
     // The kind caption that a menu item of "Çaprazlamalar" hands to the cross-reference editor.
     static QString kindCaptionOfTag(int tag);

@@ -1,0 +1,223 @@
+// One row of qryMaster: the tour group's header, its pax and its store visits.
+#include "import/ShopSave.h"
+
+#include "core/MainDM.h"
+#include "import/TErrListForm.h"
+
+namespace import {
+
+namespace {
+
+int paxValue(const db::Query& q, const QString& field)
+{
+    // An empty count (a sum over empty counts included) adds nothing.
+    return q.isNull(field) ? 0 : q.asInt(field);
+}
+
+Pax paxOf(const db::Query& q)
+{
+    return {paxValue(q, QStringLiteral("Yet")), paxValue(q, QStringLiteral("Coc")), paxValue(q, QStringLiteral("Beb"))};
+}
+
+db::ParamList paxParams(const Pax& pax)
+{
+    return {{QStringLiteral("Yet"), pax.yet}, {QStringLiteral("Coc"), pax.coc}, {QStringLiteral("Beb"), pax.beb}};
+}
+
+void bindAll(db::Query& q, const db::ParamList& params)
+{
+    for (const auto& p : params)
+        q.setParam(p.first, p.second);
+}
+
+} // namespace
+
+GroupKey ShopSave::groupKey() const
+{
+    const db::Query& m = qryMaster_;
+    return {m.asString(QStringLiteral("TurAdiSHP")), m.asDateTime(QStringLiteral("Tarih")),
+            m.asString(QStringLiteral("BolgeSHP")), m.asString(QStringLiteral("TurOpSHP")),
+            commandLine_ ? m.asString(QStringLiteral("ShpMusTipKodu")) : fileTourType_};
+}
+
+Pax ShopSave::groupPax() const
+{
+    return paxOf(qryMaster_);
+}
+
+void ShopSave::saveGroup()
+{
+    const GroupKey key = groupKey();
+    const Pax pax = groupPax();
+    sequence_ = 1;
+    openDetails(key);
+    saveHeader(key, pax);
+    // In command-line mode the first error ends the store visits of this and every later group.
+    if (commandLine_ && errList_->HasErrors())
+        return;
+    saveVisits(key, pax);
+}
+
+void ShopSave::openDetails(const GroupKey& key)
+{
+    db::Query& q = details();
+    q.close();
+    q.setParam(QStringLiteral("PartNumber"), part_);
+    q.setParam(QStringLiteral("Tarih"), key.tarih);
+    q.setParam(QStringLiteral("Bolge"), key.bolge);
+    q.setParam(QStringLiteral("TurAdi"), key.tur);
+    q.setParam(QStringLiteral("TurOp"), key.op);
+    if (commandLine_)
+        q.setParam(QStringLiteral("ShpMusTipKodu"), key.musTipi);
+    q.open();
+    q.first();
+}
+
+void ShopSave::saveHeader(const GroupKey& key, const Pax& pax)
+{
+    if (CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpBas")) == 0) {
+        ShpBasInsert_.setSql(saveSql::headerInsert());
+        bindAll(ShpBasInsert_, groupKeyParams(key));
+        bindAll(ShpBasInsert_, paxParams(pax));
+        ShpBasInsert_.execute();
+        return;
+    }
+    if (commandLine_ && CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpBas"), saveSql::lockedExtra()) > 0)
+        errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,
+                           QStringLiteral("Kilitli rezervasyonlarda işlem yapılamaz."));
+    if (!(commandLine_ && errList_->HasErrors()) && !details().isEmpty() && addsPax(key)) {
+        ShpBasInsert_.setSql(saveSql::paxUpdate());
+        bindAll(ShpBasInsert_, groupKeyParams(key));
+        bindAll(ShpBasInsert_, paxParams(pax));
+        ShpBasInsert_.execute();
+    }
+    // The count of the group's visits, not their highest number (freeSequenceNumber mends a collision).
+    const int visits = CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"));
+    if (visits > 0)
+        sequence_ = visits + 1;
+}
+
+bool ShopSave::addsPax(const GroupKey& key)
+{
+    details().first();
+    const bool firstVisitExists = visitExists(key);
+    if (!commandLine_)
+        // A file whose first store visit is not stored yet brings its pax to the header.
+        return !firstVisitExists;
+    // A further guide of a group whose visits the group's first guide already stored brings its pax, unless
+    // an earlier run counted them.
+    return firstVisitExists && !guidePaxCountedBefore(key);
+}
+
+bool ShopSave::guidePaxCountedBefore(const GroupKey& key)
+{
+    // The guide's pax were counted by an earlier run when every visit of the guide's tour lines was stored
+    // before this run began. (A run that ended before the guide's own row, after it had stored the guide's
+    // visits under another guide's row, counted nothing for the guide: such pax stay uncounted.)
+    const QString guide = qryMaster_.asString(QStringLiteral("RehberSHP"));
+    db::Query& d = details();
+    bool guideHasLines = false;
+    for (d.first(); !d.eof(); d.next()) {
+        if (d.asString(QStringLiteral("RehberSHP")) != guide)
+            continue;
+        guideHasLines = true;
+        if (!visitExists(key) || visitsOfThisRun_.contains(visitIdentity(key)))
+            return false;
+    }
+    d.first();
+    return guideHasLines;
+}
+
+void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
+{
+    db::Query& d = details();
+    for (d.first(); !d.eof(); d.next()) {
+        if (!visitExists(key)) {
+            insertVisit(key, pax);
+            if (commandLine_)
+                markTourLine(d.value(QStringLiteral("UrunTurEntRec_Id")));
+            // The recalculation of the saved tour group (RecalcGroupCommissions with the group's key) is
+            // called here, after each inserted store visit, once the tour-group data module exists.
+            ++sequence_;
+        } else if (!commandLine_) {
+            errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,
+                               QStringLiteral("Bu tur kaydı mevcut."));
+        }
+    }
+}
+
+bool ShopSave::visitExists(const GroupKey& key)
+{
+    const db::Query& d = details();
+    db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
+                           {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))}};
+    if (commandLine_) {
+        // The visit's service date compared with the row's date, without its time.
+        const QString servis = QStringLiteral("ServisTarihi");
+        extra.push_back({servis, d.isNull(servis) ? QVariant() : QVariant(d.asDateTime(servis).date())});
+    }
+    return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(commandLine_), extra) > 0;
+}
+
+void ShopSave::insertVisit(const GroupKey& key, const Pax& groupPax)
+{
+    const db::Query& d = details();
+    sequence_ = freeSequenceNumber(key, sequence_);
+    // File mode: each visit enters with the group's pax; command-line mode with its tour line's.
+    const Pax pax = commandLine_ ? paxOf(d) : groupPax;
+
+    db::Query& q = ShpBasInsert_;
+    q.setSql(saveSql::visitInsert(commandLine_));
+    bindAll(q, groupKeyParams(key));
+    q.setParam(QStringLiteral("Sira"), sequence_);
+    q.setParam(QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP")));
+    q.setParam(QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP")));
+    q.setParam(QStringLiteral("GirYet"), pax.yet);
+    q.setParam(QStringLiteral("GirCoc"), pax.coc);
+    q.setParam(QStringLiteral("GirBeb"), pax.beb);
+    if (commandLine_) {
+        q.setParam(QStringLiteral("UrunTurEntRec_Id"), d.value(QStringLiteral("UrunTurEntRec_Id")));
+        q.setParam(QStringLiteral("UrunTurEntBaslik_Id"), d.value(QStringLiteral("UrunTurEntBaslik_Id")));
+        q.setParam(QStringLiteral("TavTur"), d.value(QStringLiteral("TurAdi")));
+        q.setParam(QStringLiteral("TavBolge"), d.value(QStringLiteral("Bolge")));
+        q.setParam(QStringLiteral("TavTarih"), d.value(QStringLiteral("Tarih")));
+        q.setParam(QStringLiteral("TavGrup5"), d.value(QStringLiteral("Rehber")));
+        q.setParam(QStringLiteral("TavGelisTarihi"), d.value(QStringLiteral("GelisTarihi")));
+        q.setParam(QStringLiteral("TavServisTarihi"), d.value(QStringLiteral("ServisTarihi")));
+        q.setParam(QStringLiteral("TavKatilanPax"), d.value(QStringLiteral("KatilanPax")));
+        q.setParam(QStringLiteral("AnaUrun"), d.value(QStringLiteral("AnaUrun")));
+        q.setParam(QStringLiteral("TurRezSira"), d.value(QStringLiteral("TurRezSira")));
+    } else {
+        q.setParam(QStringLiteral("UrunTurEntRec_Id"), QVariant());
+        q.setParam(QStringLiteral("UrunTurEntBaslik_Id"), QVariant());
+    }
+    q.execute();
+    visitsOfThisRun_.insert(visitIdentity(key));
+}
+
+int ShopSave::freeSequenceNumber(const GroupKey& key, int wanted)
+{
+    // Where visits of the group were deleted, the count plus one may be taken: the highest plus one is free.
+    if (CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), QStringLiteral(" and Sira=:Sira"),
+                       {{QStringLiteral("Sira"), wanted}})
+        == 0)
+        return wanted;
+    db::Query& q = dm_.qryTemp;
+    q.close();
+    q.setSql(saveSql::sequenceInUse());
+    bindAll(q, groupKeyParams(key));
+    q.open();
+    return q.asInt(QStringLiteral("MaxSira")) + 1;
+}
+
+QString ShopSave::visitIdentity(const GroupKey& key) const
+{
+    const db::Query& d = commandLine_ ? qryDetayUrun_ : qryDetay_;
+    return QStringList{key.tur, key.tarih.toString(Qt::ISODateWithMs), key.bolge, key.op, key.musTipi,
+                       d.asString(QStringLiteral("RehberSHP")), d.asString(QStringLiteral("MagazaSHP")),
+                       commandLine_ ? d.asDateTime(QStringLiteral("ServisTarihi")).date().toString(Qt::ISODate)
+                                    : QString()}
+        .join(QChar(0x1f));
+}
+
+} // namespace import

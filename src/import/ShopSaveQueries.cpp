@@ -1,0 +1,155 @@
+#include "import/ShopSaveQueries.h"
+
+#include "platform/db/Query.h"
+
+#include <QStringList>
+
+namespace import {
+namespace saveSql {
+
+namespace {
+
+const QString groupKeyWhere = QStringLiteral(
+    "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi");
+
+} // namespace
+
+QString masterGroups()
+{
+    return QStringList{
+        QStringLiteral("SELECT Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu, Sum(Y.Yet) Yet, "
+                       "sum(Y.Coc) Coc, sum(Y.Beb) Beb from "),
+        QStringLiteral("("),
+        QStringLiteral("  select distinct xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.ShpMusTipKodu, "
+                       "xi.Yet, xi.Coc, xi.Beb"),
+        QStringLiteral("  from xImport xi where xi.PartNumber = :PartNumber"),
+        QStringLiteral("  group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP, xi.Yet, xi.Coc, xi.Beb,"
+                       "xi.MagazaSHP,xi.ShpMusTipKodu"),
+        QStringLiteral(") Y"),
+        QStringLiteral("Group by Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu"),
+    }.join(QLatin1Char('\n'));
+}
+
+QString fileDetails()
+{
+    return QStringList{
+        QStringLiteral("select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.MagazaSHP, "
+                       "sum(xi.Yet) Yet, sum(xi.Coc) Coc, sum(xi.Beb) Beb"),
+        QStringLiteral("from xImport xi"),
+        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih = :Tarih and xi.BolgeSHP = :Bolge and "
+                       "xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp"),
+        QStringLiteral("Group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.MagazaSHP"),
+    }.join(QLatin1Char('\n'));
+}
+
+QString batchDetails()
+{
+    // Grouped by every selected column but the sums and the maximum; since each tour line has its own
+    // UrunTurEntRec_Id, every tour line of the group is one row.
+    return QStringList{
+        QStringLiteral("select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP, xi.MagazaSHP, "
+                       "sum(xi.Yet) Yet, sum(xi.Coc) Coc, sum(xi.Beb) Beb, xi.ServisTarihi, max(KatilanPax) KatilanPax, "
+                       "xi.TurAdi, xi.Bolge, xi.Rehber, xi.GelisTarihi, xi.AnaUrun, xi.TurRezSira, "
+                       "UrunTurEntBaslik_Id, UrunTurEntRec_Id"),
+        QStringLiteral("from xImport xi"),
+        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih = :Tarih and xi.BolgeSHP = :Bolge and "
+                       "xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp and xi.ShpMusTipKodu=:ShpMusTipKodu"),
+        QStringLiteral("group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP, xi.MagazaSHP, "
+                       "xi.ServisTarihi, xi.ServisTarihi, xi.KatilanPax, xi.TurAdi, xi.Bolge, xi.Rehber, "
+                       "xi.GelisTarihi, xi.AnaUrun, xi.TurRezSira, UrunTurEntBaslik_Id, UrunTurEntRec_Id"),
+    }.join(QLatin1Char('\n'));
+}
+
+QString headerInsert()
+{
+    return QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Coc, Beb, Kilit) "
+                          "values (:Tur, :Tarih, :Bolge, :Operator, :MusTipi, :Yet, :Coc, :Beb, 'N')");
+}
+
+QString paxUpdate()
+{
+    return QStringLiteral("update ShpBas set Yet = isnull(Yet,0) + :Yet , Coc = isnull(Coc,0) + :Coc,  "
+                          "Beb=isnull(Beb,0) + :Beb where ")
+           + groupKeyWhere;
+}
+
+QString visitInsert(bool commandLineMode)
+{
+    const QString x = commandLineMode
+                          ? QStringLiteral(",TavTur,TavBolge,TavTarih,TavGrup5,TavGelisTarihi,TavServisTarihi,"
+                                           "TavKatilanPax,AnaUrun,TurRezSira")
+                          : QString();
+    const QString y = commandLineMode
+                          ? QStringLiteral(",:TavTur,:TavBolge,:TavTarih,:TavGrup5,:TavGelisTarihi,:TavServisTarihi,"
+                                           ":TavKatilanPax,:AnaUrun,:TurRezSira")
+                          : QString();
+    return QStringLiteral("insert into ShpMag(Tur, Tarih, Bolge, Sira, Operator, MusTipi, Magaza, GirYet, GirCoc, "
+                          "GirBeb, Rehber, AyBas,GarHes,UrunTurEntRec_Id,UrunTurEntBaslik_Id ")
+           + x
+           + QStringLiteral(" ) values (:Tur, :Tarih, :Bolge, :Sira, :Operator, :MusTipi, :Magaza, :GirYet, :GirCoc, "
+                            ":GirBeb, :Rehber, 'Y','Y',:UrunTurEntRec_Id,:UrunTurEntBaslik_Id ")
+           + y + QStringLiteral(" ) ");
+}
+
+QString sequenceInUse()
+{
+    return QStringLiteral("select isnull(max(Sira),0) MaxSira from ShpMag where ") + groupKeyWhere;
+}
+
+QString tourLineMark()
+{
+    return QStringLiteral("Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>'' and RecId= :RecId");
+}
+
+QString batchDelete()
+{
+    return QStringLiteral("DELETE from ShopEnt where SectionId=:SectionId");
+}
+
+QString sentMark()
+{
+    return QStringLiteral("update xImport set SendShop = 'Y' where PartNumber = :PartNumber "
+                          "select * from xImport where PartNumber = :PartNumber and SendShop = 'N' ");
+}
+
+QString lockedExtra()
+{
+    return QStringLiteral(" and Kilit='Y'");
+}
+
+QString visitExtra(bool withServiceDate)
+{
+    QString extra = QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza");
+    if (withServiceDate)
+        extra += QStringLiteral(" and TavServisTarihi=:ServisTarihi");
+    return extra;
+}
+
+} // namespace saveSql
+
+db::ParamList groupKeyParams(const GroupKey& key)
+{
+    return {{QStringLiteral("Tur"), key.tur},
+            {QStringLiteral("Tarih"), key.tarih},
+            {QStringLiteral("Bolge"), key.bolge},
+            {QStringLiteral("Operator"), key.op},
+            {QStringLiteral("MusTipi"), key.musTipi}};
+}
+
+int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table, const QString& extra,
+                   const db::ParamList& extraParams)
+{
+    scratch.close();
+    scratch.setSql(QStringLiteral("Select Count(*) SAY from ") + table
+                   + QStringLiteral(" where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and "
+                                    "MusTipi=:MusTipi ")
+                   + extra);
+    for (const auto& p : groupKeyParams(key))
+        scratch.setParam(p.first, p.second);
+    for (const auto& p : extraParams)
+        scratch.setParam(p.first, p.second);
+    scratch.open();
+    return scratch.asInt(QStringLiteral("SAY"));
+}
+
+} // namespace import

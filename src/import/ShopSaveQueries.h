@@ -1,0 +1,66 @@
+#pragma once
+// The statements of the save of tour groups and store visits, and the count of a tour group's rows. Every
+// value goes in as a bound parameter; only the program's own table names and fragments are put into text.
+#include "platform/db/ResultSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace db { class Query; }
+
+namespace import {
+
+// The key of a tour group (ShpBas) and of its store visits (ShpMag).
+struct GroupKey {
+    QString tur;        // tour code (TurAdiSHP)
+    QDateTime tarih;    // the group's date
+    QString bolge;      // region code (BolgeSHP)
+    QString op;         // tour-operator code (TurOpSHP)
+    QString musTipi;    // tour type
+};
+
+// Adults, children and babies; an empty count is 0.
+struct Pax {
+    int yet = 0;
+    int coc = 0;
+    int beb = 0;
+};
+
+namespace saveSql {
+
+// qryMaster: one row per date, region, guide, tour, tour operator and tour type of a part (:PartNumber).
+QString masterGroups();
+// qryDetay (file mode): one row per guide and store of a group.
+QString fileDetails();
+// qryDetayUrun (command-line mode): one row per tour line of a group.
+QString batchDetails();
+
+QString headerInsert();
+// Adds :Yet, :Coc and :Beb to the header of the group; an empty header count counts as 0.
+QString paxUpdate();
+// The store-visit insert; command-line mode also writes the back-office columns.
+QString visitInsert(bool commandLineMode);
+// The highest sequence number of a group and whether :Sira is taken.
+QString sequenceInUse();
+
+// Back office: the transferred tour line (:RecId) and the batch deletion (:SectionId).
+QString tourLineMark();
+QString batchDelete();
+// Shop: the sent mark of a part (:PartNumber).
+QString sentMark();
+
+// Extra conditions of CountGroupRows.
+QString lockedExtra();                           // " and Kilit='Y'"
+QString visitExtra(bool withServiceDate);        // guide, store and (command-line mode) service date
+
+} // namespace saveSql
+
+// The group-key parameters of the save's statements.
+db::ParamList groupKeyParams(const GroupKey& key);
+
+// "Select Count(*) SAY from <table> where <group key> <extra>" on the scratch query, which stays open on
+// the count. `extraParams` are the parameters that `extra` names.
+int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table, const QString& extra = {},
+                   const db::ParamList& extraParams = {});
+
+} // namespace import

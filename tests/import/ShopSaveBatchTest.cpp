@@ -1,0 +1,192 @@
+// The save in command-line mode: the tour type of each row, one visit per tour line with the back-office
+// columns, the lock test, and the batch handed back to the back office.
+#include "ShopSaveTest.h"
+
+using namespace savetest;
+
+namespace {
+
+const QDateTime kDay = day(10);
+const QDateTime kService = day(11);
+
+class ShopSaveBatch : public SaveFixture {
+protected:
+    void SetUp() override
+    {
+        startForm(true);
+        for (const char* section : {"1001", "2002"})
+            dm->TavlonDB.execute(QStringLiteral("insert into ShopEnt (SectionId, UrunTurEntBaslikId, AnaUrun, TurKisiSira) "
+                                                "values (:S, 77, 'ANA1', 12)"),
+                                 {{QStringLiteral("S"), QString::fromLatin1(section)}});
+    }
+
+    // A tour line of the batch and its imported row.
+    void addLine(int part, int recId, const QString& tour, const QString& guide, const QString& store, int pax,
+                 QVariant turRezSira = 12)
+    {
+        if (!lineExists(recId))
+            dm->TavlonDB.execute(QStringLiteral("insert into UrunTurEntg (RecID, Grup5, Tur, Bolge, TurCikisTarih, Gun, "
+                                                "Pax, Magaza, EntBaslikId, KatilanPax) "
+                                                "values (:R, :G, :T, 'ANT', :D, 2, :P, :M, 77, 9)"),
+                                 {{QStringLiteral("R"), recId},
+                                  {QStringLiteral("G"), guide},
+                                  {QStringLiteral("T"), tour},
+                                  {QStringLiteral("D"), kDay},
+                                  {QStringLiteral("P"), pax},
+                                  {QStringLiteral("M"), store}});
+        ImportRow row{kDay, QStringLiteral("ANT"), guide, tour, tour, store, pax};
+        row.tourType = QStringLiteral("YAB");
+        row.servisTarihi = kService;
+        row.recId = recId;
+        row.turRezSira = turRezSira;
+        row.katilanPax = 9;
+        addRow(part, row);
+    }
+
+    bool lineExists(int recId)
+    {
+        return count(dm->TavlonDB, QStringLiteral("UrunTurEntg"), QStringLiteral("RecID = %1").arg(recId)) > 0;
+    }
+
+    void addLockedHeader(const QString& tour, int yet)
+    {
+        dm->MSConnection.execute(QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Kilit) "
+                                                "values (:T, :D, 'ANT', :T, 'YAB', :Y, 'Y')"),
+                                 {{QStringLiteral("T"), tour}, {QStringLiteral("D"), kDay}, {QStringLiteral("Y"), yet}});
+    }
+
+    int headerPax(const QString& tour)
+    {
+        return shop(QStringLiteral("select Yet from ShpBas where Tur = '") + tour + QStringLiteral("'"))
+            .value(0)
+            .value(QStringLiteral("Yet"))
+            .toInt();
+    }
+    QList<int> markedLines()
+    {
+        QList<int> out;
+        for (const auto& r : backOffice(QStringLiteral("select RecID from UrunTurEntg where Shop = 1 order by RecID")))
+            out << r[QStringLiteral("RecID")].toInt();
+        return out;
+    }
+    QStringList sections()
+    {
+        QStringList out;
+        for (const auto& r : backOffice(QStringLiteral("select SectionId from ShopEnt order by SectionId")))
+            out << r[QStringLiteral("SectionId")].toString();
+        return out;
+    }
+
+    // A group of two guides: RA with two stores, RB with one; RB's line has no tour reservation sequence.
+    void addTwoGuideGroup(int part)
+    {
+        addLine(part, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+        addLine(part, 102, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M2"), 10);
+        addLine(part, 103, QStringLiteral("T1"), QStringLiteral("RB"), QStringLiteral("M1"), 6, QVariant());
+    }
+};
+
+TEST_F(ShopSaveBatch, TwoGuidesInOneGroup)
+{
+    addTwoGuideGroup(1);
+    save(1);
+
+    const auto h = shop(QStringLiteral("select * from ShpBas"));
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0]["Yet"].toInt(), 16) << "the first guide's pax, then the second guide's added";
+    EXPECT_EQ(h[0]["MusTipi"].toString(), QStringLiteral("YAB"));
+    EXPECT_EQ(h[0]["Operator"].toString(), QStringLiteral("T1"));
+
+    const auto v = shop(QStringLiteral("select * from ShpMag order by Sira"));
+    ASSERT_EQ(v.size(), 3);
+    const struct { int rec; const char* guide; const char* store; int pax; } expected[] = {
+        {101, "RA", "M1", 10}, {102, "RA", "M2", 10}, {103, "RB", "M1", 6}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].rec);
+        EXPECT_EQ(v[i]["Sira"].toInt(), i + 1);
+        EXPECT_EQ(v[i]["UrunTurEntRec_Id"].toInt(), expected[i].rec);
+        EXPECT_EQ(v[i]["UrunTurEntBaslik_Id"].toInt(), 77);
+        EXPECT_EQ(v[i]["Rehber"].toString(), QString::fromLatin1(expected[i].guide));
+        EXPECT_EQ(v[i]["Magaza"].toString(), QString::fromLatin1(expected[i].store));
+        EXPECT_EQ(v[i]["GirYet"].toInt(), expected[i].pax) << "each visit enters with its tour line's pax";
+        EXPECT_EQ(v[i]["MusTipi"].toString(), QStringLiteral("YAB"));
+        EXPECT_EQ(v[i]["TavTur"].toString(), QStringLiteral("T1"));
+        EXPECT_EQ(v[i]["TavBolge"].toString(), QStringLiteral("ANT"));
+        EXPECT_EQ(v[i]["TavTarih"].toDateTime(), kDay);
+        EXPECT_EQ(v[i]["TavGrup5"].toString(), QString::fromLatin1(expected[i].guide));
+        EXPECT_EQ(v[i]["TavGelisTarihi"].toDateTime(), kDay.addDays(-2));
+        EXPECT_EQ(v[i]["TavServisTarihi"].toDateTime(), kService);
+        EXPECT_EQ(v[i]["TavKatilanPax"].toInt(), 9);
+        EXPECT_EQ(v[i]["AnaUrun"].toString(), QStringLiteral("ANA1"));
+    }
+    EXPECT_EQ(v[0]["TurRezSira"], QVariant(12));
+    EXPECT_TRUE(v[2]["TurRezSira"].isNull()) << "a tour line without TurRezSira stores NULL";
+}
+
+TEST_F(ShopSaveBatch, BatchWithoutErrorsIsHandedBackAndTheProgramEnds)
+{
+    addTwoGuideGroup(1);
+    addLine(1, 104, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M3"), 4);
+    addLine(2, 105, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M4"), 4);   // another part
+    save(1);
+
+    EXPECT_FALSE(errorListShown);
+    EXPECT_EQ(markedLines(), (QList<int>{101, 102, 103, 104})) << "every inserted visit's tour line";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("xImport"), QStringLiteral("PartNumber = 1 and SendShop = 'Y'")), 4);
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("xImport"), QStringLiteral("PartNumber = 2 and SendShop = 'N'")), 1);
+    EXPECT_EQ(sections(), QStringList{QStringLiteral("2002")}) << "only the batch of this SectionId is deleted";
+    EXPECT_EQ(messages.texts(), QStringList{kCompleted});
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(ShopSaveBatch, LockedGroupStopsTheVisitsAndKeepsTheBatch)
+{
+    addLine(1, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(1, 202, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M1"), 8);
+    addLine(1, 203, QStringLiteral("T3"), QStringLiteral("RA"), QStringLiteral("M1"), 7);
+    addLockedHeader(QStringLiteral("T2"), 5);
+    save(1);
+
+    ASSERT_TRUE(errorListShown);
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_EQ(shownErrors[0].aciklama, kLocked);
+    EXPECT_EQ(shownErrors[0].tur, QStringLiteral("T2"));
+    EXPECT_EQ(shownErrors[0].bolge, QStringLiteral("ANT"));
+    EXPECT_EQ(shownErrors[0].turop, QStringLiteral("T2"));
+    EXPECT_EQ(shownErrors[0].musTipi, QStringLiteral("YAB"));
+    EXPECT_EQ(shownErrors[0].tarih, kDay);
+
+    const auto v = shop(QStringLiteral("select Tur from ShpMag"));
+    ASSERT_EQ(v.size(), 1) << "no visits for the locked group or any later group";
+    EXPECT_EQ(v[0]["Tur"].toString(), QStringLiteral("T1"));
+    EXPECT_EQ(headerPax(QStringLiteral("T2")), 5) << "no pax after the error";
+    EXPECT_EQ(headerPax(QStringLiteral("T3")), 7) << "a later group's new header is still inserted";
+    EXPECT_EQ(markedLines(), QList<int>{201});
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("xImport"), QStringLiteral("SendShop = 'Y'")), 0);
+    EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")}));
+    EXPECT_TRUE(messages.shown().empty()) << "no completion message";
+    EXPECT_EQ(programEnds, 0) << "the program stays open";
+}
+
+TEST_F(ShopSaveBatch, SavingTheBatchAgainDoesNotCountSavedPaxTwice)
+{
+    addLine(1, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(1, 202, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M1"), 8);
+    addLockedHeader(QStringLiteral("T2"), 5);
+    save(1);
+    ASSERT_EQ(headerPax(QStringLiteral("T1")), 10);
+
+    // Unlocked, the batch is imported and saved again under a new part.
+    dm->MSConnection.execute(QStringLiteral("update ShpBas set Kilit = 'N'"));
+    addLine(2, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(2, 202, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M1"), 8);
+    save(2);
+
+    EXPECT_FALSE(errorListShown);
+    EXPECT_EQ(headerPax(QStringLiteral("T1")), 10) << "the group saved by the first run keeps its pax";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2);
+    EXPECT_EQ(markedLines(), (QList<int>{201, 202}));
+    EXPECT_EQ(programEnds, 1);
+}
+
+} // namespace
