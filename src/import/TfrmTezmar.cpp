@@ -2,7 +2,6 @@
 
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
-#include "import/BatchImportGrid.h"
 #include "import/CodeControl.h"
 #include "import/ImportGrid.h"
 #include "import/ImportTables.h"
@@ -83,7 +82,6 @@ void TfrmTezmar::buildGrid()
     gridModel_->attach(ImpGRD);
     tourTypeDelegate_ = new TourTypeDelegate(ImpGRD);
     ImpGRD->setItemDelegateForColumn(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), tourTypeDelegate_);
-    writeBackOnEditorClose(*tourTypeDelegate_, *qryImport_);   // a chosen tour type goes to xImport at once
     connect(gridModel_.get(), &QAbstractItemModel::modelReset, this, [this] { updateCount(); });
     connect(gridModel_.get(), &QAbstractItemModel::rowsInserted, this, [this] { updateCount(); });
     connect(gridModel_.get(), &QAbstractItemModel::rowsRemoved, this, [this] { updateCount(); });
