@@ -3,7 +3,6 @@
 #include "core/FormSettings.h"
 #include "core/LorLibWidgets.h"
 #include "platform/settings/IniFile.h"
-#include "platform/text/Cp1254.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,18 +18,6 @@ bool isMarked(const QWidget& control, bool useHelpContext)
 {
     const char* property = useHelpContext ? kHelpContextProperty : kTagProperty;
     return control.property(property).toInt() == 1;
-}
-
-// The settings file holds 8-bit text (its characters are its bytes); typed text is kept in the Turkish code
-// page, as the file has always held it.
-QString toFileText(const QString& text)
-{
-    return QString::fromLatin1(text::encodeCp1254(text));
-}
-
-QString fromFileText(const QString& stored)
-{
-    return text::decodeCp1254(stored.toLatin1());
 }
 
 template <class Exact>
@@ -49,7 +36,7 @@ void saveControl(QWidget* control, const QString& section, bool withEdits, platf
     else if (auto* radio = exactly<QRadioButton>(control))
         ini.writeBool(section, key, radio->isChecked());
     else if (auto* edit = exactly<QLineEdit>(control); edit && withEdits)
-        ini.writeString(section, key, toFileText(edit->text()));
+        ini.writeString(section, key, edit->text());
 }
 
 void loadControl(QWidget* control, const QString& section, bool withEdits, const platform::settings::IniFile& ini)
@@ -63,7 +50,7 @@ void loadControl(QWidget* control, const QString& section, bool withEdits, const
     } else if (auto* radio = exactly<QRadioButton>(control)) {
         radio->setChecked(ini.readBool(section, key, false));
     } else if (auto* edit = exactly<QLineEdit>(control); edit && withEdits) {
-        edit->setText(fromFileText(ini.readString(section, key)));
+        edit->setText(ini.readString(section, key));
     }
 }
 

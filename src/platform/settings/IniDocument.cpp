@@ -1,5 +1,7 @@
 #include "platform/settings/IniDocument.h"
 
+#include "platform/text/Cp1254.h"
+
 namespace platform::settings {
 
 namespace {
@@ -62,7 +64,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes)
     for (QByteArray& line : raw) {
         if (line.endsWith('\r'))
             line.chop(1);
-        doc.lines_.push_back(QString::fromLatin1(line));
+        doc.lines_.push_back(text::decodeCp1254(line));
     }
     return doc;
 }
@@ -71,7 +73,7 @@ QByteArray IniDocument::toBytes() const
 {
     QByteArray out;
     for (const QString& line : lines_) {
-        out += line.toLatin1();
+        out += text::encodeCp1254(line);
         out += "\r\n";
     }
     return out;

@@ -13,10 +13,13 @@ namespace platform::settings {
 
 class IniDocument {
 public:
-    // Bytes are taken one to one as Latin-1 characters, so that any 8-bit code page
-    // survives a read and a write unchanged. LF and CR LF line ends are accepted.
+    // The file is 8-bit text in the Turkish Windows code page (1254), as the
+    // program has always written it: each byte is decoded as that code page's
+    // character. The decoding is lossless, so that bytes of any other 8-bit text
+    // survive a read and a write unchanged. LF and CR LF line ends are accepted.
     static IniDocument fromBytes(const QByteArray& bytes);
-    // Lines ended by CR LF, characters written back as the bytes they were read from.
+    // Lines ended by CR LF, encoded in code page 1254 (a character the code page
+    // does not have is written as "?").
     QByteArray toBytes() const;
 
     std::optional<QString> value(const QString& section, const QString& key) const;

@@ -4,7 +4,9 @@
 // on disk, and every write goes to disk at once (the whole file is rewritten, the
 // other sections, their order and their comments kept). Reads never fail: a missing
 // or unreadable file reads as empty. A write that cannot be done throws
-// IniWriteError, whose text names the file.
+// IniWriteError, whose text names the file. The file is 8-bit text in the Turkish
+// Windows code page (1254): values with Turkish letters are written and read back
+// as they are, and the bytes of lines the program does not change stay as they were.
 #include <QString>
 #include <QStringList>
 #include <functional>

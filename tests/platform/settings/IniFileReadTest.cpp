@@ -63,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"LineWithoutEqualsIsNoKey", "[A]\r\nx\r\n", "A", "x", "<default>"},
         StringCase{"FirstOfTwoKeysWins", "[A]\r\nx=first\r\nx=second\r\n", "A", "x", "first"},
         StringCase{"FirstOfTwoSectionsWins", "[A]\r\nx=first\r\n[a]\r\nx=second\r\n", "A", "x", "first"},
-        StringCase{"EightBitBytesOneToOne", "[A]\r\nx=\xDD\xFE\xF0\r\n", "A", "x",
-                   QString(QChar(0xDD)) + QChar(0xFE) + QChar(0xF0)}),
+        StringCase{"TurkishLettersOfCodePage1254", "[A]\r\nx=\xDD\xDEi\xFE \xD0\xF0 \xFDI\r\n", "A", "x",
+                   "İŞiş Ğğ ıI"},
+        StringCase{"BytesTheCodePageLeavesOutReadAsTheirOwnNumber", "[A]\r\nx=\x81\x8D\xE7\r\n", "A", "x",
+                   QString(QChar(0x81)) + QChar(0x8D) + QChar(0xE7)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniRead, MissingFileReadsAsEmpty)

@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"KeepsEightBitBytesOfOtherLines", "[A]\r\nname=\xDD\xFE\xD0\x81\r\n[B]\r\nx=1\r\n",
                   [](IniFile& i) { i.writeString("B", "x", QString(QChar(0xE7))); },
                   "[A]\r\nname=\xDD\xFE\xD0\x81\r\n[B]\r\nx=\xE7\r\n"},
+        WriteCase{"WritesTurkishLettersInCodePage1254", "[A]\r\nold=\x81\xDD\r\n",
+                  [](IniFile& i) { i.writeString("A", "Ad", "İstanbul Şişli ağ ı"); },
+                  "[A]\r\nold=\x81\xDD\r\nAd=\xDDstanbul \xDEi\xFEli a\xF0 \xFD\r\n"},
+        WriteCase{"WritesACharacterOutsideTheCodePageAsAQuestionMark", "",
+                  [](IniFile& i) { i.writeString("A", "x", "Ж€"); }, "[A]\r\nx=?\x80\r\n"},
         WriteCase{"WritesAFloat", "", [](IniFile& i) { i.writeFloat("S", "f", 2.5); }, "[S]\r\nf=2.5\r\n"},
         WriteCase{"ErasesASectionWithItsComments", kShop, [](IniFile& i) { i.eraseSection("db SETTINGS"); },
                   "; settings of the shop\r\n[Start&Stop]\r\nStart=01/02/2025 09:05\r\n"},
@@ -109,11 +114,13 @@ TEST(IniWrite, ValuesReadBackAsWritten)
     ini.writeBool("S", "flag", true);
     ini.writeFloat("S", "float", 0.1);
     ini.writeString("S", "text", "Ünlü = çift");
+    ini.writeString("S", "turkish", "İĞŞ ığş");
     EXPECT_EQ(ini.readString("s", "TEXT"), "Ünlü = çift");
+    EXPECT_EQ(ini.readString("S", "turkish"), "İĞŞ ığş");
     EXPECT_EQ(ini.readInteger("S", "int", 0), -42);
     EXPECT_TRUE(ini.readBool("S", "flag", false));
     EXPECT_DOUBLE_EQ(ini.readFloat("S", "float", 0), 0.1);
-    EXPECT_EQ(ini.readSection("S"), (QStringList{"text", "int", "flag", "float"}));
+    EXPECT_EQ(ini.readSection("S"), (QStringList{"text", "int", "flag", "float", "turkish"}));
 }
 
 TEST(IniWrite, DeletingFromAMissingFileCreatesNothing)
