@@ -21,6 +21,7 @@ constexpr int NullNotAllowed = 515;
 constexpr int InvalidObject = 208;
 constexpr int InvalidColumn = 207;
 constexpr int ObjectExists = 2714;
+constexpr int SubqueryReturnedSeveralRows = 512;
 } // namespace errors
 
 class DbError : public std::runtime_error {

@@ -78,7 +78,11 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     close();
     embeddedDialect_ = settings.odbcEmbeddedDialect;
     utf8_ = settings.odbcTextEncoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
-    translator_ = std::make_unique<tsql::Translator>(tsql::TranslateOptions{false});
+    // The driver's SQLite has neither the collation TR nor the single-row check of scalar sub-selects.
+    tsql::TranslateOptions options;
+    options.turkishCollation = false;
+    options.singleRowSubqueries = false;
+    translator_ = std::make_unique<tsql::Translator>(options);
 
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
     SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);

@@ -15,6 +15,7 @@ DbError sqliteError(int sqliteCode, const QString& message)
         {"no such table", errors::InvalidObject, "42S02"},
         {"no such column", errors::InvalidColumn, "42S22"},
         {"already exists", errors::ObjectExists, "42S01"},
+        {"Subquery returned more than 1 value", errors::SubqueryReturnedSeveralRows, "21000"},
     };
     for (const Rule& r : rules) {
         if (message.contains(QLatin1String(r.fragment), Qt::CaseInsensitive)) {

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteFunctions.h"
 
 #include "platform/db/DateValue.h"
+#include "platform/db/tsql/Tsql.h"
 #include "platform/text/TurkishText.h"
 
 #include <QDateTime>
@@ -70,10 +71,27 @@ void getdateFn(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_double(ctx, toDayNumber(QDateTime::currentDateTime()));
 }
 
+// The check of a scalar sub-select's row count (see tsql::TranslateOptions::singleRowSubqueries).
+void singleRowFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_int64(argv[0]) > 1) {
+        sqlite3_result_error(ctx, tsql::singleRowMessage, -1);
+        return;
+    }
+    sqlite3_result_int(ctx, 1);
+}
+
 } // namespace
+
+void registerSingleRowCheck(sqlite3* db)
+{
+    sqlite3_create_function(db, tsql::singleRowCheckFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            singleRowFn, nullptr, nullptr);
+}
 
 void registerSqliteFunctions(sqlite3* db)
 {
+    registerSingleRowCheck(db);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_collation(db, "TR", SQLITE_UTF8, nullptr, collateTr);
     sqlite3_create_function(db, "like", 2, flags, nullptr, likeFn, nullptr, nullptr);

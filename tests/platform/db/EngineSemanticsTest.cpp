@@ -144,6 +144,44 @@ TEST_P(EngineTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(QStringLiteral("Kod = :K"), QStringLiteral("K"), QStringLiteral("T2")), 1);
 }
 
+// The code control's update takes the one cross-reference of each value; two of them fail as on the server.
+TEST(EmbeddedEngine, ScalarSubSelectOfSeveralRowsFailsWithError512AndChangesNothing)
+{
+    DbContext ctx(EngineKind::Embedded);
+    db::Connection& c = *ctx.connection;
+    c.execute(QStringLiteral("CREATE TABLE [dbo].[xMatch]([ID] [int] IDENTITY(1,1) NOT NULL, [Type] [varchar](20) NULL, "
+                             "[FileValue] [varchar](100) NULL, [SHPValue] [varchar](10) NULL)"));
+    c.execute(QStringLiteral("CREATE TABLE [dbo].[xImport]([ID] [int] IDENTITY(1,1) NOT NULL, [PartNumber] [int] NULL, "
+                             "[Bolge] [varchar](100) NULL, [BolgeSHP] [varchar](10) NULL)"));
+    c.execute(QStringLiteral("insert into xImport (PartNumber, Bolge) values (7, 'Side'), (7, 'Kemer')"));
+    c.execute(QStringLiteral("insert into xMatch ([Type], FileValue, SHPValue) values ('Bolge', 'Side', 'S1'), "
+                             "('Bolge', 'Kemer', 'K1'), ('Bolge', 'KEMER', 'K2')"));
+    const QString control = QStringLiteral(
+        "declare @prm int set @prm = 7update xImport set BolgeSHP = (select xm.SHPValue from xMatch xm where xm.[Type] = "
+        "'Bolge' and xm.FileValue = Bolge) where PartNumber = @prm  ");
+    auto codes = [&c]() {
+        Query q(&c);
+        q.setSql(QStringLiteral("select isnull(BolgeSHP, '-') as S from xImport order by ID"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.asString(QStringLiteral("S"));
+        return out;
+    };
+    try {
+        c.execute(control);
+        ADD_FAILURE() << "two cross-references of Kemer were taken as one";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.nativeError(), db::errors::SubqueryReturnedSeveralRows) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QLatin1String("Subquery returned more than 1 value"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("-"), QStringLiteral("-")}));
+
+    c.execute(QStringLiteral("delete from xMatch where SHPValue = 'K2'"));
+    c.execute(control);
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("S1"), QStringLiteral("K1")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EngineTest, ::testing::Values(EngineKind::Embedded, EngineKind::OdbcSqlite),
                          [](const auto& info) { return std::string(engineName(info.param)); });
 

@@ -39,6 +39,8 @@ private:
     void finishChain(Expr& e);
     void function(Expr& e);
     void objectId(Expr& e);
+    void checkSingleRow(Expr& subquery);
+    bool returnsOneRowAtMost(const Query& q) const;
     void cast(Expr& e);
     void columnName(Expr& e);
     QString text(const Expr& e) const;

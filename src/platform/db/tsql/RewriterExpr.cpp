@@ -26,6 +26,18 @@ bool needsParens(const Expr& e)
     }
 }
 
+bool isAggregate(const Expr& e)
+{
+    static const char* const names[] = {"COUNT", "SUM", "MIN", "MAX", "AVG"};
+    if (e.k != Expr::K::Func)
+        return false;
+    for (const char* n : names) {
+        if (e.fname == QLatin1String(n))
+            return true;
+    }
+    return false;
+}
+
 VType firstKnown(const std::vector<const Expr*>& es)
 {
     for (const Expr* e : es) {
@@ -97,6 +109,7 @@ void Rewriter::expr(Expr& e)
         const SelectCore& c = e.q->cores.front();
         if (c.items.size() == 1 && c.items.front().e)
             e.vt = c.items.front().e->vt;
+        checkSingleRow(e);
         return;
     }
     case K::Exists:
@@ -271,6 +284,45 @@ void Rewriter::function(Expr& e)
     // On the server the text result of a function over a column compares by the column's collation.
     if (rule->keepsCollation && e.vt == VType::Text && e.hasColumn && m_options.turkishCollation)
         m_e.after(e.last, QStringLiteral(" COLLATE TR"));
+}
+
+// True when the sub-select gives one row at most whatever the data: no FROM, TOP 1, or only aggregates
+// without GROUP BY.
+bool Rewriter::returnsOneRowAtMost(const Query& q) const
+{
+    if (q.cores.size() != 1)
+        return false;
+    const SelectCore& c = q.cores.front();
+    if (c.from.empty())
+        return true;
+    if (c.top) {
+        const Expr* t = c.top.get();
+        while (t->k == Expr::K::Paren)
+            t = t->a[0].get();
+        if (t->k == Expr::K::Number && m_t[t->first].value.trimmed() == QLatin1String("1"))
+            return true;
+    }
+    if (!c.groupBy.empty() || c.items.empty())
+        return false;
+    for (const SelectItem& it : c.items) {
+        if (!it.e || !isAggregate(*it.e))
+            return false;
+    }
+    return true;
+}
+
+void Rewriter::checkSingleRow(Expr& e)
+{
+    // SQLite takes the first row of a scalar sub-select; the server fails with error 512 when there are more.
+    // The rows are counted by a window over the sub-select's own result (its TOP, ORDER BY and aggregates
+    // unchanged), and the registered check fails the statement when the count is above one. The value keeps
+    // its column's type affinity through the named columns of the wrapping selects.
+    if (!m_options.singleRowSubqueries || returnsOneRowAtMost(*e.q))
+        return;
+    m_e.after(e.first, QStringLiteral("WITH \"sub$rows\"(\"sub$value\") AS ("));
+    m_e.before(e.last, QStringLiteral(") SELECT \"sub$value\" FROM (SELECT \"sub$value\", count(*) OVER () AS \"sub$count\" "
+                                      "FROM \"sub$rows\") WHERE %1(\"sub$count\")")
+                           .arg(QLatin1String(singleRowCheckFunction)));
 }
 
 void Rewriter::objectId(Expr& e)

@@ -10,6 +10,7 @@
 //   parameters) the choice is made at run time from the stored value types (typeof), as the server does from
 //   the column types.
 // - Character columns of CREATE/ALTER TABLE get `COLLATE TR` and a length check named "len$<n>$<column>".
+// - A scalar sub-select counts its rows and fails when there are several (SQLite would take the first).
 // - What the translator does not know fails with TranslateError, never passes through.
 #include <QHash>
 #include <QString>
@@ -28,7 +29,16 @@ namespace tsql {
 
 struct TranslateOptions {
     bool turkishCollation = true;   // COLLATE TR on text columns and on text results of functions over columns
+    // A scalar sub-select that may return several rows is checked to return at most one, as on the server
+    // (error 512), through the function singleRowCheckFunction that the engine registers.
+    bool singleRowSubqueries = true;
 };
+
+// singleRowCheck(n) of the translated text: 1 when n <= 1, else an error with singleRowMessage.
+inline constexpr const char* singleRowCheckFunction = "subquery_single_row";
+inline constexpr const char* singleRowMessage =
+    "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= "
+    "or when the subquery is used as an expression.";
 
 struct Rows {                       // what one SQLite statement returned
     QStringList columns;            // result column names (empty for DML)

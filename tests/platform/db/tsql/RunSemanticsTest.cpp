@@ -87,6 +87,57 @@ TEST_F(RunSemantics, TopInSubSelectsAndNameEqualsItems)
     EXPECT_EQ(r.rows[1], (QVector<QVariant>{"Jones", "Brown", 3}));
 }
 
+TEST_F(RunSemantics, ScalarSubSelectGivesItsOneValueOrFailsOnSeveralRows)
+{
+    struct Case { const char* tsql; const char* expected; };   // "NULL"; nullptr: the statement fails
+    const Case cases[] = {
+        {"select (select Adi from Musteri where Tarih = :D)", "Smith"},
+        {"select (select Adi from Musteri where Adi = 'Nobody')", "NULL"},
+        {"select (select Adi from Musteri where Tarih > 0)", nullptr},
+        {"select (select top 1 Adi from Musteri where Tarih > 0 order by Adi desc)", "Smith"},
+        {"select (select Adi from Musteri where Tarih > 0 order by Adi offset 1 rows fetch next 1 rows only)", "Jones"},
+        {"select (select count(*) from Musteri where Tarih > 0)", "3"},
+        {"select (select Tarih from Musteri where Tarih > :D group by Tarih)", "45357"},
+        {"select (select Tarih from Musteri group by Tarih)", nullptr},
+        {"select (select Adi from Musteri where Adi = 'Smith' union select Adi from Musteri where Adi = 'Jones')",
+         nullptr},
+        // correlated, one row for each outer row; the value keeps its type in arithmetic and comparisons
+        {"select sum((select m2.Yet from Musteri m2 where m2.ID = m.ID) + 1) from Musteri m", "7"},
+        {"select count(*) from Musteri m where m.Adi = (select m2.Adi from Musteri m2 where m2.ID = m.ID)", "3"},
+        {"select count(*) from Musteri where Yet = (select Unvan from Musteri where Adi = 'Nobody')", "0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.tsql);
+        const QVariantMap params{{":D", QDate(2024, 3, 5)}};
+        if (!k.expected) {
+            try {
+                db.runTsql(QString::fromUtf8(k.tsql), params);
+                ADD_FAILURE() << "several rows were taken as one value";
+            } catch (const SqliteError& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("Subquery returned more than 1 value")))
+                    << e.what();
+            }
+            continue;
+        }
+        const QVariant v = one(QString::fromUtf8(k.tsql), params);
+        EXPECT_EQ(v.isNull() ? QStringLiteral("NULL") : v.toString(), QString::fromUtf8(k.expected));
+    }
+}
+
+TEST_F(RunSemantics, UpdateFromSeveralRowsFailsAndChangesNothing)
+{
+    db.runTsql(QStringLiteral("insert into Musteri (Turop, Adi) values ('TUI', 'Green')"));
+    const QString update = QStringLiteral(
+        "update Musteri set Unvan = (select m2.Adi from Musteri m2 where m2.Turop = Musteri.Turop)");
+    EXPECT_THROW(db.runTsql(update), SqliteError);   // Smith and Green share TUI
+    EXPECT_EQ(one(QStringLiteral("select count(*) from Musteri where Unvan is null")).toInt(), 2);
+    EXPECT_EQ(one(QStringLiteral("select Unvan from Musteri where Adi = 'Smith'")), QVariant("Mr"));
+    db.runTsql(QStringLiteral("delete from Musteri where Adi = 'Green'"));
+    db.runTsql(update);   // now every sub-select gives one row
+    EXPECT_EQ(one(QStringLiteral("select count(*) from Musteri where Unvan is null")).toInt(), 0);
+    EXPECT_EQ(one(QStringLiteral("select Unvan from Musteri where Adi = 'Smith'")), QVariant("Smith"));
+}
+
 TEST_F(RunSemantics, DatesAreDayNumbers)
 {
     EXPECT_DOUBLE_EQ(one(QStringLiteral("select Tarih + 1 from Musteri where Adi = 'Smith'")).toDouble(), 45357.0);

@@ -1,5 +1,7 @@
 #include "SqliteTestDb.h"
 
+#include "platform/db/SqliteFunctions.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -99,6 +101,7 @@ SqliteTestDb::SqliteTestDb()
     sqlite3_create_collation(m_db, "TR", SQLITE_UTF8, nullptr, compareTr);
     sqlite3_create_function(m_db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr, nullptr);
     sqlite3_create_function(m_db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr, nullptr);
+    db::registerSingleRowCheck(m_db);   // the engine's own check, not a stand-in
 }
 
 SqliteTestDb::~SqliteTestDb()

@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory SQLite database for running translated statements, with stand-ins for what the embedded engine
-// registers: the collation TR (case and trailing blanks ignored) and the function like (case ignored).
+// registers: the collation TR (case and trailing blanks ignored) and the function like (case ignored); the
+// single-row check of scalar sub-selects is the engine's own.
 #include "platform/db/tsql/Tsql.h"
 
 #include <sqlite3.h>

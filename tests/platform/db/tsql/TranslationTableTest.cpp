@@ -14,6 +14,12 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
+// The wrapping of a scalar sub-select that counts its rows (the server fails with error 512 on several).
+#define SINGLE_ROW_BEGIN "WITH \"sub$rows\"(\"sub$value\") AS ("
+#define SINGLE_ROW_END                                                                                           \
+    ") SELECT \"sub$value\" FROM (SELECT \"sub$value\", count(*) OVER () AS \"sub$count\" FROM \"sub$rows\") " \
+    "WHERE subquery_single_row(\"sub$count\")"
+
 const Row rows[] = {
     {"BracketedAndQuotedNames",
      "select xm.ID, xm.[Type], [Order], \"Ad Soyad\" from xMatch xm where xm.[Type] = N'Bölge'",
@@ -119,8 +125,15 @@ const Row rows[] = {
     {"NumberGluedToKeyword",
      "declare @prm int set @prm = 12update xImport set BolgeSHP = (select xm.SHPValue from xMatch xm where xm.[Type] = "
      "'Bolge' and xm.FileValue = Bolge) where PartNumber = @prm  update xImport set TurOpSHP = NULL where PartNumber = @PRM  ",
-     "DECLARE @prm\nSET @prm = 12\nupdate xImport set BolgeSHP = (select xm.SHPValue from xMatch xm where xm.Type = "
-     "'Bolge' and xm.FileValue = Bolge) where PartNumber = @prm\nupdate xImport set TurOpSHP = NULL where PartNumber = @prm"},
+     "DECLARE @prm\nSET @prm = 12\nupdate xImport set BolgeSHP = (" SINGLE_ROW_BEGIN "select xm.SHPValue from xMatch xm "
+     "where xm.Type = 'Bolge' and xm.FileValue = Bolge" SINGLE_ROW_END ") where PartNumber = @prm\nupdate xImport set "
+     "TurOpSHP = NULL where PartNumber = @prm"},
+    {"ScalarSubSelectsThatMayGiveSeveralRowsAreCounted",
+     "select a, (select b from u where u.a = t.a order by b), (select max(b) from u), (select top 1 b from u), "
+     "(select 1), (select b from u union select c from v) from t where a = (select a from u group by a)",
+     "select a, (" SINGLE_ROW_BEGIN "select b from u where u.a = t.a order by b" SINGLE_ROW_END "), (select max(b) from "
+     "u), (select b from u LIMIT 1), (select 1), (" SINGLE_ROW_BEGIN "select b from u union select c from v"
+     SINGLE_ROW_END ") from t where a = (" SINGLE_ROW_BEGIN "select a from u group by a" SINGLE_ROW_END ")"},
     {"StatementsWithoutSeparator",
      "update xImport set SendShop = 'Y' where PartNumber = 7 select * from xImport where PartNumber = 7 and SendShop = 'N' ",
      "update xImport set SendShop = 'Y' where PartNumber = 7\nselect * from xImport where PartNumber = 7 and SendShop = 'N'"},
