@@ -2,6 +2,7 @@
 
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
+#include "import/BatchImportGrid.h"
 #include "import/CodeControl.h"
 #include "import/ImportGrid.h"
 #include "import/ImportTables.h"
@@ -82,6 +83,7 @@ void TfrmTezmar::buildGrid()
     gridModel_->attach(ImpGRD);
     tourTypeDelegate_ = new TourTypeDelegate(ImpGRD);
     ImpGRD->setItemDelegateForColumn(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), tourTypeDelegate_);
+    writeBackOnEditorClose(*tourTypeDelegate_, *qryImport_);   // a chosen tour type goes to xImport at once
     connect(gridModel_.get(), &QAbstractItemModel::modelReset, this, [this] { updateCount(); });
     connect(gridModel_.get(), &QAbstractItemModel::rowsInserted, this, [this] { updateCount(); });
     connect(gridModel_.get(), &QAbstractItemModel::rowsRemoved, this, [this] { updateCount(); });
@@ -187,8 +189,6 @@ void TfrmTezmar::buildLayout()
     btnCodeControl->setObjectName(QStringLiteral("btnCodeControl"));
     ShopKaydetBTN = new QPushButton(QStringLiteral("Shop Kaydet"), bottom);
     ShopKaydetBTN->setObjectName(QStringLiteral("ShopKaydetBTN"));
-    connect(ShopKaydetBTN, &QPushButton::clicked, this,
-            [this] { platform::ui::runUserAction([this] { ShopKaydetBTNClick(); }); });
     cxCikis = new QPushButton(QStringLiteral("Çıkış"), bottom);
     cxCikis->setObjectName(QStringLiteral("cxCikis"));
     btnCodeControl->setEnabled(false);

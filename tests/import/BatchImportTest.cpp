@@ -4,6 +4,7 @@
 #include "BatchImportTestSupport.h"
 
 #include "import/BatchImport.h"
+#include "import/CodeControl.h"
 #include "import/ImportTables.h"
 #include "platform/db/DateValue.h"
 #include "platform/db/dataset/QueryDataSet.h"
@@ -178,6 +179,7 @@ TEST_F(BatchImport, HeaderWithoutStoreLinesIsRegisteredWithoutRows)
     EXPECT_EQ(shopCount(QStringLiteral("xImport")), 0);
     EXPECT_FALSE(form->btnCodeControl->isEnabled());
     EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+    EXPECT_TRUE(import::AllRowsHaveTourType(form->qryImport()));   // a part with no rows
 }
 
 // No ShopEnt row for the batch: a silent stop that still consumes a part number.

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace batchtest {
@@ -43,10 +44,13 @@ struct TourLine {
 
 class BatchFormFixture : public ::testing::Test {
 protected:
-    void startForm(const QString& sectionId = QStringLiteral("1001"))
+    // `beforeForm` runs on the main data module before the form is created (the form reads the tour types).
+    void startForm(const QString& sectionId = QStringLiteral("1001"), const std::function<void()>& beforeForm = {})
     {
         const QStringList args = batchArguments(sectionId);
         dm = std::make_unique<core::TmDM>(args, dir.path());
+        if (beforeForm)
+            beforeForm();
         form = std::make_unique<import::TfrmTezmar>(*dm, args);
         ASSERT_TRUE(form->CommandLineMode);
     }
