@@ -189,6 +189,8 @@ void TfrmTezmar::buildLayout()
     btnCodeControl->setObjectName(QStringLiteral("btnCodeControl"));
     ShopKaydetBTN = new QPushButton(QStringLiteral("Shop Kaydet"), bottom);
     ShopKaydetBTN->setObjectName(QStringLiteral("ShopKaydetBTN"));
+    connect(ShopKaydetBTN, &QPushButton::clicked, this,
+            [this] { platform::ui::runUserAction([this] { ShopKaydetBTNClick(); }); });
     cxCikis = new QPushButton(QStringLiteral("Çıkış"), bottom);
     cxCikis->setObjectName(QStringLiteral("cxCikis"));
     btnCodeControl->setEnabled(false);
