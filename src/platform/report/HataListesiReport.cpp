@@ -34,7 +34,9 @@ Band headerBand()
     const ReportFont small = font(8);
     Band band;
     band.height = mm(24.077);
-    band.items.append(BandItem::staticText({mm(69.913), mm(6.35), mm(27.94), titleTextHeight},
+    // The title is centred at 83.883 mm, in a box wide enough for its bold 12-point letters (texts are cut
+    // at their boxes).
+    band.items.append(BandItem::staticText({mm(63.883), mm(6.35), mm(40), titleTextHeight},
                                            QStringLiteral("HATA LİSTESİ"), font(12, true), Alignment::Center));
 
     // Labels end at 178.6 mm, their values start at 179.917 mm.

@@ -14,6 +14,24 @@ constexpr quint32 archiveMagic = 0x545A5241; // "TZRA"
 constexpr quint16 archiveVersion = 1;
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
 
+// What an archive may hold: a page of at most two metres a side, fonts of up to 500 points, pens and
+// margins that are not negative. A file beyond these was not written by a report.
+const int largestPageSide = mm(2000);
+constexpr double largestPointSize = 500;
+
+bool isPossiblePage(const PageSetup& p)
+{
+    const auto side = [](int length) { return length > 0 && length <= largestPageSide; };
+    return side(p.width) && side(p.height) && p.marginLeft >= 0 && p.marginTop >= 0 && p.marginRight >= 0
+           && p.marginBottom >= 0 && p.marginLeft + p.marginRight < p.width && p.marginTop + p.marginBottom < p.height;
+}
+
+bool isPossibleItem(const DrawItem& item)
+{
+    return item.font.pointSize > 0 && item.font.pointSize <= largestPointSize && item.penWidth >= 0
+           && item.penWidth <= largestPageSide;
+}
+
 void writeItem(QDataStream& out, const DrawItem& item)
 {
     out << quint8(item.kind) << qint32(item.rect.left) << qint32(item.rect.top) << qint32(item.rect.width)
@@ -29,12 +47,12 @@ DrawItem readItem(QDataStream& in)
     DrawItem item;
     in >> kind >> left >> top >> width >> height >> item.text >> item.font.family >> item.font.pointSize >>
         item.font.bold >> item.font.italic >> item.font.underline >> alignment >> penWidth;
-    if (kind > quint8(DrawItem::Kind::Box) || alignment > quint8(Alignment::Right))
-        in.setStatus(QDataStream::ReadCorruptData);
     item.kind = DrawItem::Kind(kind);
     item.alignment = Alignment(alignment);
     item.rect = {left, top, width, height};
     item.penWidth = penWidth;
+    if (kind > quint8(DrawItem::Kind::Box) || alignment > quint8(Alignment::Right) || !isPossibleItem(item))
+        in.setStatus(QDataStream::ReadCorruptData);
     return item;
 }
 
@@ -81,6 +99,8 @@ LaidOutReport readArchive(const QString& path)
     quint32 pageCount = 0;
     in >> report.documentName >> width >> height >> left >> top >> right >> bottom >> pageCount;
     report.page = {width, height, left, top, right, bottom};
+    if (!isPossiblePage(report.page))
+        in.setStatus(QDataStream::ReadCorruptData);
     // Counts are not trusted for reserving memory: a damaged file stops at the
     // first read past its end.
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {

@@ -8,7 +8,8 @@
 
 namespace report {
 
-// Both throw ReportError when the file cannot be written or is no archive.
+// Both throw ReportError when the file cannot be written or is no archive (also
+// one holding sizes that no report has: a page without width, a font of no size).
 void writeArchive(const LaidOutReport& report, const QString& path);
 LaidOutReport readArchive(const QString& path);
 

@@ -5,6 +5,9 @@
 #include "platform/report/HataListesiReport.h"
 #include "platform/report/TextRendering.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 using namespace report;
 using namespace reporttest;
 
@@ -94,4 +97,27 @@ TEST(HataListesiReport, DetailValuesSitUnderTheirColumnHeadings)
         // Centres within about a millimetre of each other (the customer type sits 1.06 mm left).
         EXPECT_NEAR(value.rect.left + value.rect.width / 2, heading.rect.left + heading.rect.width / 2, mm(1.1));
     }
+}
+
+// Texts are cut at their boxes, as on paper: every fixed text of the header (title, labels, headings) must fit
+// its box in its own font, or the printed list loses letters.
+TEST(HataListesiReport, EveryFixedTextOfTheHeaderFitsItsBox)
+{
+    ReportRows rows = errorRows(1);
+    const ReportPage page = HataListesiReport::build(rows, printedAt()).pages.first();
+    const ReportDefinition def = HataListesiReport::definition();
+    int checked = 0;
+    for (const BandItem& item : def.pageHeader.items) {
+        if (item.kind != BandItem::Kind::Text)
+            continue;
+        QFont f(item.font.family);
+        f.setPixelSize(int(std::lround(item.font.pointSize * unitsPerMm * 25.4 / 72.0))); // report units
+        f.setBold(item.font.bold);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        const qreal width = QFontMetricsF(f).horizontalAdvance(item.text);
+        EXPECT_LE(width, item.rect.width) << item.text.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 10); // title, three labels, six headings
+    EXPECT_EQ(page.items.first().text, QStringLiteral("HATA LİSTESİ"));
 }

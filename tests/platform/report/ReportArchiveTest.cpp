@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "SampleReports.h"
@@ -61,4 +63,35 @@ TEST(ReportArchive, ADamagedOrForeignFileIsRefused)
     }
     EXPECT_THROW(readArchive(dir.file(QStringLiteral("missing.raf"))), ReportError);
     EXPECT_THROW(writeArchive(LaidOutReport(), dir.file(QStringLiteral("no/such/folder/x.raf"))), ReportError);
+}
+
+// An archive is a file the user picks: sizes that no report has (a page without width, a font of no or of
+// absurd size) would make the previewer divide by zero or draw without end, so such a file is refused.
+TEST(ReportArchive, AnArchiveWithImpossibleSizesIsRefused)
+{
+    testsupport::TempDir dir;
+    ReportRows rows = flowRows(3);
+    const LaidOutReport good = layoutReport(flowReport(), rows, printedAt());
+    ASSERT_FALSE(good.pages.first().items.isEmpty());
+    const struct {
+        const char* name;
+        std::function<void(LaidOutReport&)> damage;
+    } cases[] = {
+        {"page without width", [](LaidOutReport& r) { r.page.width = 0; }},
+        {"page of negative height", [](LaidOutReport& r) { r.page.height = -mm(10); }},
+        {"page of ten metres", [](LaidOutReport& r) { r.page.height = mm(10000); }},
+        {"negative margin", [](LaidOutReport& r) { r.page.marginLeft = -1; }},
+        {"margins wider than the page", [](LaidOutReport& r) { r.page.marginRight = r.page.width; }},
+        {"font without size", [](LaidOutReport& r) { r.pages[0].items[0].font.pointSize = 0; }},
+        {"font of a thousand points", [](LaidOutReport& r) { r.pages[0].items[0].font.pointSize = 1000; }},
+        {"negative pen", [](LaidOutReport& r) { r.pages[0].items[0].penWidth = -1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaidOutReport damaged = good;
+        c.damage(damaged);
+        const QString path = dir.file(QString::fromLatin1(c.name) + QStringLiteral(".raf"));
+        writeArchive(damaged, path);
+        EXPECT_THROW(readArchive(path), ReportError);
+    }
 }
