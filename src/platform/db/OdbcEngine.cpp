@@ -52,6 +52,31 @@ DbError diagnostic(SQLSMALLINT type, SQLHANDLE handle, ErrorCategory category, b
 
 bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
+// The SQL type name of an ODBC column type, as a result set reports declared types.
+QString typeName(SQLSMALLINT type)
+{
+    switch (type) {
+    case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT:
+        return QStringLiteral("int");
+    case SQL_BIT:
+        return QStringLiteral("bit");
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_REAL:
+        return QStringLiteral("float");
+    case SQL_DECIMAL: case SQL_NUMERIC:
+        return QStringLiteral("decimal");
+    case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP:
+        return QStringLiteral("datetime");
+    case SQL_TYPE_DATE: case SQL_DATE:
+        return QStringLiteral("date");
+    case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY:
+        return QStringLiteral("varbinary");
+    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR: case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+        return QStringLiteral("varchar");
+    default:
+        return {};
+    }
+}
+
 // Buffers of bound parameter values; they must live until the statement has run.
 struct BoundValue {
     QByteArray bytes;
@@ -201,7 +226,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const QVariantMap& params, QSt
                 SQLDescribeColA(st, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable);
                 out.columns << decode(QByteArray(reinterpret_cast<const char*>(name)));
                 types[c - 1] = type;
-                out.declaredTypes << QString::number(type);
+                out.declaredTypes << typeName(type);
             }
         }
         while (ok(rc = SQLFetch(st))) {

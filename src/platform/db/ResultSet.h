@@ -9,6 +9,9 @@ namespace db {
 struct ResultSet {
     QStringList columns;
     QVector<QVector<QVariant>> rows;
+    // Per column, the type its table declares ("int", "varchar(20)", "datetime"); "" for an expression or
+    // where the engine does not tell.
+    QStringList declaredTypes;
 };
 
 struct ExecResult {

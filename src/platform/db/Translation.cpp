@@ -28,6 +28,7 @@ ExecResult toExecResult(tsql::Rows&& rows)
     result.hasResultSet = rows.hasResultSet;
     result.result.columns = std::move(rows.columns);
     result.result.rows = std::move(rows.rows);
+    result.result.declaredTypes = std::move(rows.declaredTypes);
     result.rowsAffected = rows.changes;
     return result;
 }

@@ -101,22 +101,33 @@ void DataSet::setRowValue(Row& row, const QString& name, const QVariant& value) 
 
 void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows)
 {
+    loadResult(columns, rows, {});
+}
+
+void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows,
+                         const QStringList& declaredTypes)
+{
     extraColumns_.clear();
     columnSlots_.clear();
     if (fields_.empty()) {
-        // No declared fields: one field per column, typed by its first value.
+        // No declared fields: one field per column, typed by the column's declared type, else by its first
+        // value (an expression's column).
         for (int c = 0; c < columns.size(); ++c) {
             if (findField(columns[c]))
                 continue;
-            QVariant sample;
-            for (const auto& r : rows) {
-                if (r.value(c).isValid() && !r.value(c).isNull()) {
-                    sample = r.value(c);
-                    break;
+            std::optional<FieldType> type = fieldTypeOfDeclared(declaredTypes.value(c));
+            if (!type) {
+                QVariant sample;
+                for (const auto& r : rows) {
+                    if (r.value(c).isValid() && !r.value(c).isNull()) {
+                        sample = r.value(c);
+                        break;
+                    }
                 }
+                type = fieldTypeOf(sample);
             }
-            fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], fieldTypeOf(sample),
-                                                      0, FieldKind::Data));
+            fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], *type, 0,
+                                                      FieldKind::Data));
         }
     }
     QVector<bool> fieldTaken(fieldCount(), false);

@@ -134,6 +134,9 @@ protected:
     // Loading: declared fields take the values of their column, other columns are kept with the row under
     // their own name; with no declared field every column becomes one.
     void loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows);
+    // The same, with the columns' declared types ("" where unknown) typing the fields made from columns.
+    void loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows,
+                    const QStringList& declaredTypes);
 
     // Layout of a row: one slot per field, then one per column without a field.
     int slotOf(const QString& name) const;   // -1 when absent

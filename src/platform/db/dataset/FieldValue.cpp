@@ -189,6 +189,36 @@ FieldType fieldTypeOf(const QVariant& sample)
     }
 }
 
+std::optional<FieldType> fieldTypeOfDeclared(const QString& declared)
+{
+    const QString t = declared.trimmed().toLower();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QString name = t.section(u'(', 0, 0).trimmed();
+    // A bit column reads as 0 or 1, as the integer field that a read value would make.
+    static const char* const integers[] = {"int", "integer", "smallint", "tinyint", "bigint", "bit"};
+    static const char* const floats[] = {"float", "real", "double", "decimal", "numeric", "money", "smallmoney"};
+    static const char* const bytes[] = {"binary", "varbinary", "image", "blob"};
+    auto in = [&name](const auto& names) {
+        for (const char* n : names) {
+            if (name == QLatin1String(n))
+                return true;
+        }
+        return false;
+    };
+    if (in(integers))
+        return FieldType::Integer;
+    if (in(floats))
+        return FieldType::Float;
+    if (in(bytes))
+        return FieldType::Bytes;
+    if (name.contains(QLatin1String("date")) || name.contains(QLatin1String("time")))
+        return FieldType::DateTime;
+    if (name.contains(QLatin1String("char")) || name.contains(QLatin1String("text")))
+        return FieldType::String;
+    return std::nullopt;
+}
+
 bool locateMatches(const QVariant& stored, FieldType type, const QVariant& key, bool caseInsensitive,
                    bool partialKey)
 {

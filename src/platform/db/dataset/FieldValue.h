@@ -2,6 +2,8 @@
 // Conversions between stored values and field types, shared by fields, loading and locate.
 #include "platform/db/dataset/Field.h"
 
+#include <optional>
+
 namespace db {
 
 // `value` in the storage form of a field type: QString, int, double, QDateTime, bool or QByteArray; null
@@ -14,6 +16,9 @@ QString fieldText(const QVariant& value, FieldType type);
 
 // The field type that best holds a value read from a query (for fields made from a result's columns).
 FieldType fieldTypeOf(const QVariant& sample);
+// The field type of a column declared as `declared` ("int", "varchar(20)", "datetime", ...); nothing for
+// an empty or unknown type.
+std::optional<FieldType> fieldTypeOfDeclared(const QString& declared);
 
 // Locate's comparison: `key` against a stored value; text compares with Turkish case rules when asked,
 // and a partial key matches a text that starts with it.

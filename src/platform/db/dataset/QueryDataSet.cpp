@@ -56,7 +56,7 @@ void QueryDataSet::openStorage()
     query_.open();
     const ResultSet result = query_.result();
     query_.close();
-    loadResult(result.columns, result.rows);
+    loadResult(result.columns, result.rows, result.declaredTypes);
 }
 
 QStringList QueryDataSet::writtenColumns() const

@@ -42,7 +42,7 @@ inline constexpr const char* singleRowMessage =
 
 struct Rows {                       // what one SQLite statement returned
     QStringList columns;            // result column names (empty for DML)
-    QStringList declaredTypes;      // sqlite3_column_decltype per column ("" when none)
+    QStringList declaredTypes;      // declared type per column (sqlite3_column_decltype), "" when none
     QVector<QVector<QVariant>> rows;
     qint64 changes = 0;             // rows changed by DML
     bool hasResultSet = false;      // the statement was a query
