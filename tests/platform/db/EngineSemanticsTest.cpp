@@ -92,6 +92,29 @@ TEST_P(EngineTest, ErrorNumbersAreSqlServers)
     }
 }
 
+TEST_P(EngineTest, BlanksBeyondTheLengthPassButOtherCharactersFail)
+{
+    // Kod is varchar(10): the server drops trailing blanks that do not fit without an error (no 8152).
+    struct Case { const char* kod; bool stored; };
+    const Case cases[] = {
+        {"1234567890", true},  {"12345678  ", true},   {"ABCDEFGHIJ    ", true},
+        {"12345678901", false}, {" 1234567890", false}, {"123456789 1 ", false},
+    };
+    for (const Case& k : cases) {
+        const QString kod = QString::fromLatin1(k.kod);
+        try {
+            c().execute(QStringLiteral("insert into Musteri (Kod) values (:Kod)"), {{QStringLiteral("Kod"), kod}});
+            EXPECT_TRUE(k.stored) << "'" << k.kod << "' was stored";
+        } catch (const DbError& e) {
+            EXPECT_FALSE(k.stored) << "'" << k.kod << "': " << e.message().toStdString();
+            EXPECT_EQ(e.nativeError(), db::errors::Truncation) << k.kod;
+        }
+    }
+    if (ctx.turkishCollation()) {   // blanks at the end do not count in comparisons
+        EXPECT_EQ(count(QStringLiteral("Kod = :K"), QStringLiteral("K"), QStringLiteral("ABCDEFGHIJ")), 1);
+    }
+}
+
 TEST_P(EngineTest, DateArithmeticAndComparison)
 {
     const QDate day(2024, 2, 28);

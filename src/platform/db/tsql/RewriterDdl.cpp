@@ -4,7 +4,9 @@
 //   other columns then becomes a UNIQUE constraint; primary key columns are NOT NULL as on the server.
 // - CLUSTERED, WITH (PAD_INDEX ...), ON [PRIMARY] describe the server's storage and are dropped.
 // - Character columns get COLLATE TR (Turkish rules, case and trailing blanks ignored) and, with a length, a
-//   check named "len$<n>$<column>" from which the engine reports the server's error 8152.
+//   check named "len$<n>$<column>" from which the engine reports the server's error 8152. Trailing blanks do
+//   not count: the server stores such a value without the blanks that do not fit and reports nothing; here
+//   the value keeps them, which comparisons (TR), LEN and fields of the column's size do not see.
 // - Type names are kept (lower case) so the engine can tell dates and text sizes by the declared type.
 #include "platform/db/tsql/Mappings.h"
 #include "platform/db/tsql/Rewriter.h"
@@ -83,7 +85,8 @@ QString Rewriter::columnDefinition(ColumnDef& c, bool inAlter, bool forceNotNull
         if (sized.contains(c.type.name) && !c.type.max) {
             // a character column declared without a length holds one character on the server
             const QString n = QString::number(c.type.args.empty() ? 1 : c.type.args[0]);
-            out << QStringLiteral("CONSTRAINT %1 CHECK (length(%2) <= %3)")
+            // Only blanks beyond the length are let through, as the server drops them without an error.
+            out << QStringLiteral("CONSTRAINT %1 CHECK (length(rtrim(%2, ' ')) <= %3)")
                        .arg(quoteIdent(QStringLiteral("len$%1$%2").arg(n, name)), q, n);
         }
     }
