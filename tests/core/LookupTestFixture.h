@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,17 +58,30 @@ inline const char* const kFixtureRows[] = {
     "INSERT INTO ShopKomAl (Kodu, Tanimi) VALUES ('SOFOR', 'Şoför Payı')",
 };
 
+// The embedded shop database with the fixture rows, made once per test program (creating the schema is
+// the slow part of a test) and copied into each test's folder before its main data module opens it.
+inline bool seedShopDatabase(const testsupport::TempDir& dir)
+{
+    static const testsupport::TempDir templateDir;
+    static const bool made = [] {
+        core::TmDM maker({}, templateDir.path());
+        for (const char* row : kFixtureRows)
+            maker.MSConnection.execute(QString::fromUtf8(row));
+        maker.MSConnection.close();
+        return true;
+    }();
+    const QString name = core::TmDM::defaultShopDatabase() + QStringLiteral(".db");
+    return made && QFile::copy(templateDir.file(name), dir.file(name));
+}
+
 class LookupDb : public ::testing::Test {
 protected:
-    LookupDb() : dm({}, dir.path())
-    {
-        for (const char* row : kFixtureRows)
-            dm.MSConnection.execute(QString::fromUtf8(row));
-    }
+    LookupDb() : dm({}, dir.path()) {}
 
     platform::settings::IniFile& ini() { return dm.ini(); }
 
     testsupport::TempDir dir;
+    const bool seeded = seedShopDatabase(dir);
     core::TmDM dm;
 };
 
