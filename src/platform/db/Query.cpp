@@ -30,23 +30,53 @@ void Query::addSql(const QString& line)
 
 namespace {
 
-// Position of a top-level keyword (outside parentheses, strings and comments) or -1.
+// The position after a string, quoted or bracketed name or comment that starts at i; i when none does.
+// `lineComment` tells that a "--" comment reached the end of the text.
+qsizetype skipQuotedOrComment(const QString& sql, qsizetype i, bool* lineComment = nullptr)
+{
+    const qsizetype n = sql.size();
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+        const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql[j] == close) {
+                if (j + 1 < n && sql[j + 1] == close) {   // doubled: part of the text
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return n;
+    }
+    if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        if (end < 0 && lineComment)
+            *lineComment = true;
+        return end < 0 ? n : end;
+    }
+    if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+        return end < 0 ? n : end + 2;
+    }
+    return i;
+}
+
+// Position of a top-level keyword (outside parentheses, strings, names in quotes or brackets and comments)
+// or -1.
 qsizetype topLevelKeyword(const QString& sql, const QString& keyword, qsizetype from = 0)
 {
     int depth = 0;
     const qsizetype n = sql.size();
     for (qsizetype i = from; i < n; ++i) {
+        const qsizetype skipped = skipQuotedOrComment(sql, i);
+        if (skipped != i) {
+            i = skipped - 1;
+            continue;
+        }
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'')) {
-            ++i;
-            while (i < n && !(sql[i] == QLatin1Char('\'') && !(i + 1 < n && sql[i + 1] == QLatin1Char('\''))))
-                i += (sql[i] == QLatin1Char('\'')) ? 2 : 1;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
-            continue;
-        }
         if (c == QLatin1Char('(')) { ++depth; continue; }
         if (c == QLatin1Char(')')) { --depth; continue; }
         if (depth != 0 || !c.isLetter())
@@ -60,6 +90,17 @@ qsizetype topLevelKeyword(const QString& sql, const QString& keyword, qsizetype 
         }
     }
     return -1;
+}
+
+// True when the text ends inside a "--" comment: what is appended must start on a new line.
+bool endsInLineComment(const QString& sql)
+{
+    bool lineComment = false;
+    for (qsizetype i = 0; i < sql.size();) {
+        const qsizetype skipped = skipQuotedOrComment(sql, i, &lineComment);
+        i = skipped == i ? i + 1 : skipped;
+    }
+    return lineComment;
 }
 
 } // namespace
@@ -79,8 +120,10 @@ void Query::addWhere(const QString& condition)
     QString head = sql_.left(insertAt);
     while (head.endsWith(QLatin1Char(' ')) || head.endsWith(QLatin1Char('\n')) || head.endsWith(QLatin1Char('\r')))
         head.chop(1);
-    const QString clause = where < 0 ? QStringLiteral(" where (%1) ").arg(condition)
-                                     : QStringLiteral(" and (%1) ").arg(condition);
+    QString clause = where < 0 ? QStringLiteral(" where (%1) ").arg(condition)
+                               : QStringLiteral(" and (%1) ").arg(condition);
+    if (endsInLineComment(head))   // a trailing comment must not swallow the condition
+        clause[0] = QLatin1Char('\n');
     sql_ = head + clause + sql_.mid(insertAt);
 }
 

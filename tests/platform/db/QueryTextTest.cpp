@@ -40,12 +40,17 @@ TEST(Query, AddWhere)
         {"select * from T where X in (select Y from U where Z = 1 order by Y)",
          "select * from T where X in (select Y from U where Z = 1 order by Y) and (A = 1) "},
         {"select 'where' from T", "select 'where' from T where (A = 1) "},
+        {"select * from T where [Order] = 1 and \"Group\" = 2 /* order */",
+         "select * from T where [Order] = 1 and \"Group\" = 2 /* order */ and (A = 1) "},
+        {"select top 1 * from T -- where B = :B", "select top 1 * from T -- where B = :B\nwhere (A = 1) "},
+        {"select * from T where B = 2 -- by date\norder by C",
+         "select * from T where B = 2 -- by date\nand (A = 1) order by C"},
     };
     for (const Case& c : cases) {
         db::Query q;
         q.setSql(QString::fromLatin1(c.sql));
         q.addWhere(QStringLiteral("A = 1"));
-        EXPECT_EQ(q.sql(), QString::fromLatin1(c.expected)) << c.sql;
+        EXPECT_EQ(q.sql().toStdString(), std::string(c.expected)) << c.sql;
     }
 }
 
