@@ -2,10 +2,12 @@
 #include "core/MainDM.h"
 #include "core/ProgramFormats.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +178,62 @@ TEST(MainDM, UnwritableSettingsFileIsShownAndTheRestIsSkipped)
     }
     // Writing Stop at the end fails the same way.
     ASSERT_EQ(messages.shown().size(), 2u);
+}
+
+// The log of this test program, as WriteLog names it, from `offset` on.
+QString logTextFrom(qint64 offset)
+{
+    QFile f(core::logFilePath(QCoreApplication::applicationFilePath()));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+qint64 logSize()
+{
+    return QFileInfo(core::logFilePath(QCoreApplication::applicationFilePath())).size();
+}
+
+TEST(MainDM, SqlSwitchLogsStatementsWithTheirValuesButNeverThePassword)
+{
+    testsupport::TempDir dir;
+    writeIni(dir, QStringLiteral("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\nSecurtyType=1\r\n"
+                                 "LoginPassword=pw-secret-47\r\n"));
+    {
+        const qint64 before = logSize();
+        TmDM dm({QStringLiteral("-sql")}, dir.path());
+        dm.TestBaglanti(false);
+        db::Query q(&dm.MSConnection);
+        q.setSql(QStringLiteral("select count(*) as N from ShopParam where BaseCurr = :Curr"));
+        q.setParam(QStringLiteral("Curr"), QStringLiteral("EUR"));
+        q.open();
+        const QString logged = logTextFrom(before);
+        EXPECT_TRUE(logged.contains(QStringLiteral("] IMPORTDEBUG:"))) << logged.toStdString();
+        EXPECT_TRUE(logged.contains(QStringLiteral("where BaseCurr = :Curr"))) << logged.toStdString();
+        EXPECT_TRUE(logged.contains(QStringLiteral("EUR"))) << logged.toStdString();
+        EXPECT_FALSE(logged.contains(QStringLiteral("pw-secret-47"))) << logged.toStdString();
+    }
+    {
+        const qint64 before = logSize();
+        TmDM dm({}, dir.path());
+        dm.qryTemp.setSql(QStringLiteral("select count(*) as N from ShopParam"));
+        dm.qryTemp.open();
+        EXPECT_EQ(logTextFrom(before), QString()) << "without -sql nothing is logged";
+    }
+}
+
+TEST(MainDM, OpeningTheBackOfficeFirstOpensTheShopForTheCompanyParameters)
+{
+    testsupport::TempDir dir;
+    TmDM dm({}, dir.path());
+    dm.MSConnection.execute(QStringLiteral("insert into ShopParam (BaseCurr, KurTipi, BankNo) values ('USD', 3, 12)"));
+    dm.MSConnection.close();
+    dm.BaseCurr.clear();
+    dm.TavlonDB.open();
+    EXPECT_TRUE(dm.MSConnection.isOpen());
+    EXPECT_EQ(dm.BaseCurr, QStringLiteral("USD"));
+    EXPECT_EQ(dm.KurTipi, 3);
+    EXPECT_EQ(dm.BankNo, 12);
 }
 
 TEST(LogFile, AppendsLinesAndIsNamedAfterTheExecutable)
