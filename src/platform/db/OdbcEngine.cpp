@@ -324,7 +324,7 @@ ExecResult OdbcEngine::execute(const QString& sql, const QVariantMap& params)
     tsql::Rows rows;
     if (embeddedDialect_) {
         const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-        rows = tsql::execute(*program, params,
+        rows = runProgram(*program, params,
                              [this](const QString& s, const QVariantMap& p) { return runOne(s, p, u":@"); });
     } else {
         rows = runOne(sql, params, u":");

@@ -231,7 +231,7 @@ ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
         beginTransaction();
     tsql::Rows rows;
     try {
-        rows = tsql::execute(*program, params, run);
+        rows = runProgram(*program, params, run);
         if (wrap)
             commit();
     } catch (...) {

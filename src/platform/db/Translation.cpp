@@ -22,6 +22,15 @@ QStringList translatedStatements(tsql::Translator& translator, const QString& sq
     }
 }
 
+tsql::Rows runProgram(const tsql::Program& program, const QVariantMap& params, const tsql::RunStatement& run)
+{
+    try {
+        return tsql::execute(program, params, run);
+    } catch (const tsql::RunError& e) {
+        throw DbError(ErrorCategory::Statement, e.serverError(), QStringLiteral("22018"), QString::fromUtf8(e.what()));
+    }
+}
+
 ExecResult toExecResult(tsql::Rows&& rows)
 {
     ExecResult result;

@@ -9,5 +9,7 @@ namespace db {
 std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const QString& sql);
 QStringList translatedStatements(tsql::Translator& translator, const QString& sql);
 ExecResult toExecResult(tsql::Rows&& rows);
+// Runs a translated batch; a failure of the batch itself (not of a statement) becomes a DbError too.
+tsql::Rows runProgram(const tsql::Program& program, const QVariantMap& params, const tsql::RunStatement& run);
 
 } // namespace db

@@ -129,6 +129,29 @@ TEST_P(EngineTest, DateArithmeticAndComparison)
     EXPECT_EQ(count(QStringLiteral("Tarih = :T"), QStringLiteral("T"), day), 1);
 }
 
+TEST_P(EngineTest, BatchVariablesTakeDatesAndRefuseTextsThatAreNoNumbers)
+{
+    insert(QStringLiteral("D1"), QStringLiteral("x"), QDateTime(QDate(2024, 2, 28), QTime(18, 0)));
+    Query q(&c());
+    q.setSql(QStringLiteral("declare @d datetime select @d = Tarih from Musteri where Kod = 'D1' select @d + 1 as Ertesi"));
+    q.open();
+    EXPECT_EQ(q.asDateTime(QStringLiteral("Ertesi")), QDateTime(QDate(2024, 2, 29), QTime(18, 0)));
+
+    QStringList errors;
+    c().setMonitor([&errors](const db::MonitorEvent& e) {
+        if (e.kind == db::MonitorEvent::Error)
+            errors << e.text;
+    });
+    try {
+        c().execute(QStringLiteral("declare @n int set @n = :V select @n"), {{QStringLiteral("V"), QStringLiteral("abc")}});
+        ADD_FAILURE() << "'abc' was taken as a number";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.nativeError(), 245) << e.message().toStdString();
+        EXPECT_EQ(e.parameters(), QStringLiteral("V=abc"));
+    }
+    EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_P(EngineTest, TextComparisonFollowsTheCollation)
 {
     insert(QStringLiteral("C1"), QStringLiteral("istanbul"));

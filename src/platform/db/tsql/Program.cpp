@@ -1,6 +1,7 @@
 // The interpreter of translated batches: variables, assignments, IF ... ELSE, and the statements in order.
 #include "platform/db/tsql/Tsql.h"
 
+#include <QDateTime>
 #include <QSet>
 
 namespace tsql {
@@ -21,12 +22,29 @@ struct Run {
     qint64 changes = 0;
 };
 
+// A date read from a datetime column as the day number that date variables hold.
+bool dayNumber(const QVariant& v, double* days)
+{
+    static const QDate epoch(1899, 12, 30);
+    if (v.typeId() == QMetaType::QDate) {
+        *days = double(epoch.daysTo(v.toDate()));
+        return true;
+    }
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        *days = double(epoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+        return true;
+    }
+    return false;
+}
+
 // The value as the server stores it in a variable of the declared type.
 QVariant convert(const QVariant& v, const VariableType& type)
 {
     if (v.isNull() || !v.isValid())
         return QVariant();
     bool ok = true;
+    double days = 0;
     switch (type.kind) {
     case VariableType::Kind::Integer:
     case VariableType::Kind::Bit: {
@@ -37,18 +55,19 @@ QVariant convert(const QVariant& v, const VariableType& type)
             n = qlonglong(d);
         }
         if (!ok)
-            throw std::runtime_error(QStringLiteral("Conversion failed when converting the value '%1' to int.")
-                                         .arg(v.toString()).toStdString());
+            throw RunError(245, QStringLiteral("Conversion failed when converting the value '%1' to data type int.")
+                                    .arg(v.toString()));
         if (type.kind == VariableType::Kind::Bit)
             return QVariant(qlonglong(n != 0 ? 1 : 0));
         return QVariant(n);
     }
     case VariableType::Kind::Real:
     case VariableType::Kind::Date: {
+        if (dayNumber(v, &days))
+            return QVariant(days);
         const double d = v.toDouble(&ok);
         if (!ok)
-            throw std::runtime_error(QStringLiteral("Conversion failed when converting the value '%1' to a number.")
-                                         .arg(v.toString()).toStdString());
+            throw RunError(8114, QStringLiteral("Error converting the value '%1' to a number.").arg(v.toString()));
         return QVariant(d);
     }
     case VariableType::Kind::Text: {
@@ -184,6 +203,11 @@ void collectCallerParameters(const std::vector<Step>& steps, QStringList& out, Q
 }
 
 }  // namespace
+
+RunError::RunError(int serverError, const QString& message)
+    : std::runtime_error(message.toStdString()), m_serverError(serverError)
+{
+}
 
 Program::Program(QString source, std::vector<Step> steps) : m_source(std::move(source)), m_steps(std::move(steps)) {}
 

@@ -62,6 +62,17 @@ private:
     QString m_statement;
 };
 
+// A batch that fails while it runs for a reason of its own (a value that does not convert to a variable's type),
+// with the number the server gives the same failure.
+class RunError : public std::runtime_error {
+public:
+    RunError(int serverError, const QString& message);
+    int serverError() const { return m_serverError; }
+
+private:
+    int m_serverError;
+};
+
 // A declared T-SQL variable type, enough to convert assigned values as the server does.
 struct VariableType {
     enum class Kind { Integer, Real, Text, Date, Bit };
