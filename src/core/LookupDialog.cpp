@@ -120,6 +120,13 @@ QString TLookupDialog::keyText() const
     return keyField().asString();
 }
 
+void TLookupDialog::accept()
+{
+    if (!query_->isActive())
+        return;
+    QDialog::accept();
+}
+
 int TLookupDialog::columnOfField(const QString& field) const
 {
     return model_->columnOf(field);

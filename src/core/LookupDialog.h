@@ -64,6 +64,10 @@ public:
     // The text of the key field in the current row.
     QString keyText() const;
 
+    // Choosing (OK, Enter, a double click): refused while the list is closed, as a failed search leaves it,
+    // since there is then no row whose key the caller could read.
+    void accept() override;
+
 protected:
     TLookupDialog(const LookupDialogLayout& layout, const QVector<LookupFieldDef>& fields,
                   const QVector<LookupColumnDef>& columns, QWidget* parent);

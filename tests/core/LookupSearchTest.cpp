@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
 
 using core::LookupKind;
 using lookuptest::LookupDb;
@@ -221,6 +223,29 @@ TEST_F(LookupDb, ADatabaseErrorWhileTypingIsShownAndLeavesTheListClosed)
     EXPECT_EQ(dialog.keyText(), QString());   // choosing now reads an empty key
     // A caller's text reaches the caller with the error.
     EXPECT_ANY_THROW(dialog.setSearchText(QStringLiteral("S0")));
+}
+
+// A list that a failed search left closed has no row to choose: OK, Enter and a double click keep the dialog
+// open (the user cancels), so that the caller never takes an empty code for a chosen one.
+TEST_F(LookupDb, NothingCanBeChosenFromAListThatAFailedSearchClosed)
+{
+    core::TSoforRehForm dialog;
+    dialog.araChk()->setChecked(true);
+    dialog.show();
+    dm.MSConnection.execute(QStringLiteral("drop table Sofor"));
+    platform::ui::ScriptedMessageService messages;
+    dialog.searchEdit()->setText(QStringLiteral("S"));
+    ASSERT_FALSE(dialog.query().isActive());
+    dialog.setResult(QDialog::Rejected);
+    dialog.okButton()->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    emit dialog.grid()->doubleClicked(QModelIndex());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.cancelButton()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 QString typeInto(core::TLookupDialog& dialog, const QString& keys)
