@@ -175,6 +175,23 @@ TEST_P(EngineTest, TextComparisonFollowsTheCollation)
             << k.where << " " << k.value;
 }
 
+TEST_P(EngineTest, RowsAffectedCountOnlyTheRowsOfThisStatement)
+{
+    insert(QStringLiteral("R1"), QStringLiteral("a"));
+    insert(QStringLiteral("R2"), QStringLiteral("b"));
+    struct Case { const char* sql; qint64 rows; };
+    const Case cases[] = {
+        {"update Musteri set Adet = 1", 2},
+        {"create table Bos (A int)", 0},            // not the rows of the update before it
+        {"select count(*) from Musteri", 0},
+        {"update Musteri set Adet = 2 where Kod = 'R1' create table Bos2 (A int)", 1},
+        {"delete from Musteri where Kod = 'None'", 0},
+        {"drop table Bos", 0},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(c().execute(QString::fromLatin1(k.sql)).rowsAffected, k.rows) << k.sql;
+}
+
 TEST_P(EngineTest, TransactionRollsBackUnlessCommitted)
 {
     {
