@@ -100,7 +100,9 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     close();
     const QString path = settings.embeddedFilePath();
     const bool isNew = !QFileInfo::exists(path);
-    const QByteArray nativePath = QFile::encodeName(path);
+    // SQLite takes file names in UTF-8 on every platform (QFile::encodeName gives the ANSI code page on
+    // Windows, where a folder with Turkish letters would not open).
+    const QByteArray nativePath = path.toUtf8();
     int rc = sqlite3_open_v2(nativePath.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,29 @@ TEST(Connection, ConfiguredSettingsOverrideStoredOnes)
     c.clearConfiguration();
     EXPECT_FALSE(c.isOpen());
     EXPECT_EQ(c.settings().database, QStringLiteral("shopdb"));
+}
+
+TEST(Connection, EmbeddedFileInAFolderWithTurkishLettersIsTheFileNamed)
+{
+    testsupport::TempDir dir;
+    const QString folder = dir.file(QString::fromUtf8("Şükrü Ağaoğlu İşleri"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    db::ConnectionSettings s;
+    s.database = QString::fromUtf8("Dükkân");
+    s.folder = folder;
+    s.schemaFile = QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql");
+    {
+        db::Connection c(QStringLiteral("shop"));
+        c.setStoredSettings(s);
+        c.execute(QStringLiteral("insert into Musteri (Kod) values ('T1')"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QString::fromUtf8("Dükkân.db"))));
+    db::Connection again(QStringLiteral("shop"));
+    again.setStoredSettings(s);
+    db::Query q(&again);
+    q.setSql(QStringLiteral("select count(*) as N from Musteri"));
+    q.open();
+    EXPECT_EQ(q.asInt(QStringLiteral("N")), 1);   // the same file, not a new one with a garbled name
 }
 
 TEST(Connection, SchemaFailureLeavesNoHalfBuiltFile)

@@ -13,6 +13,8 @@
 // - Functions go through the table in Mappings.cpp (isnull -> ifnull, len -> length(rtrim()), getdate() -> the
 //   day number of now, ...); CAST/CONVERT map their target type; object_id('x') and object_id('tempdb..#x')
 //   become a look-up in sqlite_master / sqlite_temp_master that is NULL when the table is absent.
+// - A scalar sub-select that may give several rows counts them and fails with the server's error 512 when
+//   there are more than one (SQLite would take the first): see Rewriter::checkSingleRow.
 // - "+": see Tsql.h. Text-valued isnull/coalesce/ltrim/... calls over a column get COLLATE TR, since the
 //   server compares their result by the column's collation (isnull(Turop,'') = '').
 // - DDL: see RewriterDdl.cpp. SELECT ... INTO t becomes CREATE [TEMP] TABLE t AS SELECT.
