@@ -73,7 +73,11 @@ void TfrmMatch::buildLayout()
     grdMatch = new QTableView(this);
     grdMatch->setObjectName(QStringLiteral("grdMatch"));
     grdMatch->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdMatch->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A click or a typed key opens the cell's editor; moving the current row from code (the search) does not.
+    grdMatch->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                              | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(grdMatch, &QAbstractItemView::clicked, grdMatch,
+            [this](const QModelIndex& index) { grdMatch->edit(index); });
     grdMatch->setTabKeyNavigation(true);
     grdMatch->horizontalHeader()->setStretchLastSection(false);
     grdMatch->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -375,6 +375,19 @@ TEST_F(MatchEditor, TheSearchLooksForAPrefixInTheFocusedColumn)
     EXPECT_EQ(form.Bul->maxLength(), 3);
 }
 
+TEST_F(MatchEditor, TypingASearchMovesTheRowAndKeepsTheFocusInTheSearchEdit)
+{
+    TfrmMatch& form = open(QStringLiteral("Tur Ad."));
+    showEditor();
+    form.Bul->setFocus();
+    for (const char* typed : {"k", "a"})
+        press(QApplication::focusWidget(), 0, QString::fromLatin1(typed));
+    EXPECT_EQ(form.Bul->text(), QStringLiteral("KA"));
+    EXPECT_EQ(QApplication::focusWidget(), form.Bul);
+    EXPECT_EQ(form.qryMatch().field(QStringLiteral("FileValue")).asString(), QStringLiteral("KAPADOKYA"));
+    EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Browse);
+}
+
 TEST_F(MatchEditor, TheLookupFromF2AndFromTheButtonFillsTheFocusedCell)
 {
     TfrmMatch& form = open(QStringLiteral("Rehber"), true, QStringLiteral("FATMA"));
