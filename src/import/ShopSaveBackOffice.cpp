@@ -26,11 +26,14 @@ void ShopSave::markPartSent()
 
 void ShopSave::deleteBatch()
 {
-    // The batch identifier of the command line, as a value: an integer, as the batch import reads it.
+    // The batch identifier of the command line, as a value: the integer ShopEnt is keyed on, as the batch
+    // import reads it. A text that is no integer names no batch.
     const std::optional<int> sectionId = parseBatchIdentifier(form_.SectionId);
+    if (!sectionId)
+        return;
     db::Query TmpTurMon(&dm_.TavlonDB);
     TmpTurMon.setSql(saveSql::batchDelete());
-    TmpTurMon.setParam(QStringLiteral("SectionId"), sectionId ? QVariant(*sectionId) : QVariant(form_.SectionId));
+    TmpTurMon.setParam(QStringLiteral("SectionId"), *sectionId);
     TmpTurMon.execute();
 }
 

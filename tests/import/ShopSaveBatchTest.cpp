@@ -139,6 +139,15 @@ TEST_F(ShopSaveBatch, BatchWithoutErrorsIsHandedBackAndTheProgramEnds)
     EXPECT_EQ(programEnds, 1);
 }
 
+TEST_F(ShopSaveBatch, BatchIdentifierIsAValueNeverPartOfTheStatement)
+{
+    addLine(1, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    form->SectionId = QStringLiteral("1001 or 1=1");
+    save(1);
+    EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")})) << "no batch matches that text";
+    EXPECT_EQ(programEnds, 1);
+}
+
 TEST_F(ShopSaveBatch, LockedGroupStopsTheVisitsAndKeepsTheBatch)
 {
     addLine(1, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
