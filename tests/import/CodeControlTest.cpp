@@ -1,7 +1,9 @@
 #include "CrossReferenceFixture.h"
 
 #include "import/CodeControl.h"
+#include "import/ImportTables.h"
 #include "import/TfrmNotFound.h"
+#include "platform/db/ConnectionSettings.h"
 #include "platform/db/dataset/MemTable.h"
 #include "platform/ui/ModalDialog.h"
 
@@ -208,5 +210,48 @@ INSTANTIATE_TEST_SUITE_P(
                       CollationCase{"DotlessIIsNotI", "IZMIR", "izmir", false},
                       CollationCase{"LeadingBlankCounts", "Antalya", " Antalya", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The batch goes to the server as written, the part number bound: here through the ODBC engine (over the
+// SQLite ODBC driver, which compares texts exactly).
+TEST(CodeControlOdbc, TheBatchRunsThroughOdbcForItsPartOnly)
+{
+    testsupport::TempDir dir;
+    db::Connection connection(QStringLiteral("odbc"));
+    db::ConnectionSettings s;
+    s.database = QStringLiteral("odbc");
+    s.folder = dir.path();
+    s.server = QStringLiteral("odbc-test");
+    s.odbcConnectionString = QStringLiteral("DRIVER={SQLite3};DATABASE=%1").arg(dir.file(QStringLiteral("odbc.db")));
+    s.odbcEmbeddedDialect = true;
+    s.odbcTextEncoding = QStringLiteral("UTF-8");
+    connection.setStoredSettings(s);
+    db::Query q(&connection);
+    import::EnsureImportTables(q);
+    for (const char* sql : {"insert into xMatch (Type, FileValue, SHPValue) values ('Bolge', 'Antalya', 'ANT')",
+                            "insert into xMatch (Type, FileValue, SHPValue) values ('Rehber', 'Ayşe', 'R00001')",
+                            "insert into xMatch (Type, FileValue, SHPValue) values ('TurAdi', 'Efes', 'T00003')",
+                            "insert into xMatch (Type, FileValue, SHPValue) values ('TurOp', 'Sunny', 'OP0001')",
+                            "insert into xMatch (Type, FileValue, SHPValue) values ('Magaza', 'Halı', 'MG0002')",
+                            "insert into xImport (PartNumber, Bolge, Rehber, TurAdi, TurOp, Magaza) "
+                            "values (12, 'Antalya', 'Ayşe', 'Efes', 'Sunny', 'Halı')",
+                            "insert into xImport (PartNumber, Bolge, Rehber, TurAdi, TurOp, Magaza) "
+                            "values (13, 'Antalya', 'Ayşe', 'Efes', 'Sunny', 'Halı')"})
+        connection.execute(QString::fromUtf8(sql));
+
+    import::fillCodes(q, 12);
+    q.setSql(QStringLiteral("select PartNumber, BolgeSHP, RehberSHP, TurAdiSHP, TurOpSHP, MagazaSHP from xImport "
+                            "order by PartNumber"));
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("-") : db::variantToString(q.value(i)));
+        rows << cells.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(rows, QStringList({"12 ANT R00001 T00003 OP0001 MG0002", "13 - - - - -"}));
+    EXPECT_FALSE(import::partHasMissingCode(q, 12));
+    EXPECT_TRUE(import::partHasMissingCode(q, 13));
+}
 
 } // namespace
