@@ -1,10 +1,11 @@
 #include "platform/report/PdfOutput.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
@@ -17,8 +18,12 @@ constexpr int pdfResolution = 600;
 
 void writePdf(const LaidOutReport& report, const QString& path)
 {
+    // The document is made in memory and then saved as a whole, so that a file that cannot be written to its
+    // end (a full disk) is reported and leaves an earlier file of that name as it was.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&document);
         writer.setResolution(pdfResolution);
         writer.setTitle(report.documentName);
         writer.setCreator(QStringLiteral("Tezmar"));
@@ -37,8 +42,10 @@ void writePdf(const LaidOutReport& report, const QString& path)
         }
         painter.end();
     }
-    if (!QFile::exists(path))
-        throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+    const QByteArray& bytes = document.data();
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
 }
 
 } // namespace report

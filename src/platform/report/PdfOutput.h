@@ -6,7 +6,8 @@
 
 namespace report {
 
-// Throws ReportError when the file cannot be written.
+// Throws ReportError when the file cannot be written to its end; an earlier
+// file of that name then stays as it was.
 void writePdf(const LaidOutReport& report, const QString& path);
 
 } // namespace report

@@ -308,8 +308,10 @@ QByteArray rtfDocument(const LaidOutReport& report) { return RtfBuilder(report).
 
 void writeRtf(const LaidOutReport& report, const QString& path)
 {
+    const QByteArray document = rtfDocument(report);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtfDocument(report)) < 0 || !file.commit())
+    // A short write (a full disk) is a failure too: the earlier file then stays as it was.
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
         throw ReportError(QStringLiteral("RTF dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
 }
 

@@ -12,7 +12,8 @@ namespace report {
 
 QByteArray rtfDocument(const LaidOutReport& report);
 
-// Throws ReportError when the file cannot be written.
+// Throws ReportError when the file cannot be written to its end; an earlier
+// file of that name then stays as it was.
 void writeRtf(const LaidOutReport& report, const QString& path);
 
 } // namespace report
