@@ -19,8 +19,6 @@ namespace db { class GridModel; class QueryDataSet; }
 
 namespace import {
 
-class MatchCellDelegate;
-
 class TfrmMatch : public core::TSForm {
     Q_OBJECT
 public:
