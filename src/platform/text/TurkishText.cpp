@@ -122,59 +122,65 @@ qsizetype matchSet(QStringView pattern, qsizetype p, QChar c, bool& matched)
     return i + 1;
 }
 
-bool likeFrom(QStringView v, qsizetype vi, QStringView pattern, qsizetype pi, QChar escape)
+// Matches one character of the value against the pattern element at pattern[pi] (an escaped character, '_',
+// a bracket set or a plain character); gives the index after the element, or -1 when it does not match.
+qsizetype matchOne(QStringView pattern, qsizetype pi, QChar c, QChar escape)
 {
-    while (pi < pattern.size()) {
-        const QChar pc = pattern[pi];
-        if (!escape.isNull() && pc == escape && pi + 1 < pattern.size()) {
-            if (vi >= v.size() || !sameLetter(v[vi], pattern[pi + 1]))
-                return false;
-            ++vi;
-            pi += 2;
-            continue;
-        }
-        if (pc == QLatin1Char('%')) {
-            while (pi < pattern.size() && pattern[pi] == QLatin1Char('%'))
-                ++pi;
-            if (pi == pattern.size())
-                return true;
-            for (qsizetype k = vi; k <= v.size(); ++k) {
-                if (likeFrom(v, k, pattern, pi, escape))
-                    return true;
-            }
-            return false;
-        }
-        if (vi >= v.size())
-            return false;
-        if (pc == QLatin1Char('_')) {
-            ++vi;
-            ++pi;
-            continue;
-        }
-        if (pc == QLatin1Char('[')) {
-            bool matched = false;
-            const qsizetype next = matchSet(pattern, pi, v[vi], matched);
-            if (next >= 0) {
-                if (!matched)
-                    return false;
-                ++vi;
-                pi = next;
-                continue;
-            }
-        }
-        if (!sameLetter(v[vi], pc))
-            return false;
-        ++vi;
-        ++pi;
+    const QChar pc = pattern[pi];
+    if (!escape.isNull() && pc == escape && pi + 1 < pattern.size())
+        return sameLetter(c, pattern[pi + 1]) ? pi + 2 : -1;
+    if (pc == QLatin1Char('_'))
+        return pi + 1;
+    if (pc == QLatin1Char('[')) {
+        bool matched = false;
+        const qsizetype next = matchSet(pattern, pi, c, matched);
+        if (next >= 0)
+            return matched ? next : -1;
     }
-    return vi == v.size();
+    return sameLetter(c, pc) ? pi + 1 : -1;
+}
+
+bool isWildcard(QStringView pattern, qsizetype pi, QChar escape)
+{
+    return pattern[pi] == QLatin1Char('%') && !(pattern[pi] == escape && pi + 1 < pattern.size());
+}
+
+// Every element other than '%' matches exactly one character, so on a mismatch it is enough to let the last
+// '%' take one more character and go on from there: time stays within value length x pattern length, where
+// trying every split of every '%' grows exponentially with their number.
+bool likeMatch(QStringView v, QStringView pattern, QChar escape)
+{
+    qsizetype vi = 0, pi = 0;
+    qsizetype afterWildcard = -1, resumeAt = 0;
+    while (vi < v.size()) {
+        if (pi < pattern.size() && isWildcard(pattern, pi, escape)) {
+            while (pi < pattern.size() && isWildcard(pattern, pi, escape))
+                ++pi;
+            afterWildcard = pi;
+            resumeAt = vi;
+            continue;
+        }
+        const qsizetype next = pi < pattern.size() ? matchOne(pattern, pi, v[vi], escape) : -1;
+        if (next >= 0) {
+            pi = next;
+            ++vi;
+        } else if (afterWildcard >= 0) {
+            pi = afterWildcard;
+            vi = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pattern.size() && isWildcard(pattern, pi, escape))
+        ++pi;
+    return pi == pattern.size();
 }
 
 } // namespace
 
 bool collateLike(QStringView value, QStringView pattern, QChar escape)
 {
-    return likeFrom(trimTrailingBlanks(value), 0, pattern, 0, escape);
+    return likeMatch(trimTrailingBlanks(value), pattern, escape);
 }
 
 } // namespace text

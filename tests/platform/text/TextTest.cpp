@@ -1,6 +1,7 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/TurkishText.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace text;
@@ -58,6 +59,15 @@ TEST(Collation, Like)
         {"axb", "a!_b", '!', false},
         {"[x", "[x", 0, true},            // unclosed set is a plain character
         {"", "%", 0, true},
+        {"abcabd", "%abd", 0, true},      // the % must give back what it took
+        {"aXbXc", "a%b%c", 0, true},
+        {"aXbXd", "a%b%c", 0, false},
+        {"ab", "a%%b", 0, true},
+        {"xyz", "%_z", 0, true},
+        {"z", "%_z", 0, false},
+        {"a%b", "%!%%", '!', true},
+        {"ab", "%!%%", '!', false},
+        {"abc", "abc%", 0, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(collateLike(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern),
@@ -65,4 +75,14 @@ TEST(Collation, Like)
                   c.match)
             << c.value << " LIKE " << c.pattern;
     }
+}
+
+TEST(Collation, LikeWithManyWildcardsStaysFast)
+{
+    // Trying every split of every % takes hours on this; one row of a LIKE must not.
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(collateLike(QString(200, QLatin1Char('a')), QStringLiteral("%a%a%a%a%a%a%a%a%a%a%b"), QChar()));
+    EXPECT_TRUE(collateLike(QString(200, QLatin1Char('a')) + u'b', QStringLiteral("%a%a%a%a%a%a%a%a%a%a%b"), QChar()));
+    EXPECT_LT(timer.elapsed(), 2000);
 }
