@@ -213,4 +213,23 @@ TEST_F(ShopSaveFile, FailureOnTheThirdVisitKeepsWhatWasStoredAndTheProgramGoesOn
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(ShopSaveFile, FailureStillShowsTheErrorsFoundBeforeIt)
+{
+    addRow(1, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
+               QStringLiteral("M1"), 10});
+    save(1);
+    for (const char* store : {"M1", "MAGAZA7"})
+        addRow(2, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
+                   QString::fromLatin1(store), 10});
+    messages.clear();
+    save(2);
+
+    ASSERT_TRUE(errorListShown);
+    ASSERT_EQ(shownErrors.size(), 1u);
+    EXPECT_EQ(shownErrors[0].aciklama, kExists);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError) << "the failure itself, after the list";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 1);
+}
+
 } // namespace
