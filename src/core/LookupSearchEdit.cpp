@@ -15,8 +15,13 @@ public:
     {
         if (edit_->programText_)
             return Acceptable;
-        for (QChar& c : input)
+        // The program's key rules first (the Turkish "i" under the Turkish locale), then the upper-case edit's
+        // own: any other small letter becomes its capital, whatever the locale.
+        for (QChar& c : input) {
             c = platform::ui::upperCaseTypedKey(c);
+            if (c.isLower() && c.toUpper().isUpper())
+                c = c.toUpper();
+        }
         return edit_->limit_ > 0 && input.size() > edit_->limit_ ? Invalid : Acceptable;
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The search edit of the lookup dialogs: an upper-case edit. Letters typed (or pasted, or set with
-// setText) become upper case by the program's key rules, and typing stops at the maximum length; a text
-// put in with setProgramText is taken as it is, neither upper-cased nor cut.
+// setText) become upper case, by the program's key rules first (under the Turkish locale "i" becomes "İ")
+// and then as any upper-case edit turns small letters into capitals ("ş" into "Ş" under every locale), and
+// typing stops at the maximum length; a text put in with setProgramText is taken as it is, neither
+// upper-cased nor cut.
 #include <QLineEdit>
 
 namespace core {

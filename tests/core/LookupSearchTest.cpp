@@ -272,6 +272,9 @@ TEST_F(LookupDb, TypedLettersBecomeUpperCase)
     {
         const platform::ui::ScopedKeyLocale english(0);
         EXPECT_EQ(typeInto(stores, QStringLiteral("iab")), QStringLiteral("IAB"));
+        // The edit is an upper-case edit of its own: Turkish letters become capitals under any locale.
+        EXPECT_EQ(typeInto(stores, QStringLiteral("çarşı")), QStringLiteral("ÇARŞI"));
+        EXPECT_EQ(typeInto(tours, QStringLiteral("öğü")), QStringLiteral("ÖĞÜ"));
     }
     // Typing stops at the search column's length; a text the program puts in is not cut.
     EXPECT_EQ(typeInto(stores, QStringLiteral("ABCDEFGH")), QStringLiteral("ABCDEF"));
