@@ -160,20 +160,29 @@ TEST_F(CodeControl, EachListOfTheNotFoundFormStandsOnItsOwn)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-TEST_F(CodeControl, AFailingStatementLeavesTheSaveDisabledWithoutTheCompletionMessage)
+// Two cross-references of one value make the sub-select ambiguous and the server rejects the batch; a
+// missing table fails as any statement can. Either way: the error shown, the save disabled, no completion.
+TEST_F(CodeControl, AFailingBatchLeavesTheSaveDisabledWithoutTheCompletionMessage)
 {
     addAllMatches();
     addRow(1, knownRow());
     showPart(1);
-    runCodeControl();
-    ASSERT_TRUE(form->ShopKaydetBTN->isEnabled());
-    dm->MSConnection.execute(QStringLiteral("drop table xMatch"));
-    messages.clear();
-    runCodeControl();
-    EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_NE(messages.shown()[0].text, kCompleted);
-    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+    const char* faults[] = {"insert into xMatch (Type, FileValue, SHPValue) values ('Bolge', 'ANTALYA ', 'IZM')",
+                            "drop table xMatch"};
+    for (const char* fault : faults) {
+        runCodeControl();
+        ASSERT_TRUE(form->ShopKaydetBTN->isEnabled()) << fault;
+        dm->MSConnection.execute(QString::fromLatin1(fault));
+        messages.clear();
+        runCodeControl();
+        EXPECT_FALSE(form->ShopKaydetBTN->isEnabled()) << fault;
+        ASSERT_EQ(messages.shown().size(), 1u) << fault;
+        EXPECT_NE(messages.shown()[0].text, kCompleted) << fault;
+        EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError) << fault;
+        EXPECT_TRUE(lists.empty()) << fault;
+        if (QString::fromLatin1(fault).startsWith(QLatin1String("insert")))
+            dm->MSConnection.execute(QStringLiteral("delete from xMatch where SHPValue = 'IZM'"));
+    }
 }
 
 // Values are compared by the database's collation, as on the server: letter case by Turkish rules and
