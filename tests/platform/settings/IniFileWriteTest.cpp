@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -179,6 +180,24 @@ TEST(IniWriteFailure, ReadOnlyFolderThrowsAndKeepsTheFile)
     EXPECT_EQ(IniFile(path).readString("S", "k"), "old");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+namespace {
+
+// A settings file kept elsewhere and linked beside the program is written where it lies; the link stays.
+TEST(IniWrite, ALinkedFileIsWrittenThroughItsLink)
+{
+    testsupport::TempDir dir;
+    const QString target = dir.file("shared.ini");
+    const QString link = dir.file("Shop.INI");
+    put(target, "[A]\r\nx=1\r\n");
+    ASSERT_TRUE(QFile::link(target, link));
+    IniFile ini(link);
+    ini.writeString("A", "x", "2");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytesOf(target), QByteArray("[A]\r\nx=2\r\n"));
 }
 
 } // namespace
