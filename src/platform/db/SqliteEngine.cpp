@@ -111,6 +111,10 @@ void SqliteEngine::open(const ConnectionSettings& settings)
                       QStringLiteral("Cannot open the database file %1: %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A quoted name that names no column is an error, as on the server, not a text literal (SQLite's
+    // compatibility rule for double quotes would turn a mistyped [Name] into the text 'Name').
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, 15000);
     registerSqliteFunctions(db_);
     try {

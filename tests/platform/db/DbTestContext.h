@@ -43,6 +43,8 @@ struct DbContext {
     }
     // Text comparisons follow the Turkish collation only where the engine registers it.
     bool turkishCollation() const { return kind == EngineKind::Embedded; }
+    // The ODBC driver's SQLite still reads a double-quoted name of no column as a text.
+    bool quotedNamesChecked() const { return kind == EngineKind::Embedded; }
 
     EngineKind kind;
     testsupport::TempDir dir;

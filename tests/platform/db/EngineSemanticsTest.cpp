@@ -80,8 +80,12 @@ TEST_P(EngineTest, ErrorNumbersAreSqlServers)
         {"insert into Musteri (Kod) values ('12345678901')", db::errors::Truncation},
         {"insert into Musteri (Kod) values (NULL)", db::errors::NullNotAllowed},
         {"select * from NoSuchTable", db::errors::InvalidObject},
+        {"select Kod from Musteri where \"NoSuchColumn\" = 'x'", db::errors::InvalidColumn},
+        {"select [No Such Column] from Musteri", db::errors::InvalidColumn},   // not the text 'No Such Column'
     };
     for (const Case& k : cases) {
+        if (!ctx.quotedNamesChecked() && QByteArray(k.sql).contains("No Such Column"))
+            continue;
         try {
             c().execute(QString::fromLatin1(k.sql));
             ADD_FAILURE() << "no error for " << k.sql;
