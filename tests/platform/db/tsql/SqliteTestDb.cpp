@@ -102,6 +102,9 @@ SqliteTestDb::SqliteTestDb()
     sqlite3_create_function(m_db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr, nullptr);
     sqlite3_create_function(m_db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr, nullptr);
     db::registerSingleRowCheck(m_db);   // the engine's own check, not a stand-in
+    // as the engine: a quoted name of no column is an error, not a text
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
 SqliteTestDb::~SqliteTestDb()
