@@ -263,14 +263,25 @@ QVariant SqliteEngine::lastIdentity()
 
 void SqliteEngine::beginTransaction()
 {
-    if (transactionDepth_++ == 0)
+    // Counted only once begun: a BEGIN that fails (the file locked past the busy timeout) must not leave the
+    // engine believing in a transaction whose statements in fact commit one by one.
+    if (transactionDepth_ == 0)
         exec("BEGIN IMMEDIATE");
+    ++transactionDepth_;
 }
 
 void SqliteEngine::commit()
 {
-    if (transactionDepth_ > 0 && --transactionDepth_ == 0)
-        exec("COMMIT");
+    if (transactionDepth_ > 0 && --transactionDepth_ == 0) {
+        try {
+            exec("COMMIT");
+        } catch (...) {
+            // A failed COMMIT leaves the transaction open: end it, so that the unit fails as a whole.
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
 }
 
 void SqliteEngine::rollback()
