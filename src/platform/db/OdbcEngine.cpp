@@ -347,8 +347,11 @@ QVariant OdbcEngine::lastIdentity()
 
 void OdbcEngine::beginTransaction()
 {
-    if (transactionDepth_++ == 0)
-        SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    // Counted only once begun, as on the embedded engine.
+    if (transactionDepth_ == 0
+        && !ok(SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
+        throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
+    ++transactionDepth_;
 }
 
 void OdbcEngine::endTransaction(bool commitWork)
