@@ -209,7 +209,7 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
         }
         // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
         // (DDL): the count of this statement is what its steps add to the total.
-        const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+        const int changesBefore = sqlite3_total_changes(db_);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             if (!firstResult)
                 continue;
@@ -221,7 +221,7 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
         if (rc != SQLITE_DONE)
             throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
         if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
-            out.changes += sqlite3_total_changes64(db_) - changesBefore;
+            out.changes += sqlite3_total_changes(db_) - changesBefore;
     }
     return out;
 }
