@@ -5,35 +5,45 @@
 
 namespace core {
 
+namespace {
+
+using platform::ui::FileDialogOptions;
+
+FileDialogOptions saveDialog(const QString& extension, const QString& filter)
+{
+    return {FileDialogOptions::Mode::Save, filter, extension, QString()};
+}
+
+} // namespace
+
 PreviewerFileExport previewerArchiveExport()
 {
-    return {{PreviewerFileRequest::Mode::Save, QStringLiteral("RAF"),
-             QStringLiteral("Rapor Arşiv Dosyası") + QStringLiteral(" (*.raf)|*.RAF")},
+    return {saveDialog(QStringLiteral("RAF"), QStringLiteral("Rapor Arşiv Dosyası") + QStringLiteral(" (*.raf)|*.RAF")),
             report::DeviceType::ArchiveFile};
 }
 
 PreviewerFileExport previewerRtfExport()
 {
-    return {{PreviewerFileRequest::Mode::Save, QStringLiteral("RTF"),
-             QStringLiteral("Rich Text Dosyası") + QStringLiteral(" (*.rtf)|*.RTF")},
+    return {saveDialog(QStringLiteral("RTF"), QStringLiteral("Rich Text Dosyası") + QStringLiteral(" (*.rtf)|*.RTF")),
             report::DeviceType::RtfFile};
 }
 
 PreviewerFileExport previewerPdfExport()
 {
-    return {{PreviewerFileRequest::Mode::Save, QStringLiteral("PDF"),
-             QStringLiteral("Acrobat Reader Dosyası") + QStringLiteral(" (*.pdf)|*.PDF")},
+    return {saveDialog(QStringLiteral("PDF"),
+                       QStringLiteral("Acrobat Reader Dosyası") + QStringLiteral(" (*.pdf)|*.PDF")),
             report::DeviceType::PdfFile};
 }
 
-PreviewerFileRequest previewerArchiveOpenRequest()
+FileDialogOptions previewerArchiveOpenDialog()
 {
-    return {PreviewerFileRequest::Mode::Open, QStringLiteral("RAF"), QStringLiteral("Rapor Arşiv File (*.raf)|*.RAF")};
+    return {FileDialogOptions::Mode::Open, QStringLiteral("Rapor Arşiv File (*.raf)|*.RAF"), QStringLiteral("RAF"),
+            QString()};
 }
 
 QString exportPreviewedReport(const report::LaidOutReport& report, const PreviewerFileExport& target, QWidget* parent)
 {
-    const QString path = choosePreviewerFile(target.request, parent);
+    const QString path = platform::ui::chooseFile(target.dialog, parent);
     if (path.isEmpty())
         return path;
     platform::ui::HourglassCursor hourglass;
@@ -43,7 +53,7 @@ QString exportPreviewedReport(const report::LaidOutReport& report, const Preview
 
 bool openPreviewArchive(QWidget* parent)
 {
-    const QString path = choosePreviewerFile(previewerArchiveOpenRequest(), parent);
+    const QString path = platform::ui::chooseFile(previewerArchiveOpenDialog(), parent);
     if (path.isEmpty())
         return false;
     report::LaidOutReport archived;

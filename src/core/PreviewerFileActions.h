@@ -1,21 +1,21 @@
 #pragma once
 // The previewer's file actions: saving the report as an archive, an RTF or a
 // PDF file, and opening an archive saved earlier. Each asks for the file name
-// through the previewer's file chooser; a cancelled dialog does nothing. Every
+// through the program's file dialog; a cancelled dialog does nothing. Every
 // action names its own device and file, so nothing of one action stays behind
 // for a later print. Errors of the report engine propagate (ReportError).
 #include <QString>
 
-#include "core/PreviewerFileChooser.h"
 #include "platform/report/LaidOutReport.h"
 #include "platform/report/ReportDevices.h"
+#include "platform/ui/FileDialogs.h"
 
 class QWidget;
 
 namespace core {
 
 struct PreviewerFileExport {
-    PreviewerFileRequest request;
+    platform::ui::FileDialogOptions dialog;
     report::DeviceType device;
 };
 
@@ -24,7 +24,7 @@ PreviewerFileExport previewerArchiveExport();
 PreviewerFileExport previewerRtfExport();
 PreviewerFileExport previewerPdfExport();
 // The open dialog of an archive file ("Rapor Arşiv File").
-PreviewerFileRequest previewerArchiveOpenRequest();
+platform::ui::FileDialogOptions previewerArchiveOpenDialog();
 
 // Writes the report into the chosen file; gives the path written, or an empty
 // text when the dialog was cancelled.

@@ -2,6 +2,7 @@
 
 #include "core/MainDM.h"
 #include "import/BatchImportLines.h"
+#include "import/ImportRegistry.h"
 #include "import/ImportTables.h"
 #include "import/Md5.h"
 #include "import/TfrmTezmar.h"
@@ -19,41 +20,6 @@ namespace {
 using platform::ui::MrNo;
 using platform::ui::MsgError;
 using platform::ui::MsgQuestion;
-
-// True when a file or batch header with this digest is registered already.
-bool isRegistered(db::Query& qryTemp, const QString& digest)
-{
-    qryTemp.close();
-    qryTemp.setSql(QStringLiteral("Select ID from xFile f with(nolock) where f.md5 =:md5"));
-    qryTemp.setParam(QStringLiteral("md5"), digest);
-    qryTemp.open();
-    const bool found = !qryTemp.isEmpty();
-    qryTemp.close();
-    return found;
-}
-
-// Registers the header in xFile and gives the new row's ID.
-int registerHeader(db::QueryDataSet& qryFile, const QString& userCode, int headerId, const QString& digest)
-{
-    if (!qryFile.isActive())
-        qryFile.open();
-    qryFile.append();
-    qryFile.field(QStringLiteral("username")).setValue(userCode);
-    qryFile.field(QStringLiteral("FileName")).setValue(QString::number(headerId));
-    qryFile.field(QStringLiteral("md5")).setValue(digest);
-    qryFile.post();
-    return qryFile.field(QStringLiteral("ID")).asInteger();
-}
-
-// Shows the rows of the part in the grid, in the order of tour, region and dates.
-void reopenGridOnPart(db::QueryDataSet& qryImport, int partNumber)
-{
-    qryImport.close();
-    qryImport.setSql(QStringLiteral("select * from xImport where PartNumber = :PartNumber and SendShop = 'N' "
-                                    "ORDER by TurAdi,Bolge,Tarih,ServisTarihi"));
-    qryImport.setParam(QStringLiteral("PartNumber"), partNumber);
-    qryImport.open();
-}
 
 } // namespace
 
@@ -97,10 +63,10 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         const BatchHeader header = readBatchHeader(TavShpEnt);
         const QString digest = MD5Hex(QByteArray::number(header.id));
         // Only No skips a header imported before; Yes and the close box import it again.
-        if (isRegistered(dm.qryTemp, digest)
+        if (isImportRegistered(dm.qryTemp, digest)
             && platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
             continue;
-        CurrentFileId = registerHeader(form.qryFile(), dm.UserCode, header.id, digest);
+        CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
 
         UrunTurEnteg.close();
         UrunTurEnteg.setSql(batchTourLinesSql());
@@ -108,7 +74,7 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         UrunTurEnteg.open();
         requireColumns(UrunTurEnteg, batchTourLineColumns());
 
-        reopenGridOnPart(qryImport, CurrentPartNumber);
+        reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
         for (UrunTurEnteg.first(); !UrunTurEnteg.eof(); UrunTurEnteg.next())
             appendImportedRow(qryImport, UrunTurEnteg, header, CurrentPartNumber, CurrentFileId);
     }

@@ -1,6 +1,7 @@
 #include "import/ReportImport.h"
 
 #include "core/MainDM.h"
+#include "import/ImportRegistry.h"
 #include "import/ImportTables.h"
 #include "import/ReportImportFile.h"
 #include "import/ReportImportGrid.h"
@@ -30,7 +31,6 @@ const QString kInsertTmp =
 const QString kSumTmp =
     QStringLiteral(" select turop, sum(yet) as Yet, sum(coc) as Coc, sum(beb) as Beb from #tmp group by turop ");
 const QString kDropTmpAtEnd = QStringLiteral(" if object_id('tempdb..#tmp') IS NOT NULL drop table #tmp ");
-const QString kPartRows = QStringLiteral("select * from xImport where PartNumber = :PartNumber and SendShop = 'N' ");
 
 [[noreturn]] void stopWithError(const QString& message)
 {
@@ -177,10 +177,7 @@ void ImportReportFile(TfrmTezmar& form)
         try {
             collectPassengers(shop, lines);
             writeRows(rows, header, operatorSums(shop), shops);
-            rows.close();
-            rows.setSql(kPartRows);
-            rows.setParam(QStringLiteral("PartNumber"), CurrentPartNumber);
-            rows.open();
+            reopenGridOnPart(rows, CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
             runIgnoringFailure(shop, kDropTmpAtEnd);
             throw;

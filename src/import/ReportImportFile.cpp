@@ -1,10 +1,10 @@
 #include "import/ReportImportFile.h"
 
 #include "core/MainDM.h"
+#include "import/ImportRegistry.h"
 #include "import/Md5.h"
 #include "import/ReportImportFormat.h"
 #include "import/TfrmTezmar.h"
-#include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/MessageBox.h"
@@ -17,9 +17,10 @@
 
 namespace import {
 
-platform::ui::OpenFileOptions reportFileDialogOptions()
+platform::ui::FileDialogOptions reportFileDialogOptions()
 {
-    platform::ui::OpenFileOptions options;
+    platform::ui::FileDialogOptions options;
+    options.mode = platform::ui::FileDialogOptions::Mode::Open;
     options.filter = QStringLiteral("Txt Files (*.txt)|*.txt");
     options.defaultExtension = QStringLiteral("Txt");
     return options;
@@ -43,27 +44,15 @@ void RegisterImportFile(TfrmTezmar& form)
         return;
     const QString digest = reportFileDigest(path);
 
-    db::Query& registered = form.dm().qryTemp;
-    registered.close();
-    registered.setSql(QStringLiteral("Select ID from xFile f with(nolock) where f.md5 = :md5"));
-    registered.setParam(QStringLiteral("md5"), digest);
-    registered.open();
-    const bool seenBefore = !registered.isEmpty();
-    registered.close();
-    if (seenBefore
+    if (isImportRegistered(form.dm().qryTemp, digest)
         && platform::ui::ShowMsg(QStringLiteral("Dosya daha önce kaydedilmiş. Devam etmek istiyor musunuz?"),
                                  platform::ui::MsgQuestion) == platform::ui::MrNo)
         throw platform::ui::SilentStop();
 
+    // The registry is read afresh for every file and not kept open between imports.
     db::QueryDataSet& files = form.qryFile();
     files.close();
-    files.open();
-    files.append();
-    files.field(QStringLiteral("username")).setAsString(form.dm().UserCode);
-    files.field(QStringLiteral("FileName")).setAsString(QFileInfo(path).fileName());
-    files.field(QStringLiteral("md5")).setAsString(digest);
-    files.post();
-    CurrentFileId = files.field(QStringLiteral("ID")).asInteger();
+    CurrentFileId = registerImport(files, form.dm().UserCode, QFileInfo(path).fileName(), digest);
     files.close();
 }
 

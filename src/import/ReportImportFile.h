@@ -11,7 +11,7 @@ namespace import {
 class TfrmTezmar;
 
 // The dialog of the file edit: text files, "Txt" added to a name typed without an extension.
-platform::ui::OpenFileOptions reportFileDialogOptions();
+platform::ui::FileDialogOptions reportFileDialogOptions();
 
 // The digest that registers a report: MD5 of its lines joined with CR LF (every line followed by CR LF),
 // so that the line-end style and a missing final line end do not change it. Throws when the file cannot

@@ -249,7 +249,7 @@ void TfrmTezmar::MenuClick(int tag)
 
 void TfrmTezmar::edtResFileClick()
 {
-    const QString path = platform::ui::getOpenFileName(reportFileDialogOptions(), this);
+    const QString path = platform::ui::chooseFile(reportFileDialogOptions(), this);
     if (!path.isEmpty())
         edtResFile->setText(path);
 }

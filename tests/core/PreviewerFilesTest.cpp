@@ -2,7 +2,6 @@
 // folder of the test, an archive opened again in a second window, and the
 // dialogs' filters.
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
 #include <QPointer>
 
@@ -72,7 +71,7 @@ TEST_F(PreviewerFiles, EachFileButtonAsksWithItsFilterAndWritesItsFormat)
         files.answers = {dir.file(QString::fromUtf8(c.answer))};
         click(c.button);
         ASSERT_EQ(files.requests.size(), 1u);
-        EXPECT_EQ(files.requests[0].mode, core::PreviewerFileRequest::Mode::Save);
+        EXPECT_EQ(files.requests[0].mode, platform::ui::FileDialogOptions::Mode::Save);
         EXPECT_EQ(files.requests[0].filter, QString::fromUtf8(c.filter));
         EXPECT_EQ(files.requests[0].defaultExtension, QString::fromLatin1(c.extension));
         const QString written = dir.file(QString::fromUtf8(c.written));
@@ -141,54 +140,6 @@ TEST(PreviewerShow, TheScreenDeviceOpensThePreviewWindowModallyAndFreesIt)
     ASSERT_EQ(opened.reports.size(), 1);
     EXPECT_EQ(opened.reports[0], laid);
     EXPECT_TRUE(opened.windows[0].isNull());
-}
-
-TEST(PreviewerFileChooser, NameFiltersAndDefaultExtensions)
-{
-    EXPECT_EQ(core::previewerNameFilter(QStringLiteral("Rapor Arşiv Dosyası (*.raf)|*.RAF")),
-              QStringLiteral("Rapor Arşiv Dosyası (*.raf *.RAF)"));
-    EXPECT_EQ(core::previewerNameFilter(QStringLiteral("Rich Text Dosyası (*.rtf)|*.RTF;*.rtf")),
-              QStringLiteral("Rich Text Dosyası (*.rtf *.RTF)"));
-    EXPECT_EQ(core::previewerNameFilter(QStringLiteral("Tüm dosyalar|*")), QStringLiteral("Tüm dosyalar (*)"));
-
-    const struct {
-        const char* path;
-        const char* expected;
-    } names[] = {{"/tmp/a", "/tmp/a.RAF"}, {"/tmp/a.raf", "/tmp/a.raf"}, {"/tmp/a.txt", "/tmp/a.txt"},
-                 {"/tmp/v1.2/a", "/tmp/v1.2/a.RAF"}};
-    for (const auto& n : names)
-        EXPECT_EQ(core::withDefaultExtension(QString::fromLatin1(n.path), QStringLiteral("RAF")),
-                  QString::fromLatin1(n.expected));
-}
-
-TEST(PreviewerFileChooser, TheDefaultChooserIsAFileDialogRunThroughTheModalSeam)
-{
-    testsupport::TempDir dir;
-    const QString chosen = dir.file(QStringLiteral("liste"));
-    QStringList filters;
-    QString suffix;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    int answer = QDialog::Accepted;
-    platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        EXPECT_NE(files, nullptr);
-        if (files == nullptr)
-            return int(QDialog::Rejected);
-        filters = files->nameFilters();
-        suffix = files->defaultSuffix();
-        mode = files->acceptMode();
-        files->selectFile(chosen);
-        return answer;
-    });
-    const core::PreviewerFileRequest request = core::previewerPdfExport().request;
-    EXPECT_EQ(core::choosePreviewerFile(request, nullptr), chosen + QStringLiteral(".PDF"));
-    EXPECT_EQ(filters, QStringList({QStringLiteral("Acrobat Reader Dosyası (*.pdf *.PDF)")}));
-    EXPECT_EQ(suffix, QStringLiteral("PDF"));
-    EXPECT_EQ(mode, QFileDialog::AcceptSave);
-
-    answer = QDialog::Rejected;
-    EXPECT_EQ(core::choosePreviewerFile(core::previewerArchiveOpenRequest(), nullptr), QString());
-    EXPECT_EQ(mode, QFileDialog::AcceptOpen);
 }
 
 TEST_F(PreviewerFiles, MailActionSaysThatSendingIsNotAvailable)

@@ -83,9 +83,9 @@ TEST_F(PreviewerKeys, F5OpensAndF6SavesAnArchive)
     press(viewer().viewport(), Qt::Key_F5);
     press(viewer().viewport(), Qt::Key_F6);
     ASSERT_EQ(files.requests.size(), 2u);
-    EXPECT_EQ(files.requests[0].mode, core::PreviewerFileRequest::Mode::Open);
+    EXPECT_EQ(files.requests[0].mode, platform::ui::FileDialogOptions::Mode::Open);
     EXPECT_EQ(files.requests[0].filter, QStringLiteral("Rapor Arşiv File (*.raf)|*.RAF"));
-    EXPECT_EQ(files.requests[1].mode, core::PreviewerFileRequest::Mode::Save);
+    EXPECT_EQ(files.requests[1].mode, platform::ui::FileDialogOptions::Mode::Save);
     EXPECT_EQ(files.requests[1].filter, QStringLiteral("Rapor Arşiv Dosyası (*.raf)|*.RAF"));
 }
 

@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PreviewerFileChooser.h"
 #include "core/PreviewerForm.h"
 #include "platform/report/HataListesiReport.h"
 #include "platform/report/ReportRows.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/FileDialogs.h"
 
 namespace previewertest {
 
@@ -36,7 +36,7 @@ inline report::LaidOutReport errorListReport(int rows = 150)
 class ScriptedFileChooser {
 public:
     ScriptedFileChooser()
-        : scope_([this](const core::PreviewerFileRequest& request, QWidget*) {
+        : scope_([this](const platform::ui::FileDialogOptions& request, QWidget*) {
               requests.push_back(request);
               if (answers.empty())
                   return QString();
@@ -48,10 +48,10 @@ public:
     }
 
     std::deque<QString> answers;
-    std::vector<core::PreviewerFileRequest> requests;
+    std::vector<platform::ui::FileDialogOptions> requests;
 
 private:
-    core::ScopedPreviewerFileChooser scope_;
+    platform::ui::ScopedFileDialogHook scope_;
 };
 
 struct PreviewerFixture : testing::Test {

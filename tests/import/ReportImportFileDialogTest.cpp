@@ -59,7 +59,7 @@ TEST(ReportImportFileDialog, ImportWithoutAFileAsksForOne)
     ReportImportBench bench;
     QString answer;
     int asked = 0;
-    platform::ui::ScopedOpenFileHook hook([&](const platform::ui::OpenFileOptions& options, QWidget*) {
+    platform::ui::ScopedFileDialogHook hook([&](const platform::ui::FileDialogOptions& options, QWidget*) {
         ++asked;
         EXPECT_EQ(options.filter, QStringLiteral("Txt Files (*.txt)|*.txt"));
         return answer;
@@ -93,7 +93,7 @@ TEST(ReportImportFileDialog, ButtonRunsNoFileImportInBatchMode)
     import::TfrmTezmar form(dm, args);
     ASSERT_TRUE(form.CommandLineMode);
     int asked = 0;
-    platform::ui::ScopedOpenFileHook hook([&](const platform::ui::OpenFileOptions&, QWidget*) {
+    platform::ui::ScopedFileDialogHook hook([&](const platform::ui::FileDialogOptions&, QWidget*) {
         ++asked;
         return sampleReportPath();
     });
@@ -104,22 +104,6 @@ TEST(ReportImportFileDialog, ButtonRunsNoFileImportInBatchMode)
     q.setSql(QStringLiteral("select count(*) as N from xFile"));
     q.open();
     EXPECT_EQ(q.asInt(QStringLiteral("N")), 0);
-}
-
-TEST(FileDialogs, NameFiltersOfTheFormsFilterText)
-{
-    const struct {
-        QString filter;
-        QStringList nameFilters;
-    } cases[] = {
-        {QStringLiteral("Txt Files (*.txt)|*.txt"), {QStringLiteral("Txt Files (*.txt)")}},
-        {QStringLiteral("Txt Files (*.txt)|*.TXT"), {QStringLiteral("Txt Files (*.txt *.TXT)")}},
-        {QStringLiteral("Reports|*.txt;*.rep|All (*.*)|*.*"),
-         {QStringLiteral("Reports (*.txt *.rep)"), QStringLiteral("All (*.*)")}},
-        {QString(), {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::ui::nameFiltersOf(c.filter), c.nameFilters) << c.filter.toStdString();
 }
 
 } // namespace

@@ -3,19 +3,21 @@
 #include "platform/ui/ModalDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace platform::ui {
 
 namespace {
 
-QString dialogHook(const OpenFileOptions& options, QWidget* parent)
+QString dialogHook(const FileDialogOptions& options, QWidget* parent)
 {
+    const bool save = options.mode == FileDialogOptions::Mode::Save;
     QFileDialog dialog(parent);
     if (!options.title.isEmpty())
         dialog.setWindowTitle(options.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFiltersOf(options.filter));
     dialog.setDefaultSuffix(options.defaultExtension);
     if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -23,9 +25,9 @@ QString dialogHook(const OpenFileOptions& options, QWidget* parent)
     return dialog.selectedFiles().constFirst();
 }
 
-OpenFileHook& currentHook()
+FileDialogHook& currentHook()
 {
-    static OpenFileHook hook = dialogHook;
+    static FileDialogHook hook = dialogHook;
     return hook;
 }
 
@@ -37,15 +39,18 @@ QStringList patternsOf(const QString& text)
 
 } // namespace
 
-QString getOpenFileName(const OpenFileOptions& options, QWidget* parent)
+QString chooseFile(const FileDialogOptions& options, QWidget* parent)
 {
-    const OpenFileHook hook = currentHook();   // a copy: a hook may replace the hook
-    return hook(options, parent);
+    const FileDialogHook hook = currentHook();   // a copy: a hook may replace the hook
+    const QString path = hook(options, parent);
+    return path.isEmpty() ? path : withDefaultExtension(path, options.defaultExtension);
 }
 
-ScopedOpenFileHook::ScopedOpenFileHook(OpenFileHook hook) : previous_(std::exchange(currentHook(), std::move(hook))) {}
+ScopedFileDialogHook::ScopedFileDialogHook(FileDialogHook hook) : previous_(std::exchange(currentHook(), std::move(hook)))
+{
+}
 
-ScopedOpenFileHook::~ScopedOpenFileHook() { currentHook() = std::move(previous_); }
+ScopedFileDialogHook::~ScopedFileDialogHook() { currentHook() = std::move(previous_); }
 
 QStringList nameFiltersOf(const QString& filter)
 {
@@ -72,6 +77,13 @@ QStringList nameFiltersOf(const QString& filter)
                                        : QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
     }
     return filters;
+}
+
+QString withDefaultExtension(const QString& path, const QString& extension)
+{
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + extension;
 }
 
 } // namespace platform::ui
