@@ -1,0 +1,34 @@
+#pragma once
+// Declaring a dataset's fields from a table: name, type, size, required.
+#include "platform/db/dataset/DataSet.h"
+
+#include <initializer_list>
+
+namespace tour {
+
+struct FieldDef {
+    const char* name;
+    db::FieldType type;
+    int size = 0;
+    bool required = false;
+};
+
+inline constexpr db::FieldType S = db::FieldType::String;
+inline constexpr db::FieldType I = db::FieldType::Integer;   // small and integer columns
+inline constexpr db::FieldType F = db::FieldType::Float;
+inline constexpr db::FieldType D = db::FieldType::DateTime;
+inline constexpr db::FieldType B = db::FieldType::Bytes;
+
+void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields);
+// The tour-group key Tur, Tarih, Bolge, Operator, MusTipi; `required` marks the five.
+void declareGroupKey(db::DataSet& dataSet, bool required);
+// The audit columns CrtDate, CrtUser, ChgDate, ChgUser.
+void declareAudit(db::DataSet& dataSet);
+
+// The fields of the tour definitions (Tur), in the shop and the back-office database alike.
+void declareTurFields(db::DataSet& dataSet);
+
+// SQL text given line by line.
+QString sqlLines(std::initializer_list<const char*> lines);
+
+} // namespace tour

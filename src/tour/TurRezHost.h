@@ -1,0 +1,33 @@
+#pragma once
+// What the tour-group data module reads of the form that hosts it (the tour reservation form): its state
+// while a store visit or a sale is posted, and the places it points the user to before a message. The form
+// implements it; the import's recalculation and the tests use a form without a screen or a small fake.
+#include <QString>
+
+namespace tour {
+
+class TurRezHost {
+public:
+    virtual ~TurRezHost() = default;
+
+    // A recalculation of the current store visit is running ("Tekrar &Hesapla"): the visit's contract amounts
+    // and commission total are then not recomputed on each post.
+    virtual bool TopluHesap() const = 0;
+    // The manual commission dialog of the current sale was closed with OK.
+    virtual bool MnlKomOnay() const = 0;
+    // The form's copy of the company parameter ShopParam.NetSatHes.
+    virtual bool NetSatHes() const = 0;
+    // Whether the exit button "&Çıkış" has the focus.
+    virtual bool CikisHasFocus() const = 0;
+
+    // The lock image, shown exactly while the tour group is locked.
+    virtual void setKilitImageVisible(bool visible) = 0;
+    // Selects the column of a field in error in the store-visit grid (ShpMagGrid) or the sales grid
+    // (ShopGrid) before its message.
+    virtual void selectShpMagColumn(const QString& fieldName) = 0;
+    virtual void selectShopColumn(const QString& fieldName) = 0;
+    // Focuses a header edit ("Tur", "Bolge", "Tarih", "Turop", "MusTip", "Yet") before a header error.
+    virtual void focusHeaderEdit(const QString& editName) = 0;
+};
+
+} // namespace tour
