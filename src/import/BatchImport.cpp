@@ -78,8 +78,10 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         for (UrunTurEnteg.first(); !UrunTurEnteg.eof(); UrunTurEnteg.next())
             appendImportedRow(qryImport, UrunTurEnteg, header, CurrentPartNumber, CurrentFileId);
     }
+    // As after a report: the save waits for code control; "Kod Kontrol" is only ever enabled here.
     form.ShopKaydetBTN->setEnabled(false);
-    form.btnCodeControl->setEnabled(qryImport.isActive() && !qryImport.isEmpty());
+    if (qryImport.isActive() && !qryImport.isEmpty())
+        form.btnCodeControl->setEnabled(true);
 }
 
 } // namespace import

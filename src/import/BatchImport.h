@@ -18,8 +18,8 @@ std::optional<int> parseBatchIdentifier(const QString& sectionId);
 // The message shown when the command line's batch identifier is no integer.
 QString invalidBatchIdentifierMessage(const QString& sectionId);
 
-// "Dosya Yükle" in batch mode: imports the batch `form.SectionId` into the grid query and enables
-// "Kod Kontrol" when the grid has rows ("Shop Kaydet" is disabled). Stops silently when the batch has no
+// "Dosya Yükle" in batch mode: imports the batch `form.SectionId` into the grid query, disables "Shop
+// Kaydet" and enables "Kod Kontrol" when the grid has rows (an empty grid leaves it as it was). Stops silently when the batch has no
 // header; a batch identifier that is no integer is reported and nothing is imported.
 void ImportBackOfficeBatch(TfrmTezmar& form);
 

@@ -25,7 +25,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +37,58 @@ namespace import {
 
 int CurrentPartNumber = 0;
 int CurrentFileId = 0;
+namespace {
+
+// The grid's footer under `Tarih` shows the number of rows in the format "Count :###": no digits for
+// none, nothing at all while the grid query is closed.
+QString countFooterText(bool gridOpen, int rows)
+{
+    if (!gridOpen)
+        return {};
+    return rows > 0 ? QStringLiteral("Count :%1").arg(rows) : QStringLiteral("Count :");
+}
+
+// The file edit's button: an ellipsis, as a button that opens a picker shows.
+QIcon ellipsisIcon(const QFont& font)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+// Refreshes the count footer whenever the grid query opens, closes or changes its rows (an open on an
+// empty part changes no row of the grid, yet the footer must show it).
+class TfrmTezmar::CountFooterListener : public db::DataSetListener {
+public:
+    explicit CountFooterListener(TfrmTezmar& form) : form_(form) {}
+    void dataSetChanged(db::DataSet&, db::DataChange change, const db::Field*) override
+    {
+        if (change == db::DataChange::Opened || change == db::DataChange::Closed
+            || change == db::DataChange::RowsChanged)
+            form_.updateCount();
+    }
+
+private:
+    TfrmTezmar& form_;
+};
+
+namespace {
+
+QFont msSansSerif(const QFont& base, int pointSize)
+{
+    QFont f = base;
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(pointSize);
+    return f;
+}
+
+} // namespace
+
 const QStringList MonthNames = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
                                 QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
                                 QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
@@ -51,9 +106,7 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
 {
     setObjectName(QStringLiteral("frmTezmar"));
     setWindowTitle(QStringLiteral("Tezmar"));
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
+    setFont(msSansSerif(font(), 8));
     buildLayout();
     buildMenu();
     buildGrid();
@@ -68,6 +121,7 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
 
 TfrmTezmar::~TfrmTezmar()
 {
+    qryImport_->removeListener(countListener_.get());
     gridModel_.reset();   // detaches from the dataset before the dataset goes
 }
 
@@ -84,10 +138,27 @@ void TfrmTezmar::buildGrid()
     tourTypeDelegate_ = new TourTypeDelegate(ImpGRD);
     ImpGRD->setItemDelegateForColumn(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), tourTypeDelegate_);
     writeBackOnEditorClose(*tourTypeDelegate_, *qryImport_);   // a chosen tour type goes to xImport at once
-    connect(gridModel_.get(), &QAbstractItemModel::modelReset, this, [this] { updateCount(); });
-    connect(gridModel_.get(), &QAbstractItemModel::rowsInserted, this, [this] { updateCount(); });
-    connect(gridModel_.get(), &QAbstractItemModel::rowsRemoved, this, [this] { updateCount(); });
+    countListener_ = std::make_unique<CountFooterListener>(*this);
+    qryImport_->addListener(countListener_.get());   // after the grid model, so that its rows are synced
     updateCount();
+    // The count stays under the `Tarih` column wherever the column is sized, moved or scrolled to.
+    QHeaderView* header = ImpGRD->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, [this] { placeCountFooter(); });
+    connect(header, &QHeaderView::sectionMoved, this, [this] { placeCountFooter(); });
+    connect(header, &QHeaderView::geometriesChanged, this, [this] { placeCountFooter(); });
+    connect(ImpGRD->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeCountFooter(); });
+    placeCountFooter();
+}
+
+void TfrmTezmar::placeCountFooter()
+{
+    if (!gridModel_)
+        return;   // the layout is resized while the form is still being built
+    const int tarih = gridModel_->columnOf(QStringLiteral("Tarih"));
+    const QHeaderView* header = ImpGRD->horizontalHeader();
+    const QPoint left = ImpGRD->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(tarih), 0));
+    lblCount->setGeometry(countFooter_->mapFrom(this, left).x(), 0, header->sectionSize(tarih),
+                          countFooter_->height());
 }
 
 void TfrmTezmar::fitColumnsToGridWidth()
@@ -118,6 +189,9 @@ bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ImpGRD->viewport() && event->type() == QEvent::Resize)
         fitColumnsToGridWidth();
+    if ((watched == ImpGRD->viewport() || watched == countFooter_)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeCountFooter();
     // A click on the file edit opens the file picker, as its button does.
     if (watched == edtResFile && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -129,7 +203,7 @@ bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmTezmar::updateCount()
 {
-    lblCount->setText(QStringLiteral("Count :%1").arg(gridModel_->rowCount()));
+    lblCount->setText(countFooterText(qryImport_->isActive(), gridModel_->rowCount()));
 }
 
 void TfrmTezmar::showVersion()
@@ -153,8 +227,8 @@ void TfrmTezmar::buildLayout()
     edtResFile->setObjectName(QStringLiteral("edtResFile"));
     edtResFile->setReadOnly(true);
     edtResFile->setMinimumWidth(360);
-    QAction* edtResFileButton =
-        edtResFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    QAction* edtResFileButton = edtResFile->addAction(ellipsisIcon(font()), QLineEdit::TrailingPosition);
+    edtResFileButton->setText(QStringLiteral("..."));
     edtResFileButton->setObjectName(QStringLiteral("edtResFileButton"));
     connect(edtResFileButton, &QAction::triggered, this,
             [this] { platform::ui::runUserAction([this] { edtResFileClick(); }); });
@@ -198,8 +272,7 @@ void TfrmTezmar::buildLayout()
     VersiyonLbl = new QLabel(bottom);
     BuildLbl = new QLabel(bottom);
     for (QLabel* l : {VersiyonLbl, BuildLbl}) {
-        QFont lf = l->font();
-        lf.setPointSize(10);
+        QFont lf = msSansSerif(l->font(), 10);
         lf.setBold(true);
         l->setFont(lf);
         l->setStyleSheet(QStringLiteral("color: red"));
@@ -215,9 +288,13 @@ void TfrmTezmar::buildLayout()
 
     layout->addWidget(top);
     layout->addWidget(ImpGRD, 1);
-    lblCount = new QLabel(central);
+    // The grid's footer: the row count under the `Tarih` column, as high as its text.
+    countFooter_ = new QWidget(central);
+    lblCount = new QLabel(countFooter_);
     lblCount->setObjectName(QStringLiteral("lblCount"));
-    layout->addWidget(lblCount);
+    countFooter_->setFixedHeight(fontMetrics().height() + 6);
+    countFooter_->installEventFilter(this);
+    layout->addWidget(countFooter_);
     layout->addWidget(bottom);
     setCentralWidget(central);
 

@@ -93,6 +93,7 @@ private:
     void buildGrid();
     void showVersion();
     void updateCount();
+    void placeCountFooter();
     void FormCreate();
     void ReadCommandLine();
     void ApplyModeVisibility();
@@ -108,6 +109,9 @@ private:
     std::unique_ptr<db::TextDataSet> textData_;
     std::unique_ptr<db::GridModel> gridModel_;
     TourTypeDelegate* tourTypeDelegate_ = nullptr;
+    QWidget* countFooter_ = nullptr;
+    class CountFooterListener;
+    std::unique_ptr<CountFooterListener> countListener_;
     platform::version::FileVersionInfo* versionInfo_ = nullptr;
 };
 

@@ -182,6 +182,27 @@ TEST_F(BatchImport, HeaderWithoutStoreLinesIsRegisteredWithoutRows)
     EXPECT_TRUE(import::AllRowsHaveTourType(form->qryImport()));   // a part with no rows
 }
 
+// The import disables the save and only ever enables code control: a later run that shows an empty part
+// leaves "Kod Kontrol" as the earlier run left it.
+TEST_F(BatchImport, RunWithoutRowsLeavesCodeControlAsItWas)
+{
+    startForm();
+    addHeader(1001, 501, QStringLiteral("PAM01"), 1);
+    addLine({9001, 501, QStringLiteral("M001")});
+    ASSERT_TRUE(runImport());
+    ASSERT_TRUE(form->btnCodeControl->isEnabled());
+    form->ShopKaydetBTN->setEnabled(true);   // as a code control that found every code leaves it
+
+    addHeader(1001, 502, QStringLiteral("KAP03"), 2);
+    addLine({9002, 502, QVariant()});         // no store: the new part stays empty
+    messages.answer(MrNo);                    // header 501 is not imported again
+    ASSERT_TRUE(runImport());
+    EXPECT_EQ(import::CurrentPartNumber, 2);
+    EXPECT_EQ(form->qryImport().recordCount(), 0);
+    EXPECT_TRUE(form->btnCodeControl->isEnabled());
+    EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+}
+
 // No ShopEnt row for the batch: a silent stop that still consumes a part number.
 TEST_F(BatchImport, BatchWithoutRowsStopsSilently)
 {

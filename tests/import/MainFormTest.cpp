@@ -6,6 +6,7 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "support/TempDir.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -74,6 +75,21 @@ TEST(MainForm, CaptionsVersionAndMenu)
     EXPECT_EQ(form.btnCodeControl->text(), QStringLiteral("Kod Kontrol"));
     EXPECT_EQ(form.ShopKaydetBTN->text(), QStringLiteral("Shop Kaydet"));
     EXPECT_EQ(form.cxCikis->text(), QStringLiteral("Çıkış"));
+    EXPECT_EQ(form.lblResFile->text(), QStringLiteral("Dosya : "));
+    EXPECT_EQ(form.cxLabTurTipi->text(), QStringLiteral("Tur Tipi :"));
+    const QAction* fileButton = form.findChild<QAction*>(QStringLiteral("edtResFileButton"));
+    ASSERT_NE(fileButton, nullptr);
+    EXPECT_EQ(fileButton->text(), QStringLiteral("..."));
+    // The form's font, and the red bold labels of version and build.
+    EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form.font().pointSize(), 8);
+    for (const QLabel* label : {form.VersiyonLbl, form.BuildLbl}) {
+        EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(label->font().pointSize(), 10);
+        EXPECT_TRUE(label->font().bold());
+    }
+    // No part is shown yet: the count footer is empty.
+    EXPECT_EQ(form.lblCount->text(), QString());
     // The test binary carries the same version block as the program.
     const QStringList version = QStringLiteral(TEZMAR_EMBEDDED_FILE_VERSION).split(QLatin1Char('.'));
     ASSERT_EQ(version.size(), 4);

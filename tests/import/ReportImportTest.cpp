@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <functional>
 
@@ -331,6 +332,39 @@ TEST(ReportImport, FitGridColumnsTakesTheWiderOfCaptionAndValues)
     for (int c = 0; c < model.columnCount(); ++c)
         sum += view.isColumnHidden(c) ? 0 : view.columnWidth(c);
     EXPECT_EQ(total, sum);
+}
+
+// The footer counts the part's rows ("Count :###", so no digits for none) and stays under `Tarih`.
+TEST(ReportImport, CountFooterStandsUnderTheDateColumn)
+{
+    ReportImportBench bench;
+    import::TfrmTezmar& form = bench.form();
+    form.resize(1200, 700);
+    form.show();
+    bench.importFile(sampleReportPath());
+    QApplication::processEvents();
+    EXPECT_EQ(form.lblCount->text(), QStringLiteral("Count :6"));
+
+    QHeaderView& header = *form.ImpGRD->horizontalHeader();
+    const int tarih = form.importGridModel().columnOf(QStringLiteral("Tarih"));
+    const auto expectUnderTarih = [&] {
+        const QPoint columnLeft =
+            form.ImpGRD->viewport()->mapToGlobal(QPoint(header.sectionViewportPosition(tarih), 0));
+        EXPECT_EQ(form.lblCount->mapToGlobal(QPoint(0, 0)).x(), columnLeft.x());
+        EXPECT_EQ(form.lblCount->width(), header.sectionSize(tarih));
+    };
+    expectUnderTarih();
+    header.moveSection(header.visualIndex(tarih), header.visualIndex(tarih) + 3);
+    header.resizeSection(tarih, 230);
+    QApplication::processEvents();
+    expectUnderTarih();
+
+    // A later report without stores: an empty part.
+    QList<QByteArray> lines = sampleLines();
+    lines.removeAt(indexOfLine(lines, "Observations:"));
+    bench.importFile(bench.writeReport(QStringLiteral("no_stores.txt"), lines));
+    EXPECT_EQ(form.importGridModel().rowCount(), 0);
+    EXPECT_EQ(form.lblCount->text(), QStringLiteral("Count :"));
 }
 
 } // namespace
