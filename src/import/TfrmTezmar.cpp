@@ -121,6 +121,12 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
 
 TfrmTezmar::~TfrmTezmar()
 {
+    // Nothing of the grid reaches this form while its children are being destroyed.
+    ImpGRD->viewport()->removeEventFilter(this);
+    countFooter_->removeEventFilter(this);
+    edtResFile->removeEventFilter(this);
+    ImpGRD->horizontalHeader()->disconnect(this);
+    ImpGRD->horizontalScrollBar()->disconnect(this);
     qryImport_->removeListener(countListener_.get());
     gridModel_.reset();   // detaches from the dataset before the dataset goes
 }
