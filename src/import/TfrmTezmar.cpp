@@ -1,5 +1,6 @@
 #include "import/TfrmTezmar.h"
 
+#include "core/LogFile.h"
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
 #include "import/BatchImportGrid.h"
@@ -373,7 +374,10 @@ void TfrmTezmar::ReadCommandLine()
         CommandLineMode = true;
         SectionId = commandLine_.sectionId();
     } catch (...) {
-        // Any failure of the argument route leaves the program in file mode, without a message.
+        // Any failure of the argument route leaves the program in file mode, without a message; the log
+        // keeps the reason, since the back office started the program for a batch.
+        core::WriteLog(QStringLiteral("Komut satırındaki bağlantı kurulamadı, dosya modunda devam ediliyor: ")
+                       + platform::ui::exceptionText(std::current_exception()));
         CommandLineMode = false;
         SectionId.clear();
     }

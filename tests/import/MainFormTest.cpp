@@ -1,3 +1,4 @@
+#include "core/LogFile.h"
 #include "core/MainDM.h"
 #include "import/ImportTables.h"
 #include "import/TfrmTezmar.h"
@@ -64,6 +65,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Mode{"BatchArguments", batchArguments(), true},
                       Mode{"BadSecurityType", batchArguments(QStringLiteral("x")), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A batch start whose connection fails goes on in file mode without a message, and the log says why.
+TEST(MainForm, FailedBatchStartIsLogged)
+{
+    testsupport::TempDir dir;
+    platform::ui::ScriptedMessageService messages;
+    const QStringList args = batchArguments(QStringLiteral("x"));
+    QFile log(core::logFilePath(QCoreApplication::applicationFilePath()));
+    const qint64 before = log.exists() ? log.size() : 0;
+    core::TmDM dm(args, dir.path());
+    TfrmTezmar form(dm, args);
+    EXPECT_FALSE(form.CommandLineMode);
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    log.seek(before);
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("Komut satırındaki bağlantı kurulamadı, dosya modunda devam ediliyor: ")))
+        << written.toStdString();
+}
 
 TEST(MainForm, CaptionsVersionAndMenu)
 {
