@@ -231,7 +231,8 @@ TEST_P(GuaranteeCondition, RemovesTheRowsAndWritesNone)
 INSTANTIATE_TEST_SUITE_P(
     Visit, GuaranteeCondition,
     ::testing::Values(
-        GuaranteeCase{"NotGuaranteed", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GarHes", QStringLiteral("N")); }},
+        GuaranteeCase{"NotGuaranteed",
+                      [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GarHes", QStringLiteral("N")); }},
         GuaranteeCase{"NoAdults", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GirYet", 0); }},
         GuaranteeCase{"PerPersonGuarantee", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GarHakPP", 5.0); }},
         GuaranteeCase{"NoCommission", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "KomTut", 0.0); }},
