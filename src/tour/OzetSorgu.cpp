@@ -4,7 +4,7 @@
 
 namespace tour {
 
-QVariant dateOnly(const QVariant& value)
+QVariant dateWithoutTime(const QVariant& value)
 {
     if (value.isNull())
         return {};
@@ -17,7 +17,7 @@ void bindGroupKey(db::Query& query, const db::DataSet& row)
         const QString key = QString::fromLatin1(name);
         query.setParam(key, row.field(key).asString());
     }
-    query.setParam(QStringLiteral("Tarih"), dateOnly(row.field(QStringLiteral("Tarih")).value()));
+    query.setParam(QStringLiteral("Tarih"), dateWithoutTime(row.field(QStringLiteral("Tarih")).value()));
 }
 
 } // namespace tour

@@ -11,7 +11,7 @@ namespace tour {
 void bindGroupKey(db::Query& query, const db::DataSet& row);
 
 // The date part of a date value; null stays null.
-QVariant dateOnly(const QVariant& value);
+QVariant dateWithoutTime(const QVariant& value);
 
 // Closes the query on every way out.
 struct ScratchQueryCloser {

@@ -27,7 +27,7 @@ std::vector<TKom> noSaleReceivers(TDMtr& dm)
         "select S.KomAlan,s.Nerden,S.Oran from SatisYok S, MagKont M where :Tarih between M.Bastarih and "
         "M.BitTarih and S.SezNo=M.SezNo and S.Magaza=:Magaza and S.Magaza=M.Magaza and (m.Turop =:Turop or "
         "isnull(m.Turop,'')='' ) order by m.Turop, m.BasTarih "));
-    dm.TmpQry.setParam(QStringLiteral("Tarih"), dateOnly(dm.ShpBas.field(QStringLiteral("Tarih")).value()));
+    dm.TmpQry.setParam(QStringLiteral("Tarih"), dateWithoutTime(dm.ShpBas.field(QStringLiteral("Tarih")).value()));
     dm.TmpQry.setParam(QStringLiteral("Magaza"), dm.ShpMag.field(QStringLiteral("Magaza")).asString());
     dm.TmpQry.setParam(QStringLiteral("Turop"), dm.ShpMag.field(QStringLiteral("Operator")).asString());
     dm.TmpQry.open();
