@@ -24,7 +24,8 @@ class TDMtr;
 void SatisYokRprSil(TDMtr& dm);
 
 // Rebuilds the no-sale shares of the current visit. The receivers of every contract of the visit's store
-// valid on the group's date (whatever its tour operator) are read into dm.SatisYok; a "Ciro" receiver gets
+// valid on the group's date (whatever its tour operator) are read into dm.SatisYok (its text replaced; closed
+// at the end); a "Ciro" receiver gets
 // its rate of the visit's GarantiTut, a receiver whose source is another receiver its rate of that
 // receiver's share, and the receiver keeps its whole share. Every receiver with a share other than 0 gets
 // one row carrying the visit's counts, fee, guarantee and commission total; SezNo is that of the last

@@ -130,5 +130,23 @@ TEST_F(SatisYokDb, DeletingTheRowLeavesOtherVisitsRows)
     EXPECT_FALSE(m->TmpQry.isOpen());
 }
 
+// As the store visit's events call them: the shares while the visit is posted, the pre-payment row after.
+TEST_F(SatisYokDb, PostOfTheVisitWritesItsSharesAndItsPrePaymentRow)
+{
+    addContract(QStringLiteral("M01"), QStringLiteral("S26"), kSeasonStart, kSeasonEnd);
+    addReceiver(QStringLiteral("M01"), QStringLiteral("S26"), QStringLiteral("A"), QStringLiteral("Ciro"), 10);
+    addTerms(QStringLiteral("M01"), kSeasonStart, kSeasonEnd, 250, QStringLiteral("EUR"), QStringLiteral("N"),
+             QStringLiteral("Y"));
+    m->ShpMag.beforePost = [this](db::DataSet&) { tour::SatisYokRprEkle(*m); };
+    m->ShpMag.afterPost = [this](db::DataSet&) { tour::OnOdeme_Ekle(*m); };
+
+    editVisit({{"GirYet", 10}, {"GarHakKont", 5.0}, {"KomTut", 7.5}, {"KomDov", QStringLiteral("EUR")}});
+    m->ShpMag.post();
+
+    EXPECT_EQ(rows(QStringLiteral("select KomAlan, HakEdisTut, KomTut from SatisYokKom")), QStringList{"A|5|7.5"});
+    EXPECT_EQ(rows(QStringLiteral("select OnOdeTut, KomTutar, KomDov from OnOdeme")), QStringList{"250|7.5|EUR"});
+    EXPECT_EQ(m->SatisYokKom.recordCount(), 1);
+}
+
 } // namespace
 } // namespace tourtest
