@@ -57,14 +57,24 @@ void requireQuiet(const platform::ui::ScriptedMessageService& messages, int dial
         throw std::runtime_error(std::string(step) + ": a dialog was opened");
 }
 
-// Times one step on the user-interface side: the time goes into `seconds`.
+// Seconds spent in each step of the road over all runs, so that the rate can be read step by step.
+struct StepTimes {
+    double import = 0;
+    double codeControl = 0;
+    double save = 0;
+};
+StepTimes stepTimes;
+
+// Times one step on the user-interface side: the time goes into `seconds` and into the step's total.
 template <class F>
-void timed(double& seconds, F&& step)
+void timed(double& seconds, double& stepTotal, F&& step)
 {
     QElapsedTimer t;
     t.start();
     step();
-    seconds += double(t.nsecsElapsed()) / 1e9;
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    seconds += s;
+    stepTotal += s;
 }
 
 // The ShpMag rows of the last run, for the baseline.
@@ -96,11 +106,9 @@ double runRoad(int& visitsSaved)
         report.close();
         mapReportValues(dm, sizes);
         form.edtResFile->setText(report.fileName());
-        timed(seconds, [&] {
-            import::ImportReportFile(form);
-            import::btnCodeControlClick(form);
-            form.ShopKaydetBTNClick();
-        });
+        timed(seconds, stepTimes.import, [&] { import::ImportReportFile(form); });
+        timed(seconds, stepTimes.codeControl, [&] { import::btnCodeControlClick(form); });
+        timed(seconds, stepTimes.save, [&] { form.ShopKaydetBTNClick(); });
         requireQuiet(messages, dialogs, "report");
     }
     {
@@ -113,14 +121,12 @@ double runRoad(int& visitsSaved)
         form.endProgram = [] {};
         writeBatch(dm, sizes);
         mapBatchValues(dm, sizes);
-        timed(seconds, [&] { import::ImportBackOfficeBatch(form); });
+        timed(seconds, stepTimes.import, [&] { import::ImportBackOfficeBatch(form); });
         // The tour type the user chooses in the grid for every row.
         dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
                                 {{QStringLiteral("P"), import::CurrentPartNumber}});
-        timed(seconds, [&] {
-            import::btnCodeControlClick(form);
-            form.ShopKaydetBTNClick();
-        });
+        timed(seconds, stepTimes.codeControl, [&] { import::btnCodeControlClick(form); });
+        timed(seconds, stepTimes.save, [&] { form.ShopKaydetBTNClick(); });
         requireQuiet(messages, dialogs, "batch");
         if (countRows(dm.TavlonDB, QStringLiteral("ShopEnt")) != 0)
             throw std::runtime_error("the batch was not handed back");
@@ -239,5 +245,9 @@ int main(int argc, char** argv)
     std::printf("import + code control + save: %.1f visits/s; baseline (same ShpMag rows, one transaction): "
                 "%.1f rows/s; ratio %.4f\n",
                 roadRate, baselineRate, baselineRate > 0 ? roadRate / baselineRate : 0.0);
+    const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;
+    if (total > 0)
+        std::printf("share of the road's time: import %.0f%%, code control %.0f%%, save %.0f%%\n",
+                    100 * stepTimes.import / total, 100 * stepTimes.codeControl / total, 100 * stepTimes.save / total);
     return !failed && roadRate > 0 && baselineRate > 0 ? 0 : 1;
 }

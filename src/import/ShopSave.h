@@ -12,6 +12,7 @@
 
 #include <QSet>
 #include <memory>
+#include <optional>
 
 namespace core { class TmDM; }
 
@@ -50,6 +51,7 @@ private:
     bool visitExists(const GroupKey& key);
     void insertVisit(const GroupKey& key, const Pax& pax);
     int freeSequenceNumber(const GroupKey& key, int wanted);
+    const QSet<int>& sequenceNumbersInUse(const GroupKey& key);
     QString visitIdentity(const GroupKey& key) const;
 
     // ShopSaveBackOffice.cpp: what the save hands back to the back office, and the sent mark.
@@ -68,6 +70,9 @@ private:
     db::Query qryDetayUrun_;
     db::Query ShpBasInsert_;
     int sequence_ = 1;
+    // The sequence numbers of the current group's store visits: read from the database at the group's first
+    // insert (or known to be none when the group has no visit), then kept up to date by the inserts.
+    std::optional<QSet<int>> groupSequenceNumbers_;
     // Store visits (group, guide, store, service date) inserted by this run: a command-line run that saves
     // a batch again tells by them which visits were stored before it.
     QSet<QString> visitsOfThisRun_;

@@ -4,6 +4,8 @@
 #include "core/MainDM.h"
 #include "import/TErrListForm.h"
 
+#include <algorithm>
+
 namespace import {
 
 namespace {
@@ -50,6 +52,7 @@ void ShopSave::saveGroup()
     const GroupKey key = groupKey();
     const Pax pax = groupPax();
     sequence_ = 1;
+    groupSequenceNumbers_.reset();
     openDetails(key);
     saveHeader(key, pax);
     // In command-line mode the first error ends the store visits of this and every later group.
@@ -95,6 +98,9 @@ void ShopSave::saveHeader(const GroupKey& key, const Pax& pax)
     const int visits = CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"));
     if (visits > 0)
         sequence_ = visits + 1;
+    else
+        groupSequenceNumbers_.emplace();   // no visit, so no number taken
+
 }
 
 bool ShopSave::addsPax(const GroupKey& key)
@@ -192,22 +198,35 @@ void ShopSave::insertVisit(const GroupKey& key, const Pax& groupPax)
         q.setParam(QStringLiteral("UrunTurEntBaslik_Id"), QVariant());
     }
     q.execute();
+    groupSequenceNumbers_->insert(sequence_);
     visitsOfThisRun_.insert(visitIdentity(key));
 }
 
 int ShopSave::freeSequenceNumber(const GroupKey& key, int wanted)
 {
     // Where visits of the group were deleted, the count plus one may be taken: the highest plus one is free.
-    if (CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), QStringLiteral(" and Sira=:Sira"),
-                       {{QStringLiteral("Sira"), wanted}})
-        == 0)
+    const QSet<int>& inUse = sequenceNumbersInUse(key);
+    if (!inUse.contains(wanted))
         return wanted;
-    db::Query& q = dm_.qryTemp;
-    q.close();
-    q.setSql(saveSql::sequenceInUse());
-    bindAll(q, groupKeyParams(key));
-    q.open();
-    return q.asInt(QStringLiteral("MaxSira")) + 1;
+    return *std::max_element(inUse.cbegin(), inUse.cend()) + 1;
+}
+
+const QSet<int>& ShopSave::sequenceNumbersInUse(const GroupKey& key)
+{
+    // One read per group instead of one per visit: the save is the only writer of the group's visits
+    // while it runs, so what it inserts is all that changes.
+    if (!groupSequenceNumbers_) {
+        db::Query& q = dm_.qryTemp;
+        q.close();
+        q.setSql(saveSql::sequenceNumbers());
+        bindAll(q, groupKeyParams(key));
+        q.open();
+        QSet<int> numbers;
+        for (q.first(); !q.eof(); q.next())
+            numbers.insert(q.asInt(QStringLiteral("Sira")));
+        groupSequenceNumbers_ = std::move(numbers);
+    }
+    return *groupSequenceNumbers_;
 }
 
 QString ShopSave::visitIdentity(const GroupKey& key) const

@@ -91,9 +91,9 @@ QString visitInsert(bool commandLineMode)
            + y + QStringLiteral(" ) ");
 }
 
-QString sequenceInUse()
+QString sequenceNumbers()
 {
-    return QStringLiteral("select isnull(max(Sira),0) MaxSira from ShpMag where ") + groupKeyWhere;
+    return QStringLiteral("select Sira from ShpMag where ") + groupKeyWhere;
 }
 
 QString tourLineMark()

@@ -40,8 +40,8 @@ QString headerInsert();
 QString paxUpdate();
 // The store-visit insert; command-line mode also writes the back-office columns.
 QString visitInsert(bool commandLineMode);
-// The highest sequence number of a group and whether :Sira is taken.
-QString sequenceInUse();
+// The sequence numbers (Sira) of a group's store visits.
+QString sequenceNumbers();
 
 // Back office: the transferred tour line (:RecId) and the batch deletion (:SectionId).
 QString tourLineMark();

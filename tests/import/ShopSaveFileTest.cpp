@@ -158,26 +158,36 @@ TEST_F(ShopSaveFile, EmptyCountsAddNothingAndNeverEmptyAHeader)
 
 TEST_F(ShopSaveFile, NewVisitTakesAFreeSequenceNumberWhereTheCountIsTaken)
 {
-    // Visits 1 and 3 of the group were deleted: the count (2) plus one is free, the next number is not.
-    dm->MSConnection.execute(QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Kilit) "
-                                            "values ('TR1', :T, 'ANT', 'OPA', 'YAB', 3, 'N')"),
-                             {{QStringLiteral("T"), kDay}});
-    for (int sira : {2, 4})
-        dm->MSConnection.execute(QStringLiteral("insert into ShpMag (Tur, Tarih, Bolge, Operator, MusTipi, Sira, Magaza, "
-                                                "Rehber) values ('TR1', :T, 'ANT', 'OPA', 'YAB', :S, 'X1', 'RH0')"),
-                                 {{QStringLiteral("T"), kDay}, {QStringLiteral("S"), sira}});
-    for (const char* store : {"M1", "M2", "M3"})
-        addRow(1, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
-                   QString::fromLatin1(store), 10});
-    save(1);
+    // Visits 2 and 4 of the group are stored (1 and 3 were deleted). With its header the numbering starts at
+    // the count (2) plus one, which is free, and the next number is not; without a header (its visits left
+    // behind) it starts at 1, and 2 is taken.
+    const struct { bool header; int sira[3]; int headerYet; } cases[] = {{true, {3, 5, 6}, 13}, {false, {1, 5, 6}, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header ? "with its header" : "without a header");
+        dm->MSConnection.execute(QStringLiteral("delete from ShpBas"));
+        dm->MSConnection.execute(QStringLiteral("delete from ShpMag"));
+        dm->MSConnection.execute(QStringLiteral("delete from xImport"));
+        if (c.header)
+            dm->MSConnection.execute(QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Kilit) "
+                                                    "values ('TR1', :T, 'ANT', 'OPA', 'YAB', 3, 'N')"),
+                                     {{QStringLiteral("T"), kDay}});
+        for (int sira : {2, 4})
+            dm->MSConnection.execute(QStringLiteral("insert into ShpMag (Tur, Tarih, Bolge, Operator, MusTipi, Sira, "
+                                                    "Magaza, Rehber) values ('TR1', :T, 'ANT', 'OPA', 'YAB', :S, 'X1', "
+                                                    "'RH0')"),
+                                     {{QStringLiteral("T"), kDay}, {QStringLiteral("S"), sira}});
+        for (const char* store : {"M1", "M2", "M3"})
+            addRow(1, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
+                       QString::fromLatin1(store), 10});
+        save(1);
 
-    EXPECT_FALSE(errorListShown);
-    const auto v = shop(QStringLiteral("select Magaza, Sira from ShpMag where Rehber = 'RH1' order by Magaza"));
-    ASSERT_EQ(v.size(), 3);
-    EXPECT_EQ(v[0]["Sira"].toInt(), 3);
-    EXPECT_EQ(v[1]["Sira"].toInt(), 5);
-    EXPECT_EQ(v[2]["Sira"].toInt(), 6);
-    EXPECT_EQ(shop(QStringLiteral("select Yet from ShpBas"))[0]["Yet"].toInt(), 13);
+        EXPECT_FALSE(errorListShown);
+        const auto v = shop(QStringLiteral("select Magaza, Sira from ShpMag where Rehber = 'RH1' order by Magaza"));
+        ASSERT_EQ(v.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(v[i]["Sira"].toInt(), c.sira[i]) << i;
+        EXPECT_EQ(shop(QStringLiteral("select Yet from ShpBas"))[0]["Yet"].toInt(), c.headerYet);
+    }
 }
 
 TEST_F(ShopSaveFile, FailureOnTheThirdVisitKeepsWhatWasStoredAndTheProgramGoesOn)
