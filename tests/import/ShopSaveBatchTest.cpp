@@ -145,7 +145,13 @@ TEST_F(ShopSaveBatch, BatchIdentifierIsAValueNeverPartOfTheStatement)
     form->SectionId = QStringLiteral("1001 or 1=1");
     save(1);
     EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")})) << "no batch matches that text";
-    EXPECT_EQ(programEnds, 1);
+    // The batch is not deleted: the save fails instead of reporting it handed back, and the program stays.
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("1001 or 1=1")));
+    EXPECT_FALSE(completionShown());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(markedLines(), QList<int>{101}) << "what was saved before stays saved";
 }
 
 TEST_F(ShopSaveBatch, LockedGroupStopsTheVisitsAndKeepsTheBatch)
