@@ -17,7 +17,7 @@ void openTerms(TDMtr& dm, db::Query& q, const QString& sql)
     q.setConnection(dm.ShpMag.connection());
     q.setSql(sql);
     q.setParam(QStringLiteral("Magaza"), dm.ShpMag.field(QStringLiteral("Magaza")).asString());
-    q.setParam(QStringLiteral("Tarih"), sqlDay(dm.ShpMag.field(QStringLiteral("Tarih"))));
+    q.setParam(QStringLiteral("Tarih"), satisyok::sqlDay(dm.ShpMag.field(QStringLiteral("Tarih"))));
     q.open();
 }
 
@@ -25,11 +25,11 @@ void openTerms(TDMtr& dm, db::Query& q, const QString& sql)
 
 void OnOdeme_Sil(TDMtr& dm)
 {
-    deleteVisitRows(dm,
-                    QStringLiteral("Select * from OnOdeme where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
-                                   "Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza and Rehber=:Rehber"),
-                    QStringLiteral("Delete from OnOdeme Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
-                                   "Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza and Rehber=:Rehber"));
+    const QString visit = QStringLiteral(
+        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
+        "and Rehber=:Rehber");
+    satisyok::deleteVisitRows(dm, QStringLiteral("Select * from OnOdeme where ") + visit,
+                              QStringLiteral("Delete from OnOdeme Where ") + visit);
 }
 
 void OnOdeme_Ekle(TDMtr& dm)
@@ -56,7 +56,7 @@ void OnOdeme_Ekle(TDMtr& dm)
 
     const db::DataSet& visit = dm.ShpMag;
     auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
-    db::ParamList params = visitRowKey(dm);
+    db::ParamList params = satisyok::visitRowKey(dm);
     params << db::ParamList{
         {QStringLiteral("OnOdeTut"), tutar},
         {QStringLiteral("OnOdeDov"), doviz},

@@ -27,7 +27,7 @@ void readReceivers(TDMtr& dm)
     dm.SatisYok.setSql(QStringLiteral(
         "select * from SatisYok S, MagKont M where :Tarih between M.Bastarih and M.BitTarih and S.SezNo=M.SezNo "
         "and S.Magaza=:Magaza and S.Magaza=M.Magaza"));
-    dm.SatisYok.setParam(QStringLiteral("Tarih"), sqlDay(dm.ShpBas.field(QStringLiteral("Tarih"))));
+    dm.SatisYok.setParam(QStringLiteral("Tarih"), satisyok::sqlDay(dm.ShpBas.field(QStringLiteral("Tarih"))));
     dm.SatisYok.setParam(QStringLiteral("Magaza"), textOf(dm.ShpMag, "Magaza"));
     dm.SatisYok.open();
 }
@@ -83,7 +83,7 @@ void insertShare(TDMtr& dm, const QString& sezNo)
     const db::DataSet& work = dm.SatisYokMem;
     auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
 
-    db::ParamList params = visitRowKey(dm);
+    db::ParamList params = satisyok::visitRowKey(dm);
     params << db::ParamList{
         {QStringLiteral("SezNo"), sezNo},
         {QStringLiteral("KomAlan"), work.field(QStringLiteral("KomAlan")).value()},
@@ -116,24 +116,24 @@ void insertShare(TDMtr& dm, const QString& sezNo)
 
 void SatisYokRprSil(TDMtr& dm)
 {
-    deleteVisitRows(dm,
-                    QStringLiteral("Select * from SatisYokKom Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
-                                   "Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza and Rehber=:Rehber"),
-                    QStringLiteral("Delete from SatisYokKom Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
-                                   "Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza and Rehber=:Rehber"));
+    const QString visit = QStringLiteral(
+        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
+        "and Rehber=:Rehber");
+    satisyok::deleteVisitRows(dm, QStringLiteral("Select * from SatisYokKom Where ") + visit,
+                              QStringLiteral("Delete from SatisYokKom Where ") + visit);
 }
 
 void SatisYokRprEkle(TDMtr& dm)
 {
     SatisYokRprSil(dm);
 
-    ClosedOnExit<db::DataSet> receiversClosed(dm.SatisYok);
+    satisyok::ClosedOnExit<db::DataSet> receiversClosed(dm.SatisYok);
     readReceivers(dm);
     if (dm.SatisYok.isEmpty())
         return;
 
     db::DataSet& work = dm.SatisYokMem;
-    ClosedOnExit<db::DataSet> workClosed(work);
+    satisyok::ClosedOnExit<db::DataSet> workClosed(work);
     work.close();   // an open work table would keep rows of another computation
     work.open();
     const QString sezNo = fillWorkTable(dm, floatOf(dm.ShpMag, "GarantiTut"));

@@ -3,7 +3,7 @@
 #include "platform/db/dataset/Field.h"
 #include "tour/TurRezDM.h"
 
-namespace tour {
+namespace tour::satisyok {
 
 QVariant sqlDay(const db::Field& field)
 {
@@ -56,4 +56,4 @@ void deleteVisitRows(TDMtr& dm, const QString& selectSql, const QString& deleteS
     q.execute();
 }
 
-} // namespace tour
+} // namespace tour::satisyok

@@ -12,6 +12,8 @@ namespace tour {
 
 class TDMtr;
 
+namespace satisyok {
+
 // A date compared as a day: midnight of the field's date; null for an empty field.
 QVariant sqlDay(const db::Field& field);
 
@@ -47,4 +49,5 @@ private:
 // closed at the end, also on failure.
 void deleteVisitRows(TDMtr& dm, const QString& selectSql, const QString& deleteSql);
 
+} // namespace satisyok
 } // namespace tour
