@@ -3,7 +3,6 @@
 #include "tour/Ozet.h"
 #include "tour/TurRezDM.h"
 
-#include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QLocale>
@@ -148,6 +147,18 @@ TEST_F(Ozet, GoodsGroupSummaryShowsNetTurnoverPerGroupAndCurrency)
     EXPECT_TRUE(m.Shpicm.isEmpty()) << "without a current visit there is no group to summarise";
 }
 
+TEST_F(Ozet, DatabaseErrorReachesTheCallerAndClosesTheScratchQuery)
+{
+    TDMtr m(host, &errors);
+    openGroupA(m);
+    execute("drop table ShpSat");
+    EXPECT_ANY_THROW(tour::MagIcm_Hesapla(m));
+    EXPECT_FALSE(m.TmpQry.isOpen());
+    EXPECT_EQ(m.Magicm.recordCount(), 3) << "the stores' fee rows of the first statement stay";
+    EXPECT_ANY_THROW(tour::ShpIcm_Hesapla(m));
+    EXPECT_FALSE(m.TmpQry.isOpen());
+}
+
 class KrediliTakip : public Ozet {
 protected:
     void dueToday(int sira, double amount, const QDate& day = QDate::currentDate())
@@ -178,8 +189,8 @@ TEST_F(KrediliTakip, FirstSaleDueTodayIsReportedOnce)
     const bool second = text == QStringLiteral("M02 mağazasında  70 USD tutarındaki HALI alışverişi için "
                                                "belirtilen  kredi vadesi dolmuştur.");
     EXPECT_TRUE(first || second) << text.toStdString();
-    EXPECT_NE(messages.shown().at(0).kind, platform::ui::MsgWarning);
-    EXPECT_NE(messages.shown().at(0).kind, platform::ui::MsgError);
+    EXPECT_EQ(messages.shown().at(0).kind, 2);
+    EXPECT_EQ(messages.shown().at(0).caption, QStringLiteral("Bilgi"));
     EXPECT_FALSE(dm.TmpQry.isOpen());
 }
 

@@ -271,6 +271,20 @@ TEST_F(TahsilatHazirla, ContractForEveryOperatorCountsAndLongReceiverCodesAreCut
     EXPECT_DOUBLE_EQ(rows[1].Tutar, 50);
 }
 
+TEST_F(TahsilatHazirla, DatabaseErrorReachesTheCallerAfterTheDelete)
+{
+    TDMtr m(host, &errors);
+    openVisit(m, 3);
+    tour::GarantiTahsilatHazirla(m);
+    execute("drop table SatisYok");
+    EXPECT_ANY_THROW(tour::GarantiTahsilatHazirla(m));
+    const auto rows = rowsOf(visitId(m));
+    ASSERT_EQ(rows.size(), 1u) << "the old rows are deleted, the store's row is written again";
+    EXPECT_EQ(rows[0].KodTuru, QStringLiteral("M"));
+    EXPECT_FALSE(m.TmpQry.isOpen());
+    EXPECT_FALSE(m.qryTahsilat.isActive());
+}
+
 TEST_F(TahsilatHazirla, GuaranteeDeleteTakesTheVisitsGuaranteeRowsOnly)
 {
     TDMtr m(host, &errors);
