@@ -1,0 +1,33 @@
+#pragma once
+// Helpers shared by the store-visit amount routines: statements on the shop connection with the tour-group
+// key of a row bound as parameters.
+#include "platform/db/Query.h"
+#include "platform/db/dataset/DataSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace tour::magazatutar {
+
+// The day of a date field at midnight: the statements compare with the day as a date text would.
+inline QDateTime gunu(const db::Field& field)
+{
+    const QDateTime value = field.asDateTime();
+    return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+}
+
+// Binds :Tur, :Tarih (the day), :Bolge, :Operator and :MusTipi from `keyRow` and :Sira (0 when empty).
+inline void bindVisitKey(db::Query& query, const db::DataSet& keyRow, int sira)
+{
+    for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
+        query.setParam(QString::fromLatin1(name), keyRow.field(QString::fromLatin1(name)).asString());
+    query.setParam(QStringLiteral("Tarih"), gunu(keyRow.field(QStringLiteral("Tarih"))));
+    query.setParam(QStringLiteral("Sira"), sira);
+}
+
+inline db::Field& field(db::DataSet& dataSet, const char* name)
+{
+    return dataSet.field(QString::fromLatin1(name));
+}
+
+} // namespace tour::magazatutar
