@@ -37,6 +37,25 @@ TEST_F(CalledRoutines, VisitTakesItsFootInFeeFromTheContractAndOwesIt)
     EXPECT_FALSE(m->MagKont.isActive()) << "the contract is closed after the post";
 }
 
+TEST_F(CalledRoutines, VisitInErrorInBatchModeIsWrittenWithItsAmounts)
+{
+    feeContract();
+    m->HataListesiModu = true;
+    openGroup();
+    m->ShpMag.last();
+    m->ShpMag.edit();
+    set(m->ShpMag, "AyBas", QStringLiteral("Y"));
+    set(m->ShpMag, "GirYet", 21);   // the group has 20 adults; guide R02 is not listed
+    m->ShpMag.post();
+    ASSERT_EQ(errors.rows.size(), 2u);
+    EXPECT_EQ(errors.rows[0].Aciklama, QStringLiteral("Rehber kodu bulunamadı."));
+    EXPECT_EQ(errors.rows[1].Aciklama, QStringLiteral("Toplam yetişkin sayısını aştınız kontol ediniz."));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select AyBasTut from ShpMag where Sira = 2 and Tarih = :D")).toDouble(),
+                     210.0);
+    const int id = m->ShpMag.field(QStringLiteral("ID")).asInteger();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tahsilat where MgzID = %1").arg(id)), 1);
+}
+
 TEST_F(CalledRoutines, RecalculationKeepsTheVisitsAmounts)
 {
     feeContract();
