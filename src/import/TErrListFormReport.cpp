@@ -1,34 +1,12 @@
-#include "import/TErrListFormReport.h"
-
+#include "core/ErrorListReport.h"
 #include "import/TErrListForm.h"
 #include "platform/db/dataset/MemTable.h"
-#include "platform/report/HataListesiReport.h"
-#include "platform/report/ReportDevices.h"
-#include "platform/report/ReportRows.h"
 
 namespace import {
 
-report::LaidOutReport errorListReport(const db::DataSet& errors, const QDateTime& printedAt)
-{
-    const QStringList fields = report::HataListesiReport::fieldNames();
-    QVector<int> fieldIndexes;
-    for (const QString& name : fields)
-        fieldIndexes << errors.field(name).index();
-
-    report::ReportRows rows(fields);
-    for (int row = 0; row < errors.recordCount(); ++row) {
-        QVariantList values;
-        for (int index : fieldIndexes)
-            values << errors.valueAt(row, index);
-        rows.append(values);
-    }
-    return report::HataListesiReport::build(rows, printedAt);
-}
-
 void TErrListForm::YazdirClick()
 {
-    // The screen device opens the report in the program's previewer.
-    report::sendToDevice(errorListReport(MemHataList(), QDateTime::currentDateTime()), report::DeviceType::Screen);
+    core::previewErrorList(MemHataList());
 }
 
 } // namespace import

@@ -1,7 +1,7 @@
 #include "core/PreviewerForm.h"
 #include "core/PreviewerShow.h"
 #include "import/TErrListForm.h"
-#include "import/TErrListFormReport.h"
+#include "core/ErrorListReport.h"
 #include "platform/db/dataset/MemTable.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/settings/IniFile.h"

@@ -1,7 +1,7 @@
 // The calculation error list and the data module's error-list writer.
 #include "TourDbFixture.h"
 #include "tour/HesapErrList.h"
-#include "tour/HesapErrListReport.h"
+#include "core/ErrorListReport.h"
 #include "tour/TurRezDM.h"
 
 #include "core/PreviewerForm.h"
@@ -160,7 +160,7 @@ TEST_F(HesapErrList, TenRowsPrintAsTenDetailLinesInOrder)
 {
     for (int i = 1; i <= 10; ++i)
         form->append(numbered(i));
-    const report::LaidOutReport printed = tour::hesapHataRaporu(form->MemHataList(), QDateTime(kDayA.date(), QTime(9, 30)));
+    const report::LaidOutReport printed = core::errorListReport(form->MemHataList(), QDateTime(kDayA.date(), QTime(9, 30)));
     ASSERT_EQ(printed.pages.size(), 1);
     const QStringList texts = pageTexts(printed.pages[0]);
     EXPECT_TRUE(texts.contains(QStringLiteral("HATA LİSTESİ")));
