@@ -5,6 +5,7 @@
 #include "platform/ui/UserActionGuard.h"
 #include "tour/HesapErrList.h"
 #include "tour/HesapHataListesi.h"
+#include "tour/TurRezEvents.h"
 
 #include <stdexcept>
 
@@ -42,6 +43,7 @@ TDMtr::TDMtr(TurRezHost& host, HesapHataListesi* hataListesi, db::Connection& sh
     setUpMemTables();
     setUpBackOffice(backOffice);
     DMtr = this;
+    connectPostingEvents(*this);
     DataModuleCreate();
 }
 

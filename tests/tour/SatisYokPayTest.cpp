@@ -1,5 +1,6 @@
 // The no-sale commission shares of a store visit: how the guarantee is divided among the store's no-sale
 // receivers, what each row carries, and that a rebuild replaces the visit's rows and no others.
+#include "PostingEventsOff.h"
 #include "SatisYokFixture.h"
 #include "tour/SatisYok.h"
 
@@ -162,6 +163,8 @@ TEST_F(SatisYokDb, WithoutReceiversTheVisitKeepsNoShares)
 
 TEST_F(SatisYokDb, TwoVisitsOfDifferentStoresGetTheirOwnReceivers)
 {
+    // The posts only write each visit and move on: the shares are the routine's alone.
+    takePostingEventsOff(*m);
     addContract(QStringLiteral("M01"), QStringLiteral("S26"), kSeasonStart, kSeasonEnd);
     addContract(QStringLiteral("M02"), QStringLiteral("S26"), kSeasonStart, kSeasonEnd);
     addReceiver(QStringLiteral("M01"), QStringLiteral("S26"), QStringLiteral("HALICI"), QStringLiteral("Ciro"), 10);

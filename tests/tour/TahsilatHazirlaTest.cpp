@@ -1,4 +1,5 @@
 // The store visit's foot-in-fee and guarantee collection rows: deleted and written again from the visit.
+#include "PostingEventsOff.h"
 #include "TourDbFixture.h"
 #include "tour/TahsilatHazirla.h"
 #include "tour/TurRezDM.h"
@@ -39,9 +40,12 @@ public:
                                                               {QStringLiteral("Old"), kDayA.addDays(-365)}});
     }
 
-    // Opens group A on the visit of `sira`.
+    // Opens group A on the visit of `sira`. The routines are checked on their own: without the posting
+    // events, changeVisit's post neither recomputes the changed amounts from the contract nor rewrites the
+    // rows itself.
     void openVisit(TDMtr& m, int sira)
     {
+        takePostingEventsOff(m);
         m.ShpBas.setSql(QStringLiteral("Select * From ShpBas Where Tur='KAP' and Tarih=:Tarih"));
         m.ShpBas.setParam(QStringLiteral("Tarih"), kDayA);
         for (db::DataSet* d : {&m.ShpBas, &m.ShpMag, &m.ShpSat})

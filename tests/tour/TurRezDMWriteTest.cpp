@@ -55,6 +55,7 @@ TEST_F(TurRezDMWrite, NewGroupIsInsertedWithItsOwnStatement)
     m.ShpBas.field(QStringLiteral("Bolge")).setAsString(QStringLiteral("SID"));
     m.ShpBas.field(QStringLiteral("Operator")).setAsString(QStringLiteral("SUN"));
     m.ShpBas.field(QStringLiteral("MusTipi")).setAsString(QStringLiteral("YAB"));
+    m.ShpBas.field(QStringLiteral("Yet")).setAsInteger(5);   // a group is written with its pax
     m.ShpBas.field(QStringLiteral("Mukerrer")).setAsInteger(1);
     m.ShpBas.post();
     EXPECT_EQ(scalar(QStringLiteral("select Mukerrer from ShpBas where Bolge = 'SID' and Tarih = :D"),
@@ -65,6 +66,14 @@ TEST_F(TurRezDMWrite, NewGroupIsInsertedWithItsOwnStatement)
 
 TEST_F(TurRezDMWrite, VisitIsUpdatedByItsIdentityAndANewVisitGetsOne)
 {
+    // A visit is written with a listed guide and its store's contract.
+    dm.MSConnection.execute(QStringLiteral("INSERT INTO Rehber (Kodu, Adi) VALUES ('R02', 'Ayşe Demir')"));
+    for (const char* store : {"M02", "M03"})
+        dm.MSConnection.execute(QStringLiteral("INSERT INTO MagKont (Magaza, SezNo, BasTarih, BitTarih, RecNo) "
+                                               "VALUES (:M, '2026', :B, :E, 1)"),
+                                {{QStringLiteral("M"), QString::fromLatin1(store)},
+                                 {QStringLiteral("B"), kDayA},
+                                 {QStringLiteral("E"), kDayA}});
     TDMtr m(host, &errors);
     openGroupA(m);
     m.ShpMag.next();
@@ -82,6 +91,7 @@ TEST_F(TurRezDMWrite, VisitIsUpdatedByItsIdentityAndANewVisitGetsOne)
     m.ShpMag.field(QStringLiteral("Tarih")).setAsDateTime(kDayA);
     m.ShpMag.field(QStringLiteral("Sira")).setAsInteger(3);
     m.ShpMag.field(QStringLiteral("Magaza")).setAsString(QStringLiteral("M03"));
+    m.ShpMag.field(QStringLiteral("GirYet")).setAsInteger(4);   // a new visit counts its foot-in fee and guarantee
     m.ShpMag.post();
     EXPECT_GT(m.ShpMag.field(QStringLiteral("ID")).asInteger(), id) << "the identity is read back";
     EXPECT_TRUE(m.ShpSat.isEmpty()) << "the new visit has no sales";

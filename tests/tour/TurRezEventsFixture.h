@@ -36,8 +36,7 @@ protected:
                  {{QStringLiteral("M"), QString::fromLatin1(store)},
                   {QStringLiteral("B"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
                   {QStringLiteral("E"), QDateTime(QDate(2026, 12, 31), QTime(0, 0))}});
-        m = std::make_unique<tour::TDMtr>(recHost, &errors);
-        tour::connectPostingEvents(*m);
+        m = std::make_unique<tour::TDMtr>(recHost, &errors);   // the module connects its posting events
     }
 
     void exec(const QString& sql, const db::ParamList& params = {}) { dm.MSConnection.execute(sql, params); }
