@@ -25,8 +25,8 @@ class TurRezHost;
 
 class TDMtr {
 public:
-    // Builds every dataset on the main data module's two connections, then runs the module's creation
-    // (DataModuleCreate). `hataListesi` receives the errors of batch mode; without one the global
+    // Builds every dataset on the main data module's two connections, connects the posting events, then runs
+    // the module's creation (DataModuleCreate), which already calls back into the host. `hataListesi` receives the errors of batch mode; without one the global
     // HesapErrListForm does.
     explicit TDMtr(TurRezHost& host, HesapHataListesi* hataListesi = nullptr);
     // The same on the given connections.
