@@ -2,6 +2,7 @@
 
 #include "core/LorLibWidgets.h"
 #include "platform/db/dataset/MemTable.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
 
@@ -155,19 +156,10 @@ bool TErrListForm::eventFilter(QObject* watched, QEvent* event)
 void TErrListForm::fitColumnsToGridWidth()
 {
     // The designed widths act as proportions of the grid's width.
-    const QVector<db::GridColumn>& columns = gridModel_->columns();
-    const int available = HataGrid->viewport()->width();
-    int total = 0;
-    for (const db::GridColumn& c : columns)
-        total += c.width;
-    if (available <= 0 || total <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < columns.size(); ++i) {
-        const int width = i + 1 == columns.size() ? available - used : columns[i].width * available / total;
-        HataGrid->horizontalHeader()->resizeSection(i, std::max(width, 8));
-        used += width;
-    }
+    QVector<int> designed;
+    for (const db::GridColumn& c : gridModel_->columns())
+        designed << c.width;
+    platform::ui::fitColumnsToWidth(*HataGrid, designed);
 }
 
 } // namespace import

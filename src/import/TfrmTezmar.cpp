@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
 #include "platform/version/FileVersionInfo.h"
@@ -170,26 +171,7 @@ void TfrmTezmar::placeCountFooter()
 
 void TfrmTezmar::fitColumnsToGridWidth()
 {
-    QHeaderView* header = ImpGRD->horizontalHeader();
-    const int available = ImpGRD->viewport()->width();
-    int total = 0;
-    QVector<int> visible;
-    for (int c = 0; c < header->count(); ++c) {
-        if (!header->isSectionHidden(c)) {
-            visible << c;
-            total += header->sectionSize(c);
-        }
-    }
-    if (total <= 0 || available <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < visible.size(); ++i) {
-        const int c = visible[i];
-        const int width = i + 1 == visible.size() ? available - used
-                                                  : int(qint64(header->sectionSize(c)) * available / total);
-        header->resizeSection(c, std::max(width, 8));
-        used += width;
-    }
+    platform::ui::fitColumnsToWidth(*ImpGRD);
 }
 
 bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)

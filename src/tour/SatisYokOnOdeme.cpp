@@ -25,9 +25,7 @@ void openTerms(TDMtr& dm, db::Query& q, const QString& sql)
 
 void OnOdeme_Sil(TDMtr& dm)
 {
-    const QString visit = QStringLiteral(
-        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
-        "and Rehber=:Rehber");
+    const QString visit = satisyok::visitCondition();
     satisyok::deleteVisitRows(dm, QStringLiteral("Select * from OnOdeme where ") + visit,
                               QStringLiteral("Delete from OnOdeme Where ") + visit);
 }

@@ -116,9 +116,7 @@ void insertShare(TDMtr& dm, const QString& sezNo)
 
 void SatisYokRprSil(TDMtr& dm)
 {
-    const QString visit = QStringLiteral(
-        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
-        "and Rehber=:Rehber");
+    const QString visit = satisyok::visitCondition();
     satisyok::deleteVisitRows(dm, QStringLiteral("Select * from SatisYokKom Where ") + visit,
                               QStringLiteral("Delete from SatisYokKom Where ") + visit);
 }

@@ -41,6 +41,13 @@ db::ParamList visitRowKey(const TDMtr& dm)
     return visitKey(dm, dm.ShpMag.field(QStringLiteral("Tarih")).value());
 }
 
+QString visitCondition()
+{
+    return QStringLiteral(
+        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
+        "and Rehber=:Rehber");
+}
+
 void deleteVisitRows(TDMtr& dm, const QString& selectSql, const QString& deleteSql)
 {
     const db::ParamList key = visitKeyParams(dm);

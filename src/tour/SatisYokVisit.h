@@ -44,6 +44,9 @@ private:
     T& closed_;
 };
 
+// The condition that finds a store visit's rows by the parameters of visitKeyParams.
+QString visitCondition();
+
 // Deletes the current visit's rows of `table` (SatisYokKom or OnOdeme) when there are any: `selectSql` tests
 // for them, `deleteSql` deletes them, both with the visit key's parameters. The scratch query TmpQry is
 // closed at the end, also on failure.
