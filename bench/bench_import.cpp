@@ -1,12 +1,18 @@
-// The import's main road on a new embedded database, timed: a generated excursion report of R passenger
-// lines goes through the report import, code control and the save in file mode, and a generated batch of
-// G tour groups with V store visits each through the batch import, code control and the save in
-// command-line mode. The rate is store visits saved per second of those steps. The baseline inserts the
-// same ShpMag rows with the save's own statement in one transaction on the same engine; the ratio says how
-// far the road is from that.
+// The import's main road on new embedded databases, timed, each figure beside a baseline measured in the
+// same run; every figure is the median of the runs.
 //
-//   bench_import [--short] [Google Benchmark flags]
+// (a) The road: a generated excursion report of R passenger lines goes through the report import, code
+//     control and the save in file mode, and a generated batch of G tour groups with V store visits each
+//     through the batch import, code control and the save in command-line mode. Its rate is store visits
+//     saved per second of those steps. The baseline writes the same ShpMag rows with raw SQLite calls (one
+//     prepared statement, one transaction): the physical limit of those rows on this machine.
+// (b) The batch road (import, code control, save) at G and 4G groups: time per group of each and their
+//     ratio, which stays near 1 when the road is linear in the size of the batch.
+// (c) The report import of a file of L passenger lines beside reading the same file into lines.
+//
+//   bench_import [--short]
 #include "ImportRoadData.h"
+#include "RawSqlite.h"
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
 #include "import/CodeControl.h"
@@ -15,6 +21,7 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
+#include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -25,10 +32,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +44,14 @@ namespace {
 using namespace importbench;
 
 Sizes sizes;
+int reportFileLines = 100000;   // (c)
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
 
 int countRows(db::Connection& c, const QString& table)
 {
@@ -57,7 +71,7 @@ void requireQuiet(const platform::ui::ScriptedMessageService& messages, int dial
         throw std::runtime_error(std::string(step) + ": a dialog was opened");
 }
 
-// Seconds spent in each step of the road over all runs, so that the rate can be read step by step.
+// Seconds spent in each step of the road over all runs of (a), so that the rate can be read step by step.
 struct StepTimes {
     double import = 0;
     double codeControl = 0;
@@ -65,145 +79,192 @@ struct StepTimes {
 };
 StepTimes stepTimes;
 
-// Times one step on the user-interface side: the time goes into `seconds` and into the step's total.
 template <class F>
-void timed(double& seconds, double& stepTotal, F&& step)
+double timed(double* stepTotal, F&& step)
 {
     QElapsedTimer t;
     t.start();
     step();
     const double s = double(t.nsecsElapsed()) / 1e9;
-    seconds += s;
-    stepTotal += s;
+    if (stepTotal)
+        *stepTotal += s;
+    return s;
 }
 
-// The ShpMag rows of the last run, for the baseline.
-std::vector<db::ParamList> savedVisits;
-bool failed = false;
-double roadRate = 0;
-double baselineRate = 0;
-
-// One run of the road on new databases; gives the seconds of the timed steps and the visits saved.
-double runRoad(int& visitsSaved)
-{
-    QTemporaryDir dir;
-    double seconds = 0;
+// No dialog may open during a run; a question or an error fails it.
+struct QuietRun {
     int dialogs = 0;
-    platform::ui::ScopedModalRunner noDialogs([&dialogs](QDialog&) {
+    platform::ui::ScopedModalRunner noDialogs{[this](QDialog&) {
         ++dialogs;
         return int(QDialog::Rejected);
-    });
-    {
-        // File mode: the report.
+    }};
+};
+
+void writeReport(const QString& path, const Sizes& s)
+{
+    QFile report(path);
+    if (!report.open(QIODevice::WriteOnly) || report.write(excursionReport(s)) < 0)
+        throw std::runtime_error("report file not written");
+}
+
+// File mode on the databases of `dir`: report import, code control and save; gives the timed seconds.
+double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
+{
+    QuietRun quiet;
+    platform::ui::ScriptedMessageService messages;
+    core::TmDM dm({}, dir);
+    dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
+    import::TfrmTezmar form(dm, {});
+    form.cbMusTip->setCurrentIndex(0);
+    const QString path = QDir(dir).filePath(QStringLiteral("report.txt"));
+    writeReport(path, s);
+    mapReportValues(dm, s);
+    form.edtResFile->setText(path);
+    double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportReportFile(form); });
+    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
+    seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
+    requireQuiet(messages, quiet.dialogs, "report");
+    return seconds;
+}
+
+// Command-line mode on the databases of `dir`: batch import, code control and save of a batch of
+// `s.groups` groups; gives the timed seconds.
+double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
+{
+    QuietRun quiet;
+    platform::ui::ScriptedMessageService messages;
+    core::TmDM dm(batchArguments(), dir);
+    import::TfrmTezmar form(dm, batchArguments());
+    if (!form.CommandLineMode)
+        throw std::runtime_error("batch mode not reached");
+    form.endProgram = [] {};
+    writeBatch(dm, s);
+    mapBatchValues(dm, s);
+    double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportBackOfficeBatch(form); });
+    // The tour type the user chooses in the grid for every row.
+    dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
+                            {{QStringLiteral("P"), import::CurrentPartNumber}});
+    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
+    seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
+    requireQuiet(messages, quiet.dialogs, "batch");
+    if (countRows(dm.TavlonDB, QStringLiteral("ShopEnt")) != 0)
+        throw std::runtime_error("the batch was not handed back");
+    return seconds;
+}
+
+// The ShpMag rows the road saved, as the save's insert statement takes them.
+std::vector<db::ParamList> savedVisits(const QString& dir)
+{
+    core::TmDM dm({}, dir);
+    std::vector<db::ParamList> rows;
+    db::Query q(&dm.MSConnection);
+    q.setSql(QStringLiteral("select * from ShpMag order by ID"));
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        db::ParamList row;
+        // The statement's parameters are named as the columns they fill.
+        for (const char* column : {"Tur", "Tarih", "Bolge", "Sira", "Operator", "MusTipi", "Magaza", "GirYet", "GirCoc",
+                                   "GirBeb", "Rehber", "UrunTurEntRec_Id", "UrunTurEntBaslik_Id", "TavTur", "TavBolge",
+                                   "TavTarih", "TavGrup5", "TavGelisTarihi", "TavServisTarihi", "TavKatilanPax",
+                                   "AnaUrun", "TurRezSira"})
+            row.push_back({QString::fromLatin1(column), q.value(QString::fromLatin1(column))});
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// (a) The road's rate and the raw baseline's, and the rows the road saved in its last run.
+struct RoadFigures {
+    double roadRate = 0;
+    double baselineRate = 0;
+    size_t visits = 0;
+};
+
+RoadFigures measureRoad()
+{
+    std::vector<double> roadRates, baselineRates;
+    RoadFigures f;
+    for (int run = 0; run < sizes.iterations; ++run) {
+        QTemporaryDir dir;
+        const double seconds = runReport(dir.path(), sizes, &stepTimes) + runBatch(dir.path(), sizes, &stepTimes);
+        const std::vector<db::ParamList> rows = savedVisits(dir.path());
+        const size_t expected = size_t(sizes.operators * sizes.stores + sizes.groups * sizes.visits);
+        if (rows.size() != expected)
+            throw std::runtime_error("unexpected number of store visits: " + std::to_string(rows.size()));
+        roadRates.push_back(double(rows.size()) / seconds);
+        f.visits = rows.size();
+
+        // The baseline on a new database made by the program: the same rows, raw SQLite.
+        QTemporaryDir rawDir;
+        QString path;
+        {
+            core::TmDM made({}, rawDir.path());
+            import::EnsureImportTables(made.qryTemp);   // the link columns of ShpMag
+            path = made.MSConnection.settings().embeddedFilePath();
+        }
+        rawbench::RawDatabase raw(path);
+        rawbench::RawStatement insert(raw, rawbench::translatedStatement(import::saveSql::visitInsert(true)));
+        std::vector<std::vector<rawbench::RawValue>> values;
+        for (const db::ParamList& row : rows)
+            values.push_back(insert.valuesOf(row));
+        QElapsedTimer t;
+        t.start();
+        raw.exec("BEGIN IMMEDIATE");
+        for (const auto& v : values)
+            insert.run(v);
+        raw.exec("COMMIT");
+        baselineRates.push_back(double(rows.size()) / (double(t.nsecsElapsed()) / 1e9));
+    }
+    f.roadRate = median(roadRates);
+    f.baselineRate = median(baselineRates);
+    return f;
+}
+
+// (b) Seconds per group of the batch road at `groups` groups, median of the runs.
+double secondsPerGroup(int groups)
+{
+    Sizes s = sizes;
+    s.groups = groups;
+    std::vector<double> perGroup;
+    for (int run = 0; run < sizes.iterations; ++run) {
+        QTemporaryDir dir;
+        perGroup.push_back(runBatch(dir.path(), s, nullptr) / groups);
+    }
+    return median(perGroup);
+}
+
+// (c) Seconds of the report import of a file of `lines` passenger lines, and of reading that file into
+// lines as the import reads it; medians of the runs.
+std::pair<double, double> reportImportAndRead(int lines)
+{
+    Sizes s = sizes;
+    s.reportLines = lines;
+    std::vector<double> importing, reading;
+    for (int run = 0; run < sizes.iterations; ++run) {
+        QTemporaryDir dir;
+        QuietRun quiet;
         platform::ui::ScriptedMessageService messages;
         core::TmDM dm({}, dir.path());
         dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
         import::TfrmTezmar form(dm, {});
         form.cbMusTip->setCurrentIndex(0);
-        QFile report(dir.filePath(QStringLiteral("report.txt")));
-        if (!report.open(QIODevice::WriteOnly) || report.write(excursionReport(sizes)) < 0)
-            throw std::runtime_error("report file not written");
-        report.close();
-        mapReportValues(dm, sizes);
-        form.edtResFile->setText(report.fileName());
-        timed(seconds, stepTimes.import, [&] { import::ImportReportFile(form); });
-        timed(seconds, stepTimes.codeControl, [&] { import::btnCodeControlClick(form); });
-        timed(seconds, stepTimes.save, [&] { form.ShopKaydetBTNClick(); });
-        requireQuiet(messages, dialogs, "report");
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        writeReport(path, s);
+        form.edtResFile->setText(path);
+        // Reading first and importing after, in turns, so that both find the file in the page cache.
+        reading.push_back(timed(nullptr, [&] {
+            db::TextDataSet text;
+            text.setFileName(path);
+            text.open();
+            if (import::reportLines(text).size() < lines)
+                throw std::runtime_error("report lines missing");
+        }));
+        importing.push_back(timed(nullptr, [&] { import::ImportReportFile(form); }));
+        requireQuiet(messages, quiet.dialogs, "report import");
+        if (countRows(dm.MSConnection, QStringLiteral("xImport")) != sizes.operators * sizes.stores)
+            throw std::runtime_error("unexpected number of imported rows");
     }
-    {
-        // Command-line mode: the batch.
-        platform::ui::ScriptedMessageService messages;
-        core::TmDM dm(batchArguments(), dir.path());
-        import::TfrmTezmar form(dm, batchArguments());
-        if (!form.CommandLineMode)
-            throw std::runtime_error("batch mode not reached");
-        form.endProgram = [] {};
-        writeBatch(dm, sizes);
-        mapBatchValues(dm, sizes);
-        timed(seconds, stepTimes.import, [&] { import::ImportBackOfficeBatch(form); });
-        // The tour type the user chooses in the grid for every row.
-        dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
-                                {{QStringLiteral("P"), import::CurrentPartNumber}});
-        timed(seconds, stepTimes.codeControl, [&] { import::btnCodeControlClick(form); });
-        timed(seconds, stepTimes.save, [&] { form.ShopKaydetBTNClick(); });
-        requireQuiet(messages, dialogs, "batch");
-        if (countRows(dm.TavlonDB, QStringLiteral("ShopEnt")) != 0)
-            throw std::runtime_error("the batch was not handed back");
-
-        visitsSaved = countRows(dm.MSConnection, QStringLiteral("ShpMag"));
-        if (visitsSaved != sizes.operators * sizes.stores + sizes.groups * sizes.visits)
-            throw std::runtime_error("unexpected number of store visits: " + std::to_string(visitsSaved));
-        savedVisits.clear();
-        db::Query q(&dm.MSConnection);
-        q.setSql(QStringLiteral("select * from ShpMag order by ID"));
-        q.open();
-        for (q.first(); !q.eof(); q.next()) {
-            db::ParamList row;
-            // The statement's parameters are named as the columns they fill.
-            for (const char* column : {"Tur", "Tarih", "Bolge", "Sira", "Operator", "MusTipi", "Magaza", "GirYet",
-                                       "GirCoc", "GirBeb", "Rehber", "UrunTurEntRec_Id", "UrunTurEntBaslik_Id", "TavTur",
-                                       "TavBolge", "TavTarih", "TavGrup5", "TavGelisTarihi", "TavServisTarihi",
-                                       "TavKatilanPax", "AnaUrun", "TurRezSira"})
-                row.push_back({QString::fromLatin1(column), q.value(QString::fromLatin1(column))});
-            savedVisits.push_back(row);
-        }
-    }
-    return seconds;
-}
-
-void BM_ImportCodeControlSave(benchmark::State& state)
-{
-    double seconds = 0;
-    int visits = 0;
-    for (auto _ : state) {
-        int saved = 0;
-        double s = 0;
-        try {
-            s = runRoad(saved);
-        } catch (const std::exception& e) {
-            failed = true;
-            state.SkipWithError(e.what());
-            break;
-        }
-        state.SetIterationTime(s);
-        seconds += s;
-        visits += saved;
-    }
-    roadRate = seconds > 0 ? visits / seconds : 0;
-    state.counters["visits"] = double(savedVisits.size());
-    state.counters["visits_per_s"] = roadRate;
-}
-
-void BM_ShpMagOneTransaction(benchmark::State& state)
-{
-    double seconds = 0;
-    int visits = 0;
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        core::TmDM dm({}, dir.path());
-        import::EnsureImportTables(dm.qryTemp);   // the link columns of ShpMag
-        db::Query insert(&dm.MSConnection);
-        insert.setSql(import::saveSql::visitInsert(true));
-        QElapsedTimer t;
-        t.start();
-        {
-            db::Transaction transaction(dm.MSConnection);
-            for (const db::ParamList& row : savedVisits) {
-                for (const auto& p : row)
-                    insert.setParam(p.first, p.second);
-                insert.execute();
-            }
-            transaction.commit();
-        }
-        const double s = double(t.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(s);
-        seconds += s;
-        visits += int(savedVisits.size());
-    }
-    baselineRate = seconds > 0 ? visits / seconds : 0;
-    state.counters["visits"] = double(savedVisits.size());
-    state.counters["visits_per_s"] = baselineRate;
+    return {median(importing), median(reading)};
 }
 
 } // namespace
@@ -212,42 +273,38 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // "--short" is ours: small sizes and one iteration, so that CI runs it in seconds.
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0) {
+            // Small sizes and one run, so that CI runs it in seconds.
             sizes = {200, 4, 4, 12, 5, 1};
-        else
-            args.push_back(argv[i]);
+            reportFileLines = 2000;
+        }
     }
-    int count = int(args.size());
-    QApplication app(count, args.data());
-
-    benchmark::RegisterBenchmark("import_codecontrol_save", BM_ImportCodeControlSave)
-        ->Iterations(sizes.iterations)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("shpmag_insert_one_transaction", BM_ShpMagOneTransaction)
-        ->Iterations(sizes.iterations)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&count, args.data());
+    QApplication app(argc, argv);
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        const RoadFigures road = measureRoad();
+        std::printf("(a) road, report of %d lines and batch of %d groups x %d visits, %zu store visits saved:\n"
+                    "    import + code control + save %.1f visits/s; raw SQLite (same ShpMag rows, one prepared "
+                    "statement, one transaction) %.1f rows/s; ratio %.4f\n",
+                    sizes.reportLines, sizes.groups, sizes.visits, road.visits, road.roadRate, road.baselineRate,
+                    road.roadRate / road.baselineRate);
+        const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;
+        std::printf("    share of the road's time: import %.0f%%, code control %.0f%%, save %.0f%%\n",
+                    100 * stepTimes.import / total, 100 * stepTimes.codeControl / total, 100 * stepTimes.save / total);
+
+        const int small = sizes.groups;
+        const int large = 4 * sizes.groups;
+        const double perSmall = secondsPerGroup(small);
+        const double perLarge = secondsPerGroup(large);
+        std::printf("(b) batch road per group: %d groups %.2f ms, %d groups %.2f ms; ratio %.2f\n", small,
+                    1e3 * perSmall, large, 1e3 * perLarge, perLarge / perSmall);
+
+        const auto [importing, reading] = reportImportAndRead(reportFileLines);
+        std::printf("(c) report import of %d lines %.1f ms; reading the file %.1f ms; ratio %.1f\n", reportFileLines,
+                    1e3 * importing, 1e3 * reading, importing / reading);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_import: %s\n", e.what());
         return 1;
     }
-    benchmark::Shutdown();
-
-    std::printf("report lines %d, batch %d groups x %d visits: %zu store visits saved\n", sizes.reportLines,
-                sizes.groups, sizes.visits, savedVisits.size());
-    std::printf("import + code control + save: %.1f visits/s; baseline (same ShpMag rows, one transaction): "
-                "%.1f rows/s; ratio %.4f\n",
-                roadRate, baselineRate, baselineRate > 0 ? roadRate / baselineRate : 0.0);
-    const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;
-    if (total > 0)
-        std::printf("share of the road's time: import %.0f%%, code control %.0f%%, save %.0f%%\n",
-                    100 * stepTimes.import / total, 100 * stepTimes.codeControl / total, 100 * stepTimes.save / total);
-    return !failed && roadRate > 0 && baselineRate > 0 ? 0 : 1;
+    return 0;
 }

@@ -1,0 +1,270 @@
+// Per statement kind, the time of one statement through the data-access layer (Query on a Connection, as
+// the import's code runs it) beside the same statement through raw SQLite (one prepared statement reused),
+// and their ratio. The two run on two database files made alike by the program, in turns, each round inside
+// a transaction that is not timed; the figures are medians over the rounds.
+//
+//   bench_statements [--short]
+#include "RawSqlite.h"
+#include "core/MainDM.h"
+#include "import/CodeControl.h"
+#include "import/ImportTables.h"
+#include "import/ShopSaveQueries.h"
+#include "platform/db/Query.h"
+#include "platform/db/tsql/Tsql.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using rawbench::RawDatabase;
+using rawbench::RawStatement;
+using rawbench::RawValue;
+
+struct Sizes {
+    int rounds = 7;
+    int inserts = 2000;   // per round
+    int counts = 2000;    // per round
+    int parts = 40;       // code-control updates per round
+    int partRows = 50;    // xImport rows per part
+};
+Sizes sizes;
+
+const QDate kDay(2026, 5, 10);
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// The store visit `i` of round `round`, as the save inserts it in command-line mode.
+db::ParamList visitRow(int round, int i)
+{
+    const import::GroupKey key{QStringLiteral("T%1").arg(i / 8), kDay.addDays(round).startOfDay(), QStringLiteral("ANT"),
+                               QStringLiteral("OP%1").arg(i % 3), QStringLiteral("YAB")};
+    db::ParamList row = import::groupKeyParams(key);
+    const QDateTime day = key.tarih;
+    row += db::ParamList{{QStringLiteral("Sira"), i % 8 + 1},
+                         {QStringLiteral("Magaza"), QStringLiteral("M%1").arg(i % 8)},
+                         {QStringLiteral("Rehber"), QStringLiteral("RA")},
+                         {QStringLiteral("GirYet"), 10},
+                         {QStringLiteral("GirCoc"), 0},
+                         {QStringLiteral("GirBeb"), 0},
+                         {QStringLiteral("UrunTurEntRec_Id"), round * 100000 + i},
+                         {QStringLiteral("UrunTurEntBaslik_Id"), i / 8},
+                         {QStringLiteral("TavTur"), key.tur},
+                         {QStringLiteral("TavBolge"), key.bolge},
+                         {QStringLiteral("TavTarih"), day},
+                         {QStringLiteral("TavGrup5"), QStringLiteral("RA")},
+                         {QStringLiteral("TavGelisTarihi"), day},
+                         {QStringLiteral("TavServisTarihi"), day},
+                         {QStringLiteral("TavKatilanPax"), 9},
+                         {QStringLiteral("AnaUrun"), QStringLiteral("ANA1")},
+                         {QStringLiteral("TurRezSira"), QVariant()}};
+    return row;
+}
+
+// The parameters of the save's visit test (CountGroupRows on ShpMag with guide, store and service date).
+db::ParamList visitCountParams(int round, int i)
+{
+    db::ParamList row = visitRow(round, i);
+    db::ParamList out(row.begin(), row.begin() + 5);
+    out += db::ParamList{{QStringLiteral("Rehber"), QStringLiteral("RA")},
+                         {QStringLiteral("Magaza"), QStringLiteral("M%1").arg(i % 8)},
+                         {QStringLiteral("ServisTarihi"), kDay.addDays(round)}};
+    return out;
+}
+
+import::GroupKey keyOf(const db::ParamList& row)
+{
+    return {row[0].second.toString(), row[1].second.toDateTime(), row[2].second.toString(), row[3].second.toString(),
+            row[4].second.toString()};
+}
+
+// The xImport rows of every part and their cross-references, written before the timing.
+void writeImportRows(db::Connection& c)
+{
+    db::Transaction t(c);
+    const QStringList kinds = {QStringLiteral("Bolge"), QStringLiteral("Rehber"), QStringLiteral("TurAdi"),
+                               QStringLiteral("TurOp"), QStringLiteral("Magaza")};
+    for (int v = 0; v < sizes.partRows; ++v)
+        for (const QString& kind : kinds)
+            c.execute(QStringLiteral("insert into xMatch (Type, FileValue, SHPValue) values (:T, :F, :C)"),
+                      {{QStringLiteral("T"), kind}, {QStringLiteral("F"), QStringLiteral("V%1").arg(v)},
+                       {QStringLiteral("C"), QStringLiteral("C%1").arg(v)}});
+    for (int p = 1; p <= sizes.parts; ++p)
+        for (int v = 0; v < sizes.partRows; ++v)
+            c.execute(QStringLiteral("insert into xImport (PartNumber, Bolge, Rehber, TurAdi, TurOp, Magaza, SendShop) "
+                                     "values (:P, :V, :V, :V, :V, :V, 'N')"),
+                      {{QStringLiteral("P"), p}, {QStringLiteral("V"), QStringLiteral("V%1").arg(v)}});
+    t.commit();
+}
+
+// One statement kind: `layer` and `raw` each run `count` statements of round `round`.
+struct Kind {
+    const char* name;
+    int count;
+    std::function<void(int round)> layer;
+    std::function<void(int round)> raw;
+    std::vector<double> layerSeconds, rawSeconds, ratios;
+};
+
+template <class F>
+double timedInTransaction(F&& begin, F&& commit, const std::function<void(int)>& run, int round)
+{
+    begin();
+    QElapsedTimer t;
+    t.start();
+    run(round);
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    commit();
+    return s;
+}
+
+int runBenchmark()
+{
+    QTemporaryDir layerDir, rawDir;
+    QString rawPath;
+    {
+        // The raw side's file, made by the program as the layer's is.
+        core::TmDM made({}, rawDir.path());
+        import::EnsureImportTables(made.qryTemp);
+        writeImportRows(made.MSConnection);
+        rawPath = made.MSConnection.settings().embeddedFilePath();
+    }
+    core::TmDM dm({}, layerDir.path());
+    import::EnsureImportTables(dm.qryTemp);
+    writeImportRows(dm.MSConnection);
+    db::Connection& shop = dm.MSConnection;
+
+    RawDatabase raw(rawPath);
+    RawStatement rawInsert(raw, rawbench::translatedStatement(import::saveSql::visitInsert(true)));
+    const QString countSql = QStringLiteral("Select Count(*) SAY from ShpMag where Tur=:Tur and Tarih=:Tarih and "
+                                            "Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi ")
+                             + import::saveSql::visitExtra(true);
+    RawStatement rawCount(raw, rawbench::translatedStatement(countSql));
+    std::vector<std::unique_ptr<RawStatement>> rawUpdates;
+    {
+        tsql::Translator translator;
+        for (const tsql::Step& step : translator.translate(import::codeControlBatch())->steps())
+            if (step.kind == tsql::Step::Kind::Exec)
+                rawUpdates.push_back(std::make_unique<RawStatement>(raw, step.sql));
+    }
+
+    // Every row of every round is built before the timing: the layer is given its parameter lists, raw
+    // SQLite the values converted to what it binds.
+    std::vector<std::vector<db::ParamList>> visits(size_t(sizes.rounds)), counts(size_t(sizes.rounds));
+    std::vector<std::vector<std::vector<RawValue>>> rawVisits(size_t(sizes.rounds)), rawCounts(size_t(sizes.rounds));
+    for (int round = 0; round < sizes.rounds; ++round) {
+        for (int i = 0; i < sizes.inserts; ++i) {
+            visits[size_t(round)].push_back(visitRow(round, i));
+            rawVisits[size_t(round)].push_back(rawInsert.valuesOf(visits[size_t(round)].back()));
+        }
+        for (int i = 0; i < sizes.counts; ++i) {
+            counts[size_t(round)].push_back(visitCountParams(round, i % sizes.inserts));
+            rawCounts[size_t(round)].push_back(rawCount.valuesOf(counts[size_t(round)].back()));
+        }
+    }
+    std::vector<std::vector<RawValue>> rawParts;
+    for (int p = 1; p <= sizes.parts; ++p)
+        rawParts.push_back(rawUpdates.front()->valuesOf({{QStringLiteral("prm"), p}}));
+
+    db::Query insert(&shop);
+    db::Query scratch(&shop);
+    std::vector<Kind> kinds;
+    kinds.push_back({"ShpMag insert (the save's)", sizes.inserts,
+                     [&](int round) {
+                         for (const db::ParamList& row : visits[size_t(round)]) {
+                             insert.setSql(import::saveSql::visitInsert(true));
+                             for (const auto& p : row)
+                                 insert.setParam(p.first, p.second);
+                             insert.execute();
+                         }
+                     },
+                     [&](int round) {
+                         for (const std::vector<RawValue>& row : rawVisits[size_t(round)])
+                             rawInsert.run(row);
+                     },
+                     {}, {}, {}});
+    kinds.push_back({"CountGroupRows (visit test)", sizes.counts,
+                     [&](int round) {
+                         for (const db::ParamList& p : counts[size_t(round)])
+                             if (import::CountGroupRows(scratch, keyOf(p), QStringLiteral("ShpMag"),
+                                                        import::saveSql::visitExtra(true), p.mid(5)) != 1)
+                                 throw std::runtime_error("visit not found through the layer");
+                     },
+                     [&](int round) {
+                         for (const std::vector<RawValue>& row : rawCounts[size_t(round)])
+                             if (rawCount.run(row) != 1)
+                                 throw std::runtime_error("visit not found through raw SQLite");
+                     },
+                     {}, {}, {}});
+    kinds.push_back({"code-control update (5 kinds)", sizes.parts,
+                     [&](int) {
+                         for (int p = 1; p <= sizes.parts; ++p)
+                             import::fillCodes(scratch, p);
+                     },
+                     [&](int) {
+                         for (const std::vector<RawValue>& part : rawParts)
+                             for (const auto& update : rawUpdates)
+                                 update->run(part);
+                     },
+                     {}, {}, {}});
+
+    std::function<void()> layerBegin = [&] { shop.beginTransaction(); };
+    std::function<void()> layerCommit = [&] { shop.commit(); };
+    std::function<void()> rawBegin = [&] { raw.exec("BEGIN IMMEDIATE"); };
+    std::function<void()> rawCommit = [&] { raw.exec("COMMIT"); };
+    for (int round = 0; round < sizes.rounds; ++round) {
+        for (Kind& k : kinds) {
+            // Turns alternate so that a drift of the machine's speed does not favour one side.
+            double l = 0, r = 0;
+            if (round % 2 == 0) {
+                l = timedInTransaction(layerBegin, layerCommit, k.layer, round);
+                r = timedInTransaction(rawBegin, rawCommit, k.raw, round);
+            } else {
+                r = timedInTransaction(rawBegin, rawCommit, k.raw, round);
+                l = timedInTransaction(layerBegin, layerCommit, k.layer, round);
+            }
+            k.layerSeconds.push_back(l);
+            k.rawSeconds.push_back(r);
+            k.ratios.push_back(r > 0 ? l / r : 0);
+        }
+    }
+
+    std::printf("%-32s %12s %12s %8s   (medians of %d rounds)\n", "statement", "layer us", "raw us", "ratio",
+                sizes.rounds);
+    for (const Kind& k : kinds)
+        std::printf("%-32s %12.2f %12.2f %8.2f\n", k.name, 1e6 * median(k.layerSeconds) / k.count,
+                    1e6 * median(k.rawSeconds) / k.count, median(k.ratios));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            sizes = {3, 200, 200, 5, 20};
+    }
+    QApplication app(argc, argv);
+    try {
+        return runBenchmark();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_statements: %s\n", e.what());
+        return 1;
+    }
+}
