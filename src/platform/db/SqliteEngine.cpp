@@ -4,6 +4,7 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/SqliteStatementCache.h"
 #include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 
@@ -116,6 +117,7 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, 15000);
+    statements_.setConnection(db_);
     registerSqliteFunctions(db_);
     try {
         exec("PRAGMA journal_mode=WAL");
@@ -156,6 +158,7 @@ void SqliteEngine::createSchema(const ConnectionSettings& settings)
 
 void SqliteEngine::close()
 {
+    statements_.setConnection(nullptr);
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -174,9 +177,56 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
+void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters, const QVariantMap& params,
+                                tsql::Rows& out)
+{
+    // Left reset whatever happens: a statement kept for the next run must not hold its locks or rows.
+    struct Reset { sqlite3_stmt* s; ~Reset() { sqlite3_reset(s); } } reset{st};
+    for (int i = 1; i <= parameters.size(); ++i) {
+        const QString& name = parameters[i - 1];
+        bindValue(st, i, name.isEmpty() ? QVariant() : paramValue(params, name));
+    }
+    // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
+    // (DDL): the count of this statement is what its steps add to the total.
+    const int changesBefore = sqlite3_total_changes(db_);
+    // The columns are read after the first step: a statement prepared before another connection changed
+    // the table is prepared again by that step.
+    int rc = sqlite3_step(st);
+    const int columns = sqlite3_column_count(st);
+    QVector<bool> dateColumn(columns);
+    const bool firstResult = columns > 0 && !out.hasResultSet;
+    if (firstResult) {
+        out.hasResultSet = true;
+        for (int i = 0; i < columns; ++i) {
+            out.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+            const char* decl = sqlite3_column_decltype(st, i);
+            out.declaredTypes << (decl ? QString::fromUtf8(decl) : QString());
+            dateColumn[i] = isDateType(out.declaredTypes.last());
+        }
+    }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        if (!firstResult)
+            continue;
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = columnValue(st, i, dateColumn[i]);
+        out.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
+        out.changes += sqlite3_total_changes(db_) - changesBefore;
+}
+
 tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
 {
     tsql::Rows out;
+    if (const SqliteStatementCache::Entry* kept = statements_.find(sql)) {
+        runStatement(kept->statement, kept->parameters, params, out);
+        return out;
+    }
+    // Not kept (several statements, or a change of the schema): each statement is prepared when the one
+    // before it has run, and finalized after.
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
@@ -190,39 +240,15 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
         if (!st)
             continue;   // only blanks or comments left
         struct Finalizer { sqlite3_stmt* s; ~Finalizer() { sqlite3_finalize(s); } } finalizer{st};
-
+        QStringList parameters;
         for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
             const char* name = sqlite3_bind_parameter_name(st, i);
-            bindValue(st, i, name ? paramValue(params, QString::fromUtf8(name)) : QVariant());
+            parameters << (name ? QString::fromUtf8(name) : QString());
         }
-        const int columns = sqlite3_column_count(st);
-        QVector<bool> dateColumn(columns);
-        const bool firstResult = columns > 0 && !out.hasResultSet;
-        if (firstResult) {
-            out.hasResultSet = true;
-            for (int i = 0; i < columns; ++i) {
-                out.columns << QString::fromUtf8(sqlite3_column_name(st, i));
-                const char* decl = sqlite3_column_decltype(st, i);
-                out.declaredTypes << (decl ? QString::fromUtf8(decl) : QString());
-                dateColumn[i] = isDateType(out.declaredTypes.last());
-            }
-        }
-        // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
-        // (DDL): the count of this statement is what its steps add to the total.
-        const int changesBefore = sqlite3_total_changes(db_);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (!firstResult)
-                continue;
-            QVector<QVariant> row(columns);
-            for (int i = 0; i < columns; ++i)
-                row[i] = columnValue(st, i, dateColumn[i]);
-            out.rows.push_back(std::move(row));
-        }
-        if (rc != SQLITE_DONE)
-            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
-        if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
-            out.changes += sqlite3_total_changes(db_) - changesBefore;
+        runStatement(st, parameters, params, out);
     }
+    if (SqliteStatementCache::changesSchema(sql))
+        statements_.clear();   // kept statements may name what changed
     return out;
 }
 

@@ -2,10 +2,12 @@
 // The embedded engine: a SQLite file per database, running the program's T-SQL through the translator,
 // with SQL Server's text, date and error semantics (see SqliteFunctions).
 #include "platform/db/Engine.h"
+#include "platform/db/SqliteStatementCache.h"
 
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 namespace tsql { class Translator; struct Rows; }
 
 namespace db {
@@ -31,9 +33,12 @@ private:
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
     tsql::Rows runOne(const QString& sql, const QVariantMap& params);
+    // Binds `parameters` (names by index from 1) from `params`, steps to the end and resets `st`.
+    void runStatement(sqlite3_stmt* st, const QStringList& parameters, const QVariantMap& params, tsql::Rows& out);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;
+    SqliteStatementCache statements_;
     int transactionDepth_ = 0;
 };
 

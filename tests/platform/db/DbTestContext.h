@@ -45,6 +45,9 @@ struct DbContext {
     bool turkishCollation() const { return kind == EngineKind::Embedded; }
     // The ODBC driver's SQLite still reads a double-quoted name of no column as a text.
     bool quotedNamesChecked() const { return kind == EngineKind::Embedded; }
+    // The ODBC driver describes a statement's columns before it runs it: a column another connection has
+    // just added shows from the next statement on.
+    bool columnsAddedElsewhereSeenAtOnce() const { return kind == EngineKind::Embedded; }
 
     EngineKind kind;
     testsupport::TempDir dir;

@@ -1,0 +1,77 @@
+#include "platform/db/SqliteStatementCache.h"
+
+#include "platform/db/SqliteErrors.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// Statements whose text carries values instead of parameters would fill the cache without end: past this
+// many texts it starts again.
+constexpr qsizetype maxKeptStatements = 500;
+
+} // namespace
+
+void SqliteStatementCache::setConnection(sqlite3* db)
+{
+    clear();
+    db_ = db;
+}
+
+void SqliteStatementCache::clear()
+{
+    for (const Entry& e : std::as_const(entries_))
+        sqlite3_finalize(e.statement);
+    entries_.clear();
+}
+
+bool SqliteStatementCache::changesSchema(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* keyword : {"create", "drop", "alter"}) {
+        const qsizetype n = qsizetype(qstrlen(keyword));
+        if (text.size() > n && text.left(n).compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0
+            && !text[n].isLetterOrNumber() && text[n] != u'_')
+            return true;
+    }
+    return false;
+}
+
+const SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)
+{
+    const auto it = entries_.constFind(sql);
+    if (it != entries_.constEnd())
+        return &it.value();
+    if (changesSchema(sql))
+        return nullptr;
+
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &statement, &tail);
+    if (rc != SQLITE_OK)
+        throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (!statement)
+        return nullptr;   // only blanks or comments
+    for (const char* p = tail; p && *p; ++p) {
+        if (!QChar::isSpace(uchar(*p))) {
+            // Several statements: each is prepared when the one before it has run.
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    if (entries_.size() >= maxKeptStatements)
+        clear();
+    Entry e;
+    e.statement = statement;
+    for (int i = 1, n = sqlite3_bind_parameter_count(statement); i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(statement, i);
+        e.parameters << (name ? QString::fromUtf8(name) : QString());
+    }
+    return &entries_.insert(sql, e).value();
+}
+
+} // namespace db

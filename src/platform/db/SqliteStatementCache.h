@@ -1,0 +1,45 @@
+#pragma once
+// The prepared statements of one SQLite connection, kept by their text and run again with reset and new
+// bindings: a statement is prepared once per connection, not once per execution. Statements that change
+// the schema are not kept, and running one finalizes every kept statement (their column lists may change).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class SqliteStatementCache {
+public:
+    // A kept statement and its parameter names as written (":Name", "@v"; empty for "?"), by index from 1.
+    struct Entry {
+        sqlite3_stmt* statement = nullptr;
+        QStringList parameters;
+    };
+
+    SqliteStatementCache() = default;
+    ~SqliteStatementCache() { clear(); }
+    SqliteStatementCache(const SqliteStatementCache&) = delete;
+    SqliteStatementCache& operator=(const SqliteStatementCache&) = delete;
+
+    void setConnection(sqlite3* db);   // finalizes what was kept for the former one
+
+    // The kept statement of `sql` (prepared on first use), or nullptr when `sql` is not one statement that
+    // may be kept: several statements, or a statement that changes the schema. A preparation that fails
+    // throws the engine's error.
+    const Entry* find(const QString& sql);
+
+    // Finalizes every kept statement.
+    void clear();
+
+    // True when `sql` begins with CREATE, DROP or ALTER.
+    static bool changesSchema(const QString& sql);
+
+private:
+    sqlite3* db_ = nullptr;
+    QHash<QString, Entry> entries_;
+};
+
+} // namespace db

@@ -1,0 +1,131 @@
+// A statement prepared once and run again: each run takes its own values, a failed run leaves nothing behind
+// for the next, and changes of the schema, by this connection or another, are seen by the next run.
+#include "DbTestContext.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class PreparedStatementsTest : public ::testing::TestWithParam<EngineKind> {
+protected:
+    DbContext ctx{GetParam()};
+    db::Connection& c() { return *ctx.connection; }
+
+    const QString insertSql = QStringLiteral("insert into Musteri (Kod, Adi, Adet) values (:Kod, :Adi, :Adet)");
+    const QString readSql = QStringLiteral("select Adi, Adet from Musteri where Kod = :Kod");
+
+    // Adi and Adet of the row of `kod` as "Adi/Adet", NULL shown as "-"; "" when there is no such row.
+    QString read(const QString& kod)
+    {
+        const db::ResultSet r = c().execute(readSql, {{QStringLiteral("Kod"), kod}}).result;
+        if (r.rows.isEmpty())
+            return {};
+        auto shown = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : v.toString(); };
+        return shown(r.rows[0][0]) + QLatin1Char('/') + shown(r.rows[0][1]);
+    }
+};
+
+TEST_P(PreparedStatementsTest, EachRunTakesItsOwnValuesAndNoneOfTheRunBefore)
+{
+    // One insert text, run in turn; a value left out of a run is NULL, not the value of the run before.
+    struct Case {
+        const char* kod;
+        QVariant adi;
+        QVariant adet;
+        bool withAdet;   // the parameter is given at all
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"A", QStringLiteral("Ayşe"), 3, true, "Ayşe/3"},
+        {"B", QVariant(), 4, true, "-/4"},
+        {"C", QStringLiteral("Can"), QVariant(), true, "Can/-"},
+        {"D", QStringLiteral("Deniz"), 7, true, "Deniz/7"},
+        {"E", QStringLiteral("Ece"), {}, false, "Ece/-"},
+    };
+    for (const Case& k : cases) {
+        db::ParamList params = {{QStringLiteral("Kod"), QString::fromLatin1(k.kod)}, {QStringLiteral("Adi"), k.adi}};
+        if (k.withAdet)
+            params.push_back({QStringLiteral("Adet"), k.adet});
+        EXPECT_EQ(c().execute(insertSql, params).rowsAffected, 1) << k.kod;
+    }
+    for (const Case& k : cases)
+        EXPECT_EQ(read(QString::fromLatin1(k.kod)), QString::fromUtf8(k.stored)) << k.kod;
+    EXPECT_EQ(read(QStringLiteral("Z")), QString());
+}
+
+TEST_P(PreparedStatementsTest, AFailedRunLeavesTheStatementReadyAndTheTransactionWhole)
+{
+    c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("K1")}, {QStringLiteral("Adi"), QStringLiteral("a")}});
+    const db::ParamList duplicate = {{QStringLiteral("Kod"), QStringLiteral("K1")}, {QStringLiteral("Adi"), QStringLiteral("b")}};
+    try {
+        c().execute(insertSql, duplicate);
+        ADD_FAILURE() << "a second row of K1 was inserted";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeError(), db::errors::DuplicateKey) << e.message().toStdString();
+    }
+    // The same statement runs again, and a transaction that fails in it rolls back as a whole.
+    c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("K2")}, {QStringLiteral("Adi"), QStringLiteral("c")}});
+    {
+        db::Transaction t(c());
+        c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("K3")}, {QStringLiteral("Adi"), QStringLiteral("d")}});
+        EXPECT_THROW(c().execute(insertSql, duplicate), db::DbError);
+    }
+    EXPECT_EQ(read(QStringLiteral("K1")), QStringLiteral("a/-"));
+    EXPECT_EQ(read(QStringLiteral("K2")), QStringLiteral("c/-"));
+    EXPECT_EQ(read(QStringLiteral("K3")), QString());
+}
+
+TEST_P(PreparedStatementsTest, ARunAfterAChangeOfTheSchemaSeesTheNewTable)
+{
+    const QString all = QStringLiteral("select * from #tmp");
+    c().execute(QStringLiteral("create table #tmp (a int, b varchar(5))"));
+    c().execute(QStringLiteral("insert into #tmp (a, b) values (1, 'x')"));
+    EXPECT_EQ(c().execute(all).result.columns, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+
+    c().execute(QStringLiteral("drop table #tmp"));
+    c().execute(QStringLiteral("create table #tmp (c int)"));
+    c().execute(QStringLiteral("insert into #tmp (c) values (2)"));
+    const db::ResultSet r = c().execute(all).result;
+    EXPECT_EQ(r.columns, QStringList{QStringLiteral("c")});
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows[0][0].toInt(), 2);
+
+    c().execute(QStringLiteral("alter table #tmp add d varchar(3) null"));
+    EXPECT_EQ(c().execute(all).result.columns, (QStringList{QStringLiteral("c"), QStringLiteral("d")}));
+}
+
+TEST_P(PreparedStatementsTest, TwoConnectionsOnOneFileSeeEachOthersWritesAndColumns)
+{
+    db::Connection other(QStringLiteral("other"));
+    other.setStoredSettings(c().storedSettings());
+    const QString count = QStringLiteral("select count(*) as N from Musteri");
+    const QString all = QStringLiteral("select * from Musteri where Kod = :Kod");
+    auto countOn = [&count](db::Connection& on) { return on.execute(count).result.rows.at(0).at(0).toInt(); };
+
+    EXPECT_EQ(countOn(c()), 0);
+    c().execute(all, {{QStringLiteral("Kod"), QStringLiteral("W1")}});
+    other.execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("W1")}});
+    EXPECT_EQ(countOn(c()), 1);            // the first run holds no snapshot of the file
+    c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("W2")}});
+    EXPECT_EQ(countOn(other), 2);
+
+    other.execute(QStringLiteral("alter table Musteri add Notu varchar(10) null"));
+    other.execute(QStringLiteral("update Musteri set Notu = 'n' where Kod = 'W1'"));
+    const db::ResultSet r = c().execute(all, {{QStringLiteral("Kod"), QStringLiteral("W1")}}).result;
+    ASSERT_EQ(r.rows.size(), 1);
+    if (ctx.columnsAddedElsewhereSeenAtOnce()) {
+        EXPECT_EQ(r.columns.last(), QStringLiteral("Notu"));
+        EXPECT_EQ(r.rows[0].last().toString(), QStringLiteral("n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PreparedStatementsTest,
+                         ::testing::Values(EngineKind::Embedded, EngineKind::OdbcSqlite),
+                         [](const auto& info) { return std::string(engineName(info.param)); });
+
+} // namespace
