@@ -121,6 +121,9 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     registerSqliteFunctions(db_);
     try {
         exec("PRAGMA journal_mode=WAL");
+        // Under WAL, NORMAL syncs at checkpoints only: a crash of the program loses no commit, a power cut may
+        // lose the last ones but never damages the file. FULL would sync every commit, one per statement.
+        exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=OFF");
         if (isNew)
             createSchema(settings);
