@@ -256,6 +256,11 @@ void TfrmTezmar::buildLayout()
             [this] { platform::ui::runUserAction([this] { ShopKaydetBTNClick(); }); });
     cxCikis = new QPushButton(QStringLiteral("Çıkış"), bottom);
     cxCikis->setObjectName(QStringLiteral("cxCikis"));
+    // The link repair's button: hidden, and nothing in the program shows it.
+    Button1 = new QPushButton(QStringLiteral("Button1"), bottom);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setVisible(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { Button1Click(); }); });
     btnCodeControl->setEnabled(false);
     ShopKaydetBTN->setEnabled(false);
     VersiyonLbl = new QLabel(bottom);
@@ -270,6 +275,7 @@ void TfrmTezmar::buildLayout()
     bottomLayout->addWidget(btnCodeControl);
     bottomLayout->addWidget(ShopKaydetBTN);
     bottomLayout->addWidget(cxCikis);
+    bottomLayout->addWidget(Button1);
     bottomLayout->addStretch();
     bottomLayout->addWidget(VersiyonLbl);
     bottomLayout->addSpacing(12);

@@ -56,6 +56,8 @@ public:
 
     // "Shop Kaydet": the save of the running part (ShopSave.cpp).
     void ShopKaydetBTNClick();
+    // "Button1", which stays hidden: the link repair (LinkRepair.cpp), ending with "işlem tamamlandı.".
+    void Button1Click();
     // Ends the program after a command-line save without errors; closes the form unless replaced.
     std::function<void()> endProgram;
 
@@ -75,6 +77,7 @@ public:
     QPushButton* btnCodeControl = nullptr;
     QPushButton* ShopKaydetBTN = nullptr;
     QPushButton* cxCikis = nullptr;
+    QPushButton* Button1 = nullptr;
     QLabel* lblCount = nullptr;
     QLabel* VersiyonLbl = nullptr;
     QLabel* BuildLbl = nullptr;
