@@ -87,8 +87,8 @@ TEST_F(LookupDb, PrefixSearchLocatesTheTypedTextRespectingCase)
         const char* current;
     } cases[] = {
         {"O'N", "O'N"}, {"50%", "50%"}, {"50", "50%"}, {"A_", "A_B"}, {"[X", "[X]"},
-        {"NO", "NORD"}, {"no", "50%"},   // a text no code starts with leaves the first row current
-        {"ZZ", "50%"},
+        {"NO", "NORD"}, {"no", "[X]"},   // a text no code starts with leaves the first row current
+        {"ZZ", "[X]"},
     };
     core::TTuropRehForm dialog;
     ASSERT_FALSE(dialog.araChk()->isChecked());
@@ -179,7 +179,8 @@ TEST_F(LookupDb, PermittedRegionsRestrictTheDialogsThatHaveARegionClause)
         {LookupKind::Otel, "'ALN','SID'", {"O01", "O02"}},     // O02 by its transfer region
         {LookupKind::Sofor, "'S02'", {"S02"}},                 // the drivers compare their own code
         {LookupKind::BolgeGrp, "'SID'", {"DOĞU"}},
-        {LookupKind::Turop, "'ALN'", {"50%", "50X", "AXB", "A_B", "NORD", "O'N", "SUN", "X", "[X]"}},
+        // Punctuation sorts before digits and letters; the apostrophe only breaks ties.
+        {LookupKind::Turop, "'ALN'", {"[X]", "50%", "50X", "A_B", "AXB", "NORD", "O'N", "SUN", "X"}},
         // A quote inside a code stays inside its parameter.
         {LookupKind::Bolge, "'ALN'' or ''1''=''1'", {}},
     };

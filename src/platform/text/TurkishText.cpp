@@ -1,5 +1,7 @@
 #include "platform/text/TurkishText.h"
 
+#include <vector>
+
 namespace text {
 namespace {
 
@@ -11,21 +13,127 @@ QStringView trimTrailingBlanks(QStringView s)
     return s.first(n);
 }
 
-// Sort weight of an upper-cased letter: the Turkish letters follow their Latin base letter.
-int weight(QChar upper)
+// The collation's sort key of one character. The order, as the server's Turkish collation sorts:
+// - hyphen and apostrophe first; they are left out of the comparison of the other characters and only
+//   decide between texts that are otherwise the same ("coop" before "co-op", both beside "cook");
+// - control characters, then the other punctuation and symbols (ASCII in the order below, the rest by code),
+//   then digits, then letters, then everything else by code;
+// - letters ignore case by Turkish rules; Ç, Ğ, Ö, Ş, Ü follow their base letter, dotless I comes before
+//   dotted İ; another accented letter takes its base letter's place, and its accent only decides between texts
+//   whose letters are otherwise the same (Kaan < Kâzım < Kemal; Kazım < Kâzım). An accented i is the dotted one.
+struct SortKey {
+    int primary = 0;
+    int accent = 0;           // 0: none; else the combining marks of the letter's decomposition
+    bool ignorable = false;   // hyphen, apostrophe
+};
+
+constexpr int controlBase = 0x10;
+constexpr int symbolBase = 0x100;
+constexpr int otherSymbolBase = 0x1000;
+constexpr int digitBase = 0x20000;
+constexpr int letterBase = 0x30000;
+constexpr int otherBase = 0x40000;
+
+// ASCII punctuation and symbols in the collation's order (hyphen and apostrophe are placed before them).
+constexpr char16_t asciiSymbols[] = u" !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
+
+int letterWeight(char16_t upperBase, bool after)
 {
-    const char16_t u = upper.unicode();
-    auto after = [](char16_t base) { return int(base) * 4 + 2; };
-    switch (u) {
-    case 0x00C7: return after(u'C');  // Ç
-    case 0x011E: return after(u'G');  // Ğ
-    case u'I': return int(u'H') * 4 + 2; // dotless I sorts before dotted İ
-    case 0x0130: return int(u'I') * 4;   // İ takes the place of I
-    case 0x00D6: return after(u'O');  // Ö
-    case 0x015E: return after(u'S');  // Ş
-    case 0x00DC: return after(u'U');  // Ü
-    default: return u < 0x80 ? int(u) * 4 : 0x80 * 4 + int(u);
+    return letterBase + int(upperBase - u'A') * 4 + (after ? 2 : 0);
+}
+
+SortKey keyOf(QChar c)
+{
+    const QChar u = turkishUpper(c);
+    const char16_t code = u.unicode();
+    SortKey k;
+    switch (code) {
+    case u'\'':
+        return {symbolBase - 2, 0, true};
+    case u'-':
+        return {symbolBase - 1, 0, true};
+    case 0x00C7: k.primary = letterWeight(u'C', true); return k;   // Ç
+    case 0x011E: k.primary = letterWeight(u'G', true); return k;   // Ğ
+    case u'I': k.primary = letterWeight(u'H', true); return k;     // dotless I sorts before dotted İ
+    case 0x0130: k.primary = letterWeight(u'I', false); return k;  // İ takes the place of I
+    case 0x00D6: k.primary = letterWeight(u'O', true); return k;   // Ö
+    case 0x015E: k.primary = letterWeight(u'S', true); return k;   // Ş
+    case 0x00DC: k.primary = letterWeight(u'U', true); return k;   // Ü
+    default:
+        break;
     }
+    if (code < 0x20) {
+        k.primary = controlBase + code;
+        return k;
+    }
+    if (code < 0x80) {
+        for (int i = 0; asciiSymbols[i]; ++i) {
+            if (asciiSymbols[i] == code) {
+                k.primary = symbolBase + i;
+                return k;
+            }
+        }
+        if (code >= u'0' && code <= u'9')
+            k.primary = digitBase + (code - u'0');
+        else if (code >= u'A' && code <= u'Z')
+            k.primary = letterWeight(code, false);
+        else
+            k.primary = otherBase + code;   // DEL
+        return k;
+    }
+    if (u.decompositionTag() == QChar::Canonical) {
+        // The base letter and its marks: Â -> A + circumflex; several levels (Ǻ -> Å + acute -> A + ring + acute)
+        QString d = u.decomposition();
+        while (d.size() > 0 && d[0].decompositionTag() == QChar::Canonical)
+            d = d[0].decomposition() + d.mid(1);
+        const char16_t base = d.size() > 1 ? d[0].toUpper().unicode() : 0;
+        if (base >= u'A' && base <= u'Z') {
+            // The marks in order, as one number (two marks at most in Latin letters).
+            int accent = 0;
+            for (qsizetype i = 1; i < d.size() && i < 3; ++i)
+                accent = accent * 0x400 + (d[i].unicode() & 0x3FF) + 1;
+            k.primary = letterWeight(base, false);   // for I: the place of dotted İ
+            k.accent = accent;
+            return k;
+        }
+    }
+    if (u.isPunct() || u.isSymbol() || u.isSpace())
+        k.primary = otherSymbolBase + code;
+    else
+        k.primary = otherBase + code;
+    return k;
+}
+
+// Keys of every UTF-16 code unit, built once.
+const SortKey& sortKey(QChar c)
+{
+    static const std::vector<SortKey> table = [] {
+        std::vector<SortKey> t(0x10000);
+        for (int i = 0; i < 0x10000; ++i)
+            t[size_t(i)] = keyOf(QChar(char16_t(i)));
+        return t;
+    }();
+    return table[c.unicode()];
+}
+
+int sign(int d)
+{
+    return (d > 0) - (d < 0);
+}
+
+// The next character at or after i that is not left out of the first comparisons; s.size() when none.
+qsizetype nextCounted(QStringView s, qsizetype i)
+{
+    while (i < s.size() && sortKey(s[i]).ignorable)
+        ++i;
+    return i;
+}
+
+qsizetype nextIgnorable(QStringView s, qsizetype i)
+{
+    while (i < s.size() && !sortKey(s[i]).ignorable)
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -65,16 +173,36 @@ int collateCompare(QStringView a, QStringView b)
 {
     a = trimTrailingBlanks(a);
     b = trimTrailingBlanks(b);
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int wa = weight(turkishUpper(a[i]));
-        const int wb = weight(turkishUpper(b[i]));
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
+    // First the characters' places (hyphens and apostrophes left out), noting the first difference of accents.
+    int accentOrder = 0;
+    qsizetype i = nextCounted(a, 0), j = nextCounted(b, 0);
+    while (i < a.size() && j < b.size()) {
+        const SortKey& ka = sortKey(a[i]);
+        const SortKey& kb = sortKey(b[j]);
+        if (ka.primary != kb.primary)
+            return sign(ka.primary - kb.primary);
+        if (accentOrder == 0)
+            accentOrder = sign(ka.accent - kb.accent);
+        i = nextCounted(a, i + 1);
+        j = nextCounted(b, j + 1);
     }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    if (accentOrder != 0)
+        return accentOrder;
+    // Then hyphens and apostrophes: a text without one at a place sorts before a text with one there.
+    i = nextIgnorable(a, 0);
+    j = nextIgnorable(b, 0);
+    while (i < a.size() || j < b.size()) {
+        if (i != j)
+            return i > j ? -1 : 1;
+        const int d = sortKey(a[i]).primary - sortKey(b[j]).primary;
+        if (d != 0)
+            return sign(d);
+        i = nextIgnorable(a, i + 1);
+        j = nextIgnorable(b, j + 1);
+    }
+    return 0;
 }
 
 bool collateEqual(QStringView a, QStringView b)
@@ -83,6 +211,14 @@ bool collateEqual(QStringView a, QStringView b)
 }
 
 namespace {
+
+// The order of two single characters, as in a range [a-z]: by place, then accent.
+int characterOrder(QChar a, QChar b)
+{
+    const SortKey& ka = sortKey(a);
+    const SortKey& kb = sortKey(b);
+    return ka.primary != kb.primary ? sign(ka.primary - kb.primary) : sign(ka.accent - kb.accent);
+}
 
 bool sameLetter(QChar a, QChar b)
 {
@@ -106,8 +242,7 @@ qsizetype matchSet(QStringView pattern, qsizetype p, QChar c, bool& matched)
         const QChar lo = pattern[i];
         if (i + 2 < pattern.size() && pattern[i + 1] == QLatin1Char('-') && pattern[i + 2] != QLatin1Char(']')) {
             const QChar hi = pattern[i + 2];
-            const int w = weight(turkishUpper(c));
-            if (w >= weight(turkishUpper(lo)) && w <= weight(turkishUpper(hi)))
+            if (characterOrder(c, lo) >= 0 && characterOrder(c, hi) <= 0)
                 found = true;
             i += 3;
         } else {

@@ -2,6 +2,9 @@
 #include "platform/text/TurkishText.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace text;
@@ -32,11 +35,34 @@ TEST(Collation, CaseTrailingBlanksAndTurkishLetters)
         {"ışık", "iğne", -1},         // ı before i
         {"Şile", "Sinop", 1},
         {"abc", "abcd", -1},
+        {"Kâzım", "KÂZIM", 0},        // accents are no case
+        {"Kâzım", "Kazım", 1},        // the accent decides only between otherwise equal texts
+        {"Kâzım", "Kemal", -1},       // ... and nothing before them
+        {"co-op", "coop", 1},         // hyphen and apostrophe likewise
+        {"co-op", "cook", 1},
+        {"It's", "Its", 1},
+        {"Ali-Veli", "Alim", 1},
     };
     for (const Case& c : cases) {
         const int r = collateCompare(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
     }
+}
+
+TEST(Collation, SortsPunctuationDigitsLettersAndAccentsAsTheServer)
+{
+    const char* const sorted[] = {
+        "!x", "#1", "(a)", "_a", "+a", "=a", "0", "10", "9", "a", "A.B", "Âli", "AZ", "A-Z", "Cem", "Çetin",
+        "Ilgaz", "İnci", "Kaan", "Kazım", "Kâzım", "Kemal", "Zeki", "Ωmega",
+    };
+    QStringList texts;
+    for (const char* t : sorted)
+        texts << QString::fromUtf8(t);
+    const QStringList expected = texts;
+    std::reverse(texts.begin(), texts.end());
+    std::rotate(texts.begin(), texts.begin() + 7, texts.end());
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return collateCompare(a, b) < 0; });
+    EXPECT_EQ(texts, expected);
 }
 
 TEST(Collation, Like)
@@ -68,6 +94,9 @@ TEST(Collation, Like)
         {"a%b", "%!%%", '!', true},
         {"ab", "%!%%", '!', false},
         {"abc", "abc%", 0, true},
+        {"â", "[a-c]", 0, true},          // an accented letter is in its base letter's range
+        {"ç", "[a-c]", 0, false},         // a Turkish letter is a letter of its own
+        {"Kâzım", "K_Z%", 0, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(collateLike(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern),
