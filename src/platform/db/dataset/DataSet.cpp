@@ -110,22 +110,14 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
     extraColumns_.clear();
     columnSlots_.clear();
     if (fields_.empty()) {
-        // No declared fields: one field per column, typed by the column's declared type, else by its first
-        // value (an expression's column).
+        // No declared fields: one field per column, typed by the column's declared type, else by its values
+        // (an expression's column).
         for (int c = 0; c < columns.size(); ++c) {
             if (findField(columns[c]))
                 continue;
             std::optional<FieldType> type = fieldTypeOfDeclared(declaredTypes.value(c));
-            if (!type) {
-                QVariant sample;
-                for (const auto& r : rows) {
-                    if (r.value(c).isValid() && !r.value(c).isNull()) {
-                        sample = r.value(c);
-                        break;
-                    }
-                }
-                type = fieldTypeOf(sample);
-            }
+            if (!type)
+                type = fieldTypeOfValues(rows, c);
             fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], *type, 0,
                                                       FieldKind::Data));
         }

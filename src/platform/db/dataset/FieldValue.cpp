@@ -189,6 +189,24 @@ FieldType fieldTypeOf(const QVariant& sample)
     }
 }
 
+FieldType fieldTypeOfValues(const QVector<QVector<QVariant>>& rows, int column)
+{
+    std::optional<FieldType> type;
+    for (const auto& r : rows) {
+        const QVariant& v = r.value(column);
+        if (!v.isValid() || v.isNull())
+            continue;
+        const FieldType t = fieldTypeOf(v);
+        if (!type)
+            type = t;
+        else if (*type == FieldType::Integer && t == FieldType::Float)
+            return FieldType::Float;
+        if (*type != FieldType::Integer)
+            break;
+    }
+    return type.value_or(fieldTypeOf(QVariant()));
+}
+
 std::optional<FieldType> fieldTypeOfDeclared(const QString& declared)
 {
     const QString t = declared.trimmed().toLower();

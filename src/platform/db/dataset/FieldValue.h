@@ -16,6 +16,9 @@ QString fieldText(const QVariant& value, FieldType type);
 
 // The field type that best holds a value read from a query (for fields made from a result's columns).
 FieldType fieldTypeOf(const QVariant& sample);
+// The field type of column `column` of a result: that of its first value that is not null, but a float when
+// any value is one (isnull(x, 0) gives an integer 0 for a row where x is null, a float where it is not).
+FieldType fieldTypeOfValues(const QVector<QVector<QVariant>>& rows, int column);
 // The field type of a column declared as `declared` ("int", "varchar(20)", "datetime", ...); nothing for
 // an empty or unknown type.
 std::optional<FieldType> fieldTypeOfDeclared(const QString& declared);

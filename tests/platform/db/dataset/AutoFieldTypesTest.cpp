@@ -40,6 +40,55 @@ TEST_P(AutoFieldTypesOnEngine, ComeFromTheDeclaredTypesWhenEveryValueIsNull)
     EXPECT_TRUE(q.result().declaredTypes[0].contains(QLatin1String("date"), Qt::CaseInsensitive));
 }
 
+TEST(AutoFieldTypes, AnExpressionIsAFloatWhenAnyRowHoldsOne)
+{
+    // isnull(x, 0) is the integer 0 where x is null on the embedded engine: a group of nulls first must not
+    // make the column an integer that cuts the sums of the next groups. (The ODBC test driver reports a
+    // declared type of its own for such a column; the server reports float.)
+    DbContext ctx(EngineKind::Embedded);
+    db::Connection& c = *ctx.connection;
+    c.execute(QStringLiteral("insert into Musteri (Kod, Adi, Tutar, Adet) values ('K1', 'A', null, 1), "
+                             "('K2', 'B', 10.5, 2), ('K3', 'B', null, 3)"));
+    const QString sql = QStringLiteral("select Adi, sum(isnull(Tutar, 0)) as Toplam, sum(Adet) as N from Musteri "
+                                       "group by Adi order by Adi");
+
+    db::QueryDataSet fromValues(&c);
+    fromValues.setSql(sql);
+    fromValues.open();
+    EXPECT_EQ(fromValues.field(QStringLiteral("Toplam")).type(), db::FieldType::Float);
+    EXPECT_EQ(fromValues.field(QStringLiteral("N")).type(), db::FieldType::Integer);
+    QVariantList sums;
+    for (fromValues.first(); !fromValues.eof(); fromValues.next())
+        sums << fromValues.field(QStringLiteral("Toplam")).value();
+    EXPECT_EQ(sums, (QVariantList{0.0, 10.5}));
+
+    // A declared field keeps its type.
+    db::QueryDataSet declared(&c);
+    declared.setSql(sql);
+    declared.addField(QStringLiteral("Adi"), db::FieldType::String, 10);
+    declared.addField(QStringLiteral("Toplam"), db::FieldType::Integer);
+    declared.addField(QStringLiteral("N"), db::FieldType::Float);
+    declared.open();
+    declared.last();
+    EXPECT_EQ(declared.field(QStringLiteral("Toplam")).value(), QVariant(10));
+    EXPECT_EQ(declared.field(QStringLiteral("N")).value(), QVariant(5.0));
+}
+
+TEST(AutoFieldTypes, FromValuesTheFirstValueUnlessAFloatFollowsAnInteger)
+{
+    using Rows = QVector<QVector<QVariant>>;
+    struct Case { const char* name; Rows rows; db::FieldType type; };
+    const Case cases[] = {
+        {"integers", {{QVariant()}, {qlonglong(1)}, {qlonglong(2)}}, db::FieldType::Integer},
+        {"an integer then a float", {{qlonglong(0)}, {QVariant()}, {10.5}}, db::FieldType::Float},
+        {"a float then an integer", {{10.5}, {qlonglong(0)}}, db::FieldType::Float},
+        {"a text then a float", {{QStringLiteral("x")}, {10.5}}, db::FieldType::String},
+        {"no value", {{QVariant()}}, db::FieldType::String},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(db::fieldTypeOfValues(k.rows, 0), k.type) << k.name;
+}
+
 TEST(AutoFieldTypes, ReadDeclaredTypeNames)
 {
     struct Case { const char* declared; std::optional<db::FieldType> type; };
