@@ -57,7 +57,12 @@ TDMtr::~TDMtr()
 QString TDMtr::designShpBasSql()
 {
     return QStringLiteral("Select * From ShpBas with (NOLOCK)\n"
-                          "Where Tur='X' and Bolge='X' and Tarih='01/01/2002' and Operator='X' and MusTipi='YY'");
+                          "Where Tur='X' and Bolge='X' and Tarih=:Tarih and Operator='X' and MusTipi='YY'");
+}
+
+QDateTime TDMtr::designShpBasDate()
+{
+    return QDateTime(QDate(2002, 1, 1), QTime(0, 0));
 }
 
 void TDMtr::DataModuleCreate()

@@ -14,6 +14,7 @@
 #include "platform/db/dataset/MemTable.h"
 #include "platform/db/dataset/QueryDataSet.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace db { class Connection; }
@@ -67,8 +68,10 @@ public:
     db::QueryDataSet TurKisi, TurTavlon, BolgeTavlon, TurOpTavlon;
     db::Query TmpTavlon;
 
-    // The text of ShpBas until an opener replaces it: it matches no row.
+    // The text of ShpBas until an opener replaces it: it matches no row. Its date is a parameter, bound to
+    // designShpBasDate() (a date written as a text would not compare with stored dates on the embedded engine).
     static QString designShpBasSql();
+    static QDateTime designShpBasDate();
 
 private:
     void setUpCodeLists(db::Connection& shop);

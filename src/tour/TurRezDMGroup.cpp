@@ -9,6 +9,7 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     // ShpBas: one tour group, written through its own statements keyed by the tour-group key as read.
     ShpBas.setConnection(&shop);
     ShpBas.setSql(designShpBasSql());
+    ShpBas.setParam(QStringLiteral("Tarih"), designShpBasDate());
     declareGroupKey(ShpBas, false);
     for (const char* name : {"Tur", "Tarih", "Bolge"})
         ShpBas.field(QString::fromLatin1(name)).setRequired(true);

@@ -47,6 +47,9 @@ struct Expr {
     // "+" of operands whose types are known only at run time: the operands of the whole a + b + c chain,
     // written out once the chain is complete (set by the rewriter)
     std::vector<const Expr*> chain;
+    // a text "+" that reads a column: compares by the Turkish collation, written on the outermost "+" of the
+    // chain once it is complete (set by the rewriter)
+    bool collate = false;
 };
 
 struct SelectItem {

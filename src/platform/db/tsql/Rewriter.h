@@ -35,11 +35,13 @@ private:
     void top(Expr& e);
     void expr(Expr& e);
     void finishChildren(Expr& e);
+    void finish(Expr& e);
     void plus(Expr& e);
     void finishChain(Expr& e);
     void function(Expr& e);
     void objectId(Expr& e);
     void checkSingleRow(Expr& subquery);
+    void refuseDateText(const Expr& comparison) const;
     bool returnsOneRowAtMost(const Query& q) const;
     void cast(Expr& e);
     void columnName(Expr& e);

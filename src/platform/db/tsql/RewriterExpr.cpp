@@ -2,6 +2,8 @@
 #include "platform/db/tsql/Mappings.h"
 #include "platform/db/tsql/Rewriter.h"
 
+#include <QRegularExpression>
+
 namespace tsql::detail {
 
 namespace {
@@ -38,6 +40,16 @@ bool isAggregate(const Expr& e)
     return false;
 }
 
+// A text the server reads as a date when it is compared with a date: 03/05/2024, 3/5/24, 03.05.2024,
+// 2024-05-03, with or without a time. A text of digits alone (20240503) stays a text: it is as likely a code.
+bool looksLikeDate(const QString& text)
+{
+    static const QRegularExpression date(QStringLiteral(
+        "^\\s*(\\d{1,2}[/.-]\\d{1,2}[/.-](\\d{2}|\\d{4})|\\d{4}[/.-]\\d{1,2}[/.-]\\d{1,2})"
+        "([ T]+\\d{1,2}:\\d{2}(:\\d{2}([.,]\\d{1,3})?)?)?\\s*$"));
+    return date.match(text).hasMatch();
+}
+
 VType firstKnown(const std::vector<const Expr*>& es)
 {
     for (const Expr* e : es) {
@@ -57,16 +69,27 @@ QString Rewriter::text(const Expr& e) const
 void Rewriter::top(Expr& e)
 {
     expr(e);
-    if (!e.chain.empty())
-        finishChain(e);
+    finish(e);
 }
 
 void Rewriter::finishChildren(Expr& e)
 {
     for (ExprP& c : e.a) {
-        if (!c->chain.empty())
-            finishChain(*c);
+        finish(*c);
         e.hasColumn = e.hasColumn || c->hasColumn;
+    }
+}
+
+// Writes out what waits for the expression to be complete: a chain of "+" of run-time types, and the collation
+// of a text "+" over a column.
+void Rewriter::finish(Expr& e)
+{
+    if (!e.chain.empty())
+        finishChain(e);
+    if (e.collate) {
+        m_e.before(e.first, QStringLiteral("("));
+        m_e.after(e.last, QStringLiteral(") COLLATE TR"));
+        e.collate = false;
     }
 }
 
@@ -137,6 +160,8 @@ void Rewriter::expr(Expr& e)
         return;
     }
     finishChildren(e);
+    if (e.k == K::Compare || e.k == K::Between || e.k == K::In)
+        refuseDateText(e);
     switch (e.k) {
     case K::Binary:
         if (m_t[e.op].isOp("^"))
@@ -176,16 +201,16 @@ void Rewriter::plus(Expr& e)
     // from literals, variables, functions and casts; a column or parameter is known only at run time.
     Expr& l = *e.a[0];
     Expr& r = *e.a[1];
-    if (!r.chain.empty())
-        finishChain(r);
+    finish(r);
     e.hasColumn = l.hasColumn || r.hasColumn;
     const VType L = l.vt;
     const VType R = r.vt;
     if ((L == VType::Text && R != VType::Number) || (R == VType::Text && L != VType::Number)) {
-        if (!l.chain.empty())
-            finishChain(l);
-        m_e.replace(e.op, QStringLiteral("||"));
         const bool leftIsConcat = l.k == Expr::K::Binary && l.vt == VType::Text && m_t[l.op].isOp("+");
+        if (leftIsConcat)
+            l.collate = false;   // the outermost "+" carries it
+        finish(l);
+        m_e.replace(e.op, QStringLiteral("||"));
         if (needsParens(l) && !leftIsConcat) {
             m_e.before(l.first, QStringLiteral("("));
             m_e.after(l.last, QStringLiteral(")"));
@@ -195,14 +220,32 @@ void Rewriter::plus(Expr& e)
             m_e.after(r.last, QStringLiteral(")"));
         }
         e.vt = VType::Text;
+        // On the server the text joined from a column compares by the column's collation.
+        e.collate = e.hasColumn && m_options.turkishCollation;
     } else if (L == VType::Number || R == VType::Number) {
         l.chain.clear();   // a number in the chain makes all of it an addition
+        finish(l);
         e.vt = VType::Number;
     } else {
         e.chain = l.chain.empty() ? std::vector<const Expr*>{&l} : l.chain;
         e.chain.push_back(&r);
         l.chain.clear();
         e.vt = VType::Unknown;
+    }
+}
+
+// Dates are day numbers on the embedded engine: a date written as a text would be compared as a text and match
+// nothing, where the server converts it. Such a statement is refused; its date belongs in a date parameter.
+void Rewriter::refuseDateText(const Expr& comparison) const
+{
+    for (const ExprP& operand : comparison.a) {
+        const Expr* o = operand.get();
+        while (o->k == Expr::K::Paren)
+            o = o->a[0].get();
+        if (o->k == Expr::K::String && looksLikeDate(m_t[o->first].value))
+            fail(QStringLiteral("the date '%1' is written as a text in a comparison; the embedded engine compares "
+                                "dates as day numbers, so the date must be bound as a date parameter")
+                     .arg(m_t[o->first].value));
     }
 }
 
@@ -215,9 +258,12 @@ void Rewriter::finishChain(Expr& e)
         concat << (needsParens(*op) ? QLatin1Char('(') + t + QLatin1Char(')') : t);
     }
     const QString sum = text(e);
+    // Texts joined from columns compare by the collation (see plus); a sum is not touched by it.
+    const bool collate = e.hasColumn && m_options.turkishCollation;
     m_e.replaceRange(e.first, e.last,
-                     QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)")
-                         .arg(isText.join(QStringLiteral(" AND ")), concat.join(QStringLiteral(" || ")), sum));
+                     QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)%4")
+                         .arg(isText.join(QStringLiteral(" AND ")), concat.join(QStringLiteral(" || ")), sum,
+                              collate ? QStringLiteral(" COLLATE TR") : QString()));
     e.chain.clear();
 }
 

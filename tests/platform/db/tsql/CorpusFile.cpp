@@ -1,5 +1,6 @@
 #include "CorpusFile.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -53,12 +54,18 @@ QMap<int, CorpusEntry> readCorpus(const QString& path)
         if (inMeta && line.startsWith(QLatin1String("--@ "))) {
             if (const auto p = paramLine.match(line); p.hasMatch()) {
                 const QString v = p.captured(2).trimmed();
-                if (v.startsWith(u'\''))
+                if (v.startsWith(QLatin1String("date "))) {
+                    const QDate d = QDate::fromString(v.mid(5), Qt::ISODate);
+                    if (!d.isValid())
+                        throw std::runtime_error("bad date in corpus meta line: " + line.toStdString());
+                    current->params.insert(p.captured(1), d);
+                } else if (v.startsWith(u'\'')) {
                     current->params.insert(p.captured(1), v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
-                else if (v.contains(u'.'))
+                } else if (v.contains(u'.')) {
                     current->params.insert(p.captured(1), v.toDouble());
-                else
+                } else {
                     current->params.insert(p.captured(1), v.toLongLong());
+                }
             } else if (const auto a = afterLine.match(line); a.hasMatch()) {
                 current->after << a.captured(1).toInt();
             } else if (line == QLatin1String("--@ may-exist")) {

@@ -3,9 +3,10 @@
 // sample values its placeholders were filled with and the parameters it needs.
 //
 // Format: an entry starts with "--@ entry <number> <shop|backoffice> <statement|DDL|batch|fragment>", followed by
-// meta lines "--@ param :Name = <'text' | number>", "--@ after <entry>" (run that entry first, e.g. the CREATE of
-// a temporary table) and "--@ may-exist" (schema statements that fail when the table or column is there already);
-// the text runs to the line before the next entry (the line break before it is not part of the text).
+// meta lines "--@ param :Name = <'text' | number | date yyyy-mm-dd>" (a date is bound as a date, as the program
+// binds every date), "--@ after <entry>" (run that entry first, e.g. the CREATE of a temporary table) and
+// "--@ may-exist" (schema statements that fail when the table or column is there already); the text runs to the
+// line before the next entry (the line break before it is not part of the text).
 #include <QMap>
 #include <QString>
 #include <QVariantMap>

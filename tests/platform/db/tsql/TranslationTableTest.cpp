@@ -50,15 +50,21 @@ const Row rows[] = {
      "Select Tur, (Select Arac From TurArac where Tur = Turbas.Tur LIMIT 1 ) AS Arac From TurBas"},
     {"NameEqualsExpressionReadingOtherAliases", "select Sum(KatilanYet) as Yet, Toplam=(Sum(Yet+Coc+Beb)) from turkisi",
      "select Sum(KatilanYet) as Yet, (Sum((CASE WHEN typeof(Yet) = 'text' AND typeof(Coc) = 'text' AND typeof(Beb) = "
-     "'text' THEN Yet || Coc || Beb ELSE Yet+Coc+Beb END))) AS Toplam from turkisi"},
+     "'text' THEN Yet || Coc || Beb ELSE Yet+Coc+Beb END) COLLATE TR)) AS Toplam from turkisi"},
     {"BracketAndStringAliasEquals", "select [Ad Soyad] = Adi, 'Kod' = Kodu from Rehber",
      "select Adi AS \"Ad Soyad\", Kodu AS Kod from Rehber"},
     {"PlusByOperandTypes",
      "select isnull(Yet,0) + 1, a + b, 'No ' + cast(Sira * 2 as varchar(10)), Unvan+'.'+M.Adi from t",
-     "select ifnull(Yet,0) + 1, (CASE WHEN typeof(a) = 'text' AND typeof(b) = 'text' THEN a || b ELSE a + b END), "
-     "'No ' || substr(CAST(Sira * 2 AS TEXT), 1, 10), Unvan||'.'||M.Adi from t"},
+     "select ifnull(Yet,0) + 1, (CASE WHEN typeof(a) = 'text' AND typeof(b) = 'text' THEN a || b ELSE a + b END) "
+     "COLLATE TR, ('No ' || substr(CAST(Sira * 2 AS TEXT), 1, 10)) COLLATE TR, (Unvan||'.'||M.Adi) COLLATE TR from t"},
     {"PlusWithTypedVariables", "declare @s varchar(5), @n int select @s + a, @n + a, a + 'x' + b from t",
-     "DECLARE @s\nDECLARE @n\nselect @s || a, @n + a, a || 'x' || b from t"},
+     "DECLARE @s\nDECLARE @n\nselect (@s || a) COLLATE TR, @n + a, (a || 'x' || b) COLLATE TR from t"},
+    {"TextPlusOverColumnsKeepsTheCollation",
+     "select distinct Unvan + '.' + Adi, (Ad + ' ') + Soyad, 'x' + 'y' from t where Unvan + Adi = 'MrAli'",
+     "select distinct (Unvan || '.' || Adi) COLLATE TR, (((Ad || ' ') COLLATE TR) || Soyad) COLLATE TR, 'x' || 'y' "
+     "from t where (CASE WHEN typeof(Unvan) = 'text' AND typeof(Adi) = 'text' THEN Unvan || Adi ELSE Unvan + Adi END) "
+     "COLLATE TR = 'MrAli'"},
+    {"TextPlusCollationOff", "select a + 'x' from t", "select a || 'x' from t", false},
     {"TextFunctionsOverColumnsKeepTheCollation",
      "select * from MagKont where (Turop ='T' or isnull(Turop,'') ='' ) and isnull(Yet,0) = 0 and ltrim(Ad) = 'x'",
      "select * from MagKont where (Turop ='T' or ifnull(Turop,'') COLLATE TR ='' ) and ifnull(Yet,0) = 0 and ltrim(Ad) "
@@ -161,6 +167,11 @@ const Row rows[] = {
     {"ClauseWordsAsColumnNames", "select Output, t.Offset from t", "select Output, t.\"Offset\" from t"},
     {"OffsetFetch", "select a from t order by a offset 10 rows fetch next 5 rows only",
      "select a from t order by a LIMIT 5 OFFSET 10"},
+    {"TextsThatAreNoDatesAndDatesOutsideComparisonsStay",
+     "update xfile set FileName='05/03/2024' where FileName='05/03/2024_Ahmet' and Kod = '20240305' and Ad like "
+     "'3/5/2024%' and Tarih = :Tarih",
+     "update xfile set FileName='05/03/2024' where FileName='05/03/2024_Ahmet' and Kod = '20240305' and Ad like "
+     "'3/5/2024%' and Tarih = :Tarih"},
     {"SqliteKeywordsAsNamesAndOldOperators", "select a as [Limit], b Key1 from t as x where x.a !< 1",
      "select a as \"Limit\", b Key1 from t as x where x.a >= 1"},
 };
@@ -214,6 +225,20 @@ const Unsupported unsupported[] = {
     {"ObjectIdOfExpression", "select object_id(@@servername)", "object_id needs"},
     {"OldOuterJoin", "select * from t, u where t.a *= u.a", "old outer join"},
     {"BatchSeparatorInsideTheText", "select 1\nGO\nselect 2", "unexpected text after the statement near 'GO'"},
+    // A date written as a text would be compared as a text with the stored day numbers: each shape, each
+    // comparison.
+    {"DateTextEquals", "Select * from ShpSat Where Tur='A1' and Tarih='03/05/2024'", "written as a text in a comparison"},
+    {"DateTextTwoDigitYear", "select * from ShpBas where Tarih = '03/05/24'", "'03/05/24' is written as a text"},
+    {"DateTextWithoutLeadingZeros", "delete from ShpSatKom where Tarih <> '3/5/2024'", "'3/5/2024' is written"},
+    {"DateTextWithTime", "select * from t where Tarih < '03/05/2024 14:30'", "written as a text in a comparison"},
+    {"DateTextDotted", "select * from t where Tarih > ('03.05.2024')", "written as a text in a comparison"},
+    {"DateTextIso", "select * from t where Tarih >= '2024-03-05'", "written as a text in a comparison"},
+    {"DateTextBetween",
+     "Select Top 1 * from MagKont Where Magaza='A1' and '03/05/2024' between BasTarih and BitTarih",
+     "written as a text in a comparison"},
+    {"DateTextBetweenBounds", "select * from t where Tarih not between '3/1/2024' and :Bis", "'3/1/2024'"},
+    {"DateTextIn", "select * from t where Tarih in (:Tarih, '3/6/2024')", "written as a text in a comparison"},
+    {"DateTextInSubSelect", "select * from t where a in (select a from u where Tarih = '3/6/2024')", "'3/6/2024'"},
 };
 
 class UnsupportedTable : public ::testing::TestWithParam<Unsupported> {};
