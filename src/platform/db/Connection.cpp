@@ -86,14 +86,13 @@ void Connection::close()
 ExecResult Connection::execute(const QString& sql, const ParamList& params)
 {
     open();
-    const QString shown = describeParams(params);
-    report(MonitorEvent::Statement, sql, shown);
-    QVariantMap values;
-    for (const auto& [name, value] : params)
-        values.insert(QLatin1Char(':') + name, value);
+    // The parameters' text is built only for a monitor and for an error's context.
+    if (monitor_)
+        report(MonitorEvent::Statement, sql, describeParams(params));
     try {
-        return engine_->execute(sql, values);
+        return engine_->execute(sql, params);
     } catch (const DbError& e) {
+        const QString shown = describeParams(params);
         report(MonitorEvent::Error, e.message(), shown);
         throw e.withContext(sql, shown);
     }

@@ -4,7 +4,6 @@
 #include "platform/db/ConnectionSettings.h"
 #include "platform/db/ResultSet.h"
 
-#include <QVariantMap>
 
 namespace db {
 
@@ -16,8 +15,8 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
-    // params: ":Name" (as written in the text, any case) -> value.
-    virtual ExecResult execute(const QString& sql, const QVariantMap& params) = 0;
+    // params: the values of the text's ":Name" markers, named without the ':' (any case).
+    virtual ExecResult execute(const QString& sql, const ParamList& params) = 0;
     // Statements the engine really sends for `sql` (the translation, on the embedded engines).
     virtual QStringList sentStatements(const QString& sql) { return {sql}; }
 

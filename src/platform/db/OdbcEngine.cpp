@@ -148,7 +148,7 @@ bool OdbcEngine::isOpen() const
     return h_->connected;
 }
 
-tsql::Rows OdbcEngine::runOne(const QString& sql, const QVariantMap& params, QStringView markerPrefixes)
+tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes)
 {
     QStringList markers;
     const QString positional = toPositional(sql, markerPrefixes, &markers);
@@ -162,7 +162,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const QVariantMap& params, QSt
 
     std::list<BoundValue> buffers;   // stable addresses
     for (int i = 0; i < markers.size(); ++i) {
-        const QVariant v = paramValue(params, markers[i]);
+        const QVariant v = valueOf(markers[i], i);
         BoundValue& b = buffers.emplace_back();
         const SQLUSMALLINT index = SQLUSMALLINT(i + 1);
         SQLRETURN rc;
@@ -317,17 +317,20 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const QVariantMap& params, QSt
     return out;
 }
 
-ExecResult OdbcEngine::execute(const QString& sql, const QVariantMap& params)
+ExecResult OdbcEngine::execute(const QString& sql, const ParamList& params)
 {
     if (!isOpen())
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     tsql::Rows rows;
     if (embeddedDialect_) {
         const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-        rows = runProgram(*program, params,
-                             [this](const QString& s, const QVariantMap& p) { return runOne(s, p, u":@"); });
+        rows = runProgram(*program, markerValues(params), [this](const QString& s, const QVariantMap& p) {
+            return runOne(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); }, u":@");
+        });
     } else {
-        rows = runOne(sql, params, u":");
+        rows = runOne(sql, [&params](const QString& marker, qsizetype position) {
+            return paramValue(params, marker, position);
+        }, u":");
     }
     return toExecResult(std::move(rows));
 }
@@ -341,7 +344,7 @@ QVariant OdbcEngine::lastIdentity()
 {
     const tsql::Rows r = runOne(embeddedDialect_ ? QStringLiteral("select last_insert_rowid()")
                                                  : QStringLiteral("select @@IDENTITY"),
-                                {}, u":");
+                                [](const QString&, qsizetype) { return QVariant(); }, u":");
     return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
 }
 

@@ -3,6 +3,7 @@
 // written, with the ":Name" markers bound as positional parameters and text sent as 8-bit code-page-1254.
 // With `odbcEmbeddedDialect` the peer is the SQLite ODBC driver and statements are translated first.
 #include "platform/db/Engine.h"
+#include "platform/db/SqlScanner.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ public:
     void close() override;
     bool isOpen() const override;
 
-    ExecResult execute(const QString& sql, const QVariantMap& params) override;
+    ExecResult execute(const QString& sql, const ParamList& params) override;
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
@@ -29,7 +30,7 @@ public:
 
 private:
     struct Handles;
-    tsql::Rows runOne(const QString& sql, const QVariantMap& params, QStringView markerPrefixes);
+    tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes);
     void endTransaction(bool commit);
 
     std::unique_ptr<Handles> h_;

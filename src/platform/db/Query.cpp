@@ -134,6 +134,13 @@ QStringList Query::paramNames() const
 
 void Query::setParam(const QString& name, const QVariant& value)
 {
+    // Names come mostly as the text writes them: the exact name is looked for first.
+    for (auto& p : params_) {
+        if (p.first == name) {
+            p.second = value;
+            return;
+        }
+    }
     for (auto& p : params_) {
         if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
             p.second = value;
@@ -145,6 +152,10 @@ void Query::setParam(const QString& name, const QVariant& value)
 
 QVariant Query::param(const QString& name) const
 {
+    for (const auto& p : params_) {
+        if (p.first == name)
+            return p.second;
+    }
     for (const auto& p : params_) {
         if (p.first.compare(name, Qt::CaseInsensitive) == 0)
             return p.second;

@@ -1,5 +1,8 @@
 #include "platform/db/SqlScanner.h"
 
+#include <QHash>
+#include <mutex>
+
 namespace db {
 namespace {
 
@@ -63,7 +66,9 @@ QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes)
     return out;
 }
 
-QStringList paramNames(const QString& sql)
+namespace {
+
+QStringList scanParamNames(const QString& sql)
 {
     QStringList names;
     for (const ParamMarker& m : findParamMarkers(sql)) {
@@ -73,6 +78,28 @@ QStringList paramNames(const QString& sql)
         if (!known)
             names << m.name;
     }
+    return names;
+}
+
+} // namespace
+
+QStringList paramNames(const QString& sql)
+{
+    // A statement run again and again (a save's insert, a dataset's generated update) is scanned once.
+    static std::mutex mutex;
+    static QHash<QString, QStringList> known;
+    constexpr qsizetype maxKnownTexts = 2000;   // texts that carry values would grow it without end
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = known.constFind(sql);
+        if (it != known.constEnd())
+            return it.value();
+    }
+    QStringList names = scanParamNames(sql);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (known.size() >= maxKnownTexts)
+        known.clear();
+    known.insert(sql, names);
     return names;
 }
 
@@ -101,6 +128,31 @@ QVariant paramValue(const QVariantMap& params, const QString& marker)
             return it.value();
     }
     return {};
+}
+
+QVariant paramValue(const ParamList& params, const QString& marker, qsizetype hint)
+{
+    const QStringView name = QStringView(marker).mid(1);
+    if (hint >= 0 && hint < params.size() && params[hint].first == name)
+        return params[hint].second;
+    // A name given twice counts as the last one given, as in a map.
+    for (qsizetype i = params.size() - 1; i >= 0; --i) {
+        if (params[i].first == name)
+            return params[i].second;
+    }
+    for (const auto& [n, value] : params) {
+        if (name.compare(n, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QVariantMap markerValues(const ParamList& params)
+{
+    QVariantMap values;
+    for (const auto& [name, value] : params)
+        values.insert(QLatin1Char(':') + name, value);
+    return values;
 }
 
 } // namespace db

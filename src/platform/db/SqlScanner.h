@@ -1,9 +1,12 @@
 #pragma once
 // Finds the named parameter markers of a statement (":Name"), skipping strings, quoted and bracketed names
 // and comments, and rewrites them for engines that take positional markers.
+#include "platform/db/ResultSet.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 
 namespace db {
 
@@ -17,7 +20,7 @@ struct ParamMarker {
 // T-SQL variables that the embedded translation leaves in its statements.
 QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes = u":");
 
-// Distinct names in order of first appearance.
+// Distinct names in order of first appearance; each text is scanned once (the names are kept by text).
 QStringList paramNames(const QString& sql);
 
 // Every marker replaced by '?'; the markers as written (prefix included) in order, a name used twice twice.
@@ -25,5 +28,13 @@ QString toPositional(const QString& sql, QStringView prefixes, QStringList* orde
 
 // The value of a marker as written in a statement (":Name", "@v"): exact key first, then ignoring case.
 QVariant paramValue(const QVariantMap& params, const QString& marker);
+// The same among parameters named without their prefix, as the program sets them. `hint` is the position
+// to try first: parameters mostly come in the order of the statement's markers.
+QVariant paramValue(const ParamList& params, const QString& marker, qsizetype hint = -1);
+// ":Name" -> value of each parameter, as the batch interpreter looks them up.
+QVariantMap markerValues(const ParamList& params);
+
+// The value of the marker `marker` (as written) that is the `position`-th marker of its statement (from 0).
+using MarkerValue = std::function<QVariant(const QString& marker, qsizetype position)>;
 
 } // namespace db

@@ -180,14 +180,14 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
-void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters, const QVariantMap& params,
+void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters, const MarkerValue& valueOf,
                                 tsql::Rows& out)
 {
     // Left reset whatever happens: a statement kept for the next run must not hold its locks or rows.
     struct Reset { sqlite3_stmt* s; ~Reset() { sqlite3_reset(s); } } reset{st};
     for (int i = 1; i <= parameters.size(); ++i) {
         const QString& name = parameters[i - 1];
-        bindValue(st, i, name.isEmpty() ? QVariant() : paramValue(params, name));
+        bindValue(st, i, name.isEmpty() ? QVariant() : valueOf(name, i - 1));
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
     // (DDL): the count of this statement is what its steps add to the total.
@@ -221,11 +221,11 @@ void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters,
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
 
-tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
+tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
 {
     tsql::Rows out;
     if (const SqliteStatementCache::Entry* kept = statements_.find(sql)) {
-        runStatement(kept->statement, kept->parameters, params, out);
+        runStatement(kept->statement, kept->parameters, valueOf, out);
         return out;
     }
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
@@ -248,19 +248,27 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const QVariantMap& params)
             const char* name = sqlite3_bind_parameter_name(st, i);
             parameters << (name ? QString::fromUtf8(name) : QString());
         }
-        runStatement(st, parameters, params, out);
+        runStatement(st, parameters, valueOf, out);
     }
     if (SqliteStatementCache::changesSchema(sql))
         statements_.clear();   // kept statements may name what changed
     return out;
 }
 
-ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
+ExecResult SqliteEngine::execute(const QString& sql, const ParamList& params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-    auto run = [this](const QString& s, const QVariantMap& p) { return runOne(s, p); };
+    if (program->isSingleStatement()) {
+        // One statement, no variables: its markers take the caller's values directly.
+        return toExecResult(runOne(program->steps().front().sql, [&params](const QString& marker, qsizetype position) {
+            return marker.startsWith(u':') ? paramValue(params, marker, position) : QVariant();
+        }));
+    }
+    auto run = [this](const QString& s, const QVariantMap& p) {
+        return runOne(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); });
+    };
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.
@@ -269,7 +277,7 @@ ExecResult SqliteEngine::execute(const QString& sql, const QVariantMap& params)
         beginTransaction();
     tsql::Rows rows;
     try {
-        rows = runProgram(*program, params, run);
+        rows = runProgram(*program, markerValues(params), run);
         if (wrap)
             commit();
     } catch (...) {

@@ -2,6 +2,7 @@
 // The embedded engine: a SQLite file per database, running the program's T-SQL through the translator,
 // with SQL Server's text, date and error semantics (see SqliteFunctions).
 #include "platform/db/Engine.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteStatementCache.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     void close() override;
     bool isOpen() const override { return db_ != nullptr; }
 
-    ExecResult execute(const QString& sql, const QVariantMap& params) override;
+    ExecResult execute(const QString& sql, const ParamList& params) override;
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
@@ -32,9 +33,9 @@ public:
 private:
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
-    tsql::Rows runOne(const QString& sql, const QVariantMap& params);
-    // Binds `parameters` (names by index from 1) from `params`, steps to the end and resets `st`.
-    void runStatement(sqlite3_stmt* st, const QStringList& parameters, const QVariantMap& params, tsql::Rows& out);
+    tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf);
+    // Binds `parameters` (names by index from 1) through `valueOf`, steps to the end and resets `st`.
+    void runStatement(sqlite3_stmt* st, const QStringList& parameters, const MarkerValue& valueOf, tsql::Rows& out);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;
