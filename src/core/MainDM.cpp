@@ -48,6 +48,9 @@ TmDM::TmDM(const QStringList& arguments, const QString& appPath)
     TavlonDB.setStoredSettings(storedSettings(AppPath, defaultBackOfficeDatabase(), schema::backOfficeSchemaResource()));
     for (db::Connection* c : {&MSConnection, &TavlonDB}) {
         c->setAfterConnect([this](db::Connection&) { SD_DatabaseAfterConnect(); });
+        // Only the -sql log takes the monitor's texts: without it they are not built at all.
+        if (!SqlLog)
+            continue;
         c->setMonitor([this](const db::MonitorEvent& e) {
             QString text;
             switch (e.kind) {
