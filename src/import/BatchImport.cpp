@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <optional>
 
 namespace import {
 namespace {
@@ -20,6 +21,19 @@ namespace {
 using platform::ui::MrNo;
 using platform::ui::MsgError;
 using platform::ui::MsgQuestion;
+
+// A header registered and its tour lines read, whose rows are not written yet.
+struct ImportedHeader {
+    BatchHeader header;
+    int fileId = 0;
+    db::Query lines;
+};
+
+void appendImportedRows(db::DataSet& qryImport, ImportedHeader& imported, int partNumber)
+{
+    for (imported.lines.first(); !imported.lines.eof(); imported.lines.next())
+        appendImportedRow(qryImport, imported.lines, imported.header, partNumber, imported.fileId);
+}
 
 } // namespace
 
@@ -57,27 +71,57 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
     if (TavShpEnt.isEmpty())
         throw platform::ui::SilentStop();
 
-    db::Query UrunTurEnteg(&dm.TavlonDB);
     db::QueryDataSet& qryImport = form.qryImport();
-    for (TavShpEnt.first(); !TavShpEnt.eof(); TavShpEnt.next()) {
-        const BatchHeader header = readBatchHeader(TavShpEnt);
-        const QString digest = MD5Hex(QByteArray::number(header.id));
-        // Only No skips a header imported before; Yes and the close box import it again.
-        if (isImportRegistered(dm.qryTemp, digest)
-            && platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
-            continue;
-        CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
-
-        UrunTurEnteg.close();
-        UrunTurEnteg.setSql(batchTourLinesSql());
-        UrunTurEnteg.setParam(QStringLiteral("EntBaslikId"), header.id);
-        UrunTurEnteg.open();
-        requireColumns(UrunTurEnteg, batchTourLineColumns());
-
+    // The grid is not re-read for every header: the rows of a header are appended through it when the next
+    // header has been read, and the grid is filled at the end (and before a question) by showPart. It then
+    // shows what re-reading the part before each header showed: the rows of the earlier headers in the
+    // grid's order, the last header's rows after them in the order of its lines.
+    std::optional<ImportedHeader> last;
+    bool gridOnPart = false;   // the grid has been opened on this part
+    auto showPart = [&] {
         reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
-        for (UrunTurEnteg.first(); !UrunTurEnteg.eof(); UrunTurEnteg.next())
-            appendImportedRow(qryImport, UrunTurEnteg, header, CurrentPartNumber, CurrentFileId);
+        if (last)
+            appendImportedRows(qryImport, *last, CurrentPartNumber);
+        last.reset();
+    };
+    try {
+        for (TavShpEnt.first(); !TavShpEnt.eof(); TavShpEnt.next()) {
+            const BatchHeader header = readBatchHeader(TavShpEnt);
+            const QString digest = MD5Hex(QByteArray::number(header.id));
+            // Only No skips a header imported before; Yes and the close box import it again.
+            if (isImportRegistered(dm.qryTemp, digest)) {
+                if (gridOnPart)
+                    showPart();   // the question stands over the rows imported so far
+                if (platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
+                    continue;
+            }
+            CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
+
+            ImportedHeader imported{header, CurrentFileId, db::Query(&dm.TavlonDB)};
+            imported.lines.setSql(batchTourLinesSql());
+            imported.lines.setParam(QStringLiteral("EntBaslikId"), header.id);
+            imported.lines.open();
+            requireColumns(imported.lines, batchTourLineColumns());
+
+            if (!gridOnPart)
+                reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);   // a new part: empty
+            gridOnPart = true;
+            if (last)
+                appendImportedRows(qryImport, *last, CurrentPartNumber);
+            last = std::move(imported);
+        }
+    } catch (...) {
+        // A failure shows the part as far as it came, as the loop would have shown it.
+        if (gridOnPart) {
+            try {
+                showPart();
+            } catch (...) {
+            }
+        }
+        throw;
     }
+    if (gridOnPart)
+        showPart();
     // As after a report: the save waits for code control; "Kod Kontrol" is only ever enabled here.
     form.ShopKaydetBTN->setEnabled(false);
     if (qryImport.isActive() && !qryImport.isEmpty())
