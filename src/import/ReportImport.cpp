@@ -55,9 +55,11 @@ int checkedCount(const QByteArray& count, int lineNumber, const QByteArray& line
                                  .toStdString());
 }
 
-// Step by step into #tmp: one row per passenger line, the counts as numbers.
+// Step by step into #tmp: one row per passenger line, the counts as numbers. One transaction for all of
+// them: a commit per line would write the file once per line.
 void collectPassengers(db::Connection& shop, const QVector<QByteArray>& lines)
 {
+    db::Transaction transaction(shop);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         if (!isPassengerLine(line))
@@ -69,6 +71,7 @@ void collectPassengers(db::Connection& shop, const QVector<QByteArray>& lines)
                                   {QStringLiteral("coc"), checkedCount(values.children, lineNumber, line)},
                                   {QStringLiteral("beb"), checkedCount(values.babies, lineNumber, line)}});
     }
+    transaction.commit();
 }
 
 QVector<OperatorSums> operatorSums(db::Connection& shop)
