@@ -324,9 +324,8 @@ ExecResult OdbcEngine::execute(const QString& sql, const ParamList& params)
     tsql::Rows rows;
     if (embeddedDialect_) {
         const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-        rows = runProgram(*program, markerValues(params), [this](const QString& s, const QVariantMap& p) {
-            return runOne(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); }, u":@");
-        });
+        rows = runProgram(*program, params,
+                          [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf, u":@"); });
     } else {
         rows = runOne(sql, [&params](const QString& marker, qsizetype position) {
             return paramValue(params, marker, position);

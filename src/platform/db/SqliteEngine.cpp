@@ -260,24 +260,16 @@ ExecResult SqliteEngine::execute(const QString& sql, const ParamList& params)
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-    if (program->isSingleStatement()) {
-        // One statement, no variables: its markers take the caller's values directly.
-        return toExecResult(runOne(program->steps().front().sql, [&params](const QString& marker, qsizetype position) {
-            return marker.startsWith(u':') ? paramValue(params, marker, position) : QVariant();
-        }));
-    }
-    auto run = [this](const QString& s, const QVariantMap& p) {
-        return runOne(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); });
-    };
+    auto run = [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf); };
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.
-    const bool wrap = transactionDepth_ == 0 && tsql::statementsOf(*program).size() > 1;
+    const bool wrap = transactionDepth_ == 0 && !program->isSingleStatement() && tsql::statementsOf(*program).size() > 1;
     if (wrap)
         beginTransaction();
     tsql::Rows rows;
     try {
-        rows = runProgram(*program, markerValues(params), run);
+        rows = runProgram(*program, params, run);
         if (wrap)
             commit();
     } catch (...) {

@@ -22,10 +22,17 @@ QStringList translatedStatements(tsql::Translator& translator, const QString& sq
     }
 }
 
-tsql::Rows runProgram(const tsql::Program& program, const QVariantMap& params, const tsql::RunStatement& run)
+tsql::Rows runProgram(const tsql::Program& program, const ParamList& params, const RunTranslated& run)
 {
+    if (program.isSingleStatement()) {
+        return run(program.steps().front().sql, [&params](const QString& marker, qsizetype position) {
+            return marker.startsWith(u':') ? paramValue(params, marker, position) : QVariant();
+        });
+    }
     try {
-        return tsql::execute(program, params, run);
+        return tsql::execute(program, markerValues(params), [&run](const QString& s, const QVariantMap& p) {
+            return run(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); });
+        });
     } catch (const tsql::RunError& e) {
         throw DbError(ErrorCategory::Statement, e.serverError(), QStringLiteral("22018"), QString::fromUtf8(e.what()));
     }
