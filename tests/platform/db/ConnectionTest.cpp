@@ -103,6 +103,32 @@ TEST(Connection, SchemaFailureLeavesNoHalfBuiltFile)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("shopdb.db"))));
 }
 
+TEST(Connection, AFailedStatementNamesItsParametersWithOrWithoutAMonitor)
+{
+    for (const bool monitored : {false, true}) {
+        testsupport::TempDir dir;
+        db::Connection c(QStringLiteral("shop"));
+        c.setStoredSettings(embedded(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql")));
+        QStringList errors;
+        if (monitored)
+            c.setMonitor([&](const db::MonitorEvent& e) {
+                if (e.kind == db::MonitorEvent::Error)
+                    errors << e.parameters;
+            });
+        const QString insert = QStringLiteral("insert into Musteri (Kod, Adi) values (:Kod, :Adi)");
+        const db::ParamList params = {{QStringLiteral("Kod"), QStringLiteral("K1")}, {QStringLiteral("Adi"), QVariant()}};
+        c.execute(insert, params);
+        try {
+            c.execute(insert, params);
+            ADD_FAILURE() << "a duplicate key was inserted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.statement(), insert);
+            EXPECT_EQ(e.parameters(), QStringLiteral("Kod=K1, Adi=NULL"));
+        }
+        EXPECT_EQ(errors, monitored ? QStringList{QStringLiteral("Kod=K1, Adi=NULL")} : QStringList());
+    }
+}
+
 TEST(Connection, MonitorReportsStatementsAndParametersButNeverThePassword)
 {
     const QString secret = QStringLiteral("Gizli.Parola-42");

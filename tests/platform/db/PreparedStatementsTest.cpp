@@ -33,24 +33,25 @@ protected:
 TEST_P(PreparedStatementsTest, EachRunTakesItsOwnValuesAndNoneOfTheRunBefore)
 {
     // One insert text, run in turn; a value left out of a run is NULL, not the value of the run before.
+    // Names are found in any case and in any order.
     struct Case {
         const char* kod;
         QVariant adi;
         QVariant adet;
-        bool withAdet;   // the parameter is given at all
+        const char* adetName;   // nullptr: the parameter is not given at all
         const char* stored;
     };
     const Case cases[] = {
-        {"A", QStringLiteral("Ayşe"), 3, true, "Ayşe/3"},
-        {"B", QVariant(), 4, true, "-/4"},
-        {"C", QStringLiteral("Can"), QVariant(), true, "Can/-"},
-        {"D", QStringLiteral("Deniz"), 7, true, "Deniz/7"},
-        {"E", QStringLiteral("Ece"), {}, false, "Ece/-"},
+        {"A", QStringLiteral("Ayşe"), 3, "Adet", "Ayşe/3"},
+        {"B", QVariant(), 4, "Adet", "-/4"},
+        {"C", QStringLiteral("Can"), QVariant(), "Adet", "Can/-"},
+        {"D", QStringLiteral("Deniz"), 7, "ADET", "Deniz/7"},
+        {"E", QStringLiteral("Ece"), {}, nullptr, "Ece/-"},
     };
     for (const Case& k : cases) {
-        db::ParamList params = {{QStringLiteral("Kod"), QString::fromLatin1(k.kod)}, {QStringLiteral("Adi"), k.adi}};
-        if (k.withAdet)
-            params.push_back({QStringLiteral("Adet"), k.adet});
+        db::ParamList params = {{QStringLiteral("Adi"), k.adi}, {QStringLiteral("Kod"), QString::fromLatin1(k.kod)}};
+        if (k.adetName)
+            params.push_front({QString::fromLatin1(k.adetName), k.adet});
         EXPECT_EQ(c().execute(insertSql, params).rowsAffected, 1) << k.kod;
     }
     for (const Case& k : cases)
