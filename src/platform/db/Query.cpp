@@ -129,7 +129,12 @@ void Query::addWhere(const QString& condition)
 
 QStringList Query::paramNames() const
 {
-    return db::paramNames(sql_);
+    if (!namesKnown_ || namesText_ != sql_) {
+        names_ = db::paramNames(sql_);
+        namesText_ = sql_;
+        namesKnown_ = true;
+    }
+    return names_;
 }
 
 void Query::setParam(const QString& name, const QVariant& value)

@@ -72,6 +72,10 @@ private:
 
     Connection* connection_;
     QString sql_;
+    // The parameter names of namesText_ (the text they were read from: a text set again unchanged keeps them).
+    mutable QString namesText_;
+    mutable QStringList names_;
+    mutable bool namesKnown_ = false;
     QVector<QPair<QString, QVariant>> params_;
     ResultSet result_;
     bool open_ = false;

@@ -10,12 +10,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 namespace db {
 namespace {
 
-void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+// Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
+void bindValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& bytes)
 {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, index);
@@ -42,13 +44,13 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
         sqlite3_bind_double(st, index, v.toDouble());
         return;
     case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        bytes = v.toByteArray();
+        sqlite3_bind_blob(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         return;
     }
     default: {
-        const QByteArray utf8 = v.toString().toUtf8();
-        sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        bytes = v.toString().toUtf8();
+        sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
     }
     }
 }
@@ -180,14 +182,24 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
-void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters, const MarkerValue& valueOf,
-                                tsql::Rows& out)
+void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const MarkerValue& valueOf, tsql::Rows& out)
 {
-    // Left reset whatever happens: a statement kept for the next run must not hold its locks or rows.
-    struct Reset { sqlite3_stmt* s; ~Reset() { sqlite3_reset(s); } } reset{st};
+    sqlite3_stmt* st = statement.statement;
+    const QStringList& parameters = statement.parameters;
+    QVarLengthArray<QByteArray, 32> bound(parameters.size());   // bound without a copy: they outlive the run
+    // Left reset whatever happens, its values unbound: a statement kept for the next run must not hold its
+    // locks, its rows or the bytes above.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{st};
     for (int i = 1; i <= parameters.size(); ++i) {
         const QString& name = parameters[i - 1];
-        bindValue(st, i, name.isEmpty() ? QVariant() : valueOf(name, i - 1));
+        bindValue(st, i, name.isEmpty() ? QVariant() : valueOf(name, i - 1), bound[i - 1]);
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
     // (DDL): the count of this statement is what its steps add to the total.
@@ -196,17 +208,27 @@ void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters,
     // the table is prepared again by that step.
     int rc = sqlite3_step(st);
     const int columns = sqlite3_column_count(st);
-    QVector<bool> dateColumn(columns);
     const bool firstResult = columns > 0 && !out.hasResultSet;
     if (firstResult) {
-        out.hasResultSet = true;
-        for (int i = 0; i < columns; ++i) {
-            out.columns << QString::fromUtf8(sqlite3_column_name(st, i));
-            const char* decl = sqlite3_column_decltype(st, i);
-            out.declaredTypes << (decl ? QString::fromUtf8(decl) : QString());
-            dateColumn[i] = isDateType(out.declaredTypes.last());
+        // Read once per preparation of the statement.
+        const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (statement.columnsRead != prepared || statement.columns.size() != columns) {
+            statement.columns.clear();
+            statement.declaredTypes.clear();
+            statement.dateColumn.resize(columns);
+            for (int i = 0; i < columns; ++i) {
+                statement.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+                const char* decl = sqlite3_column_decltype(st, i);
+                statement.declaredTypes << (decl ? QString::fromUtf8(decl) : QString());
+                statement.dateColumn[i] = isDateType(statement.declaredTypes.last());
+            }
+            statement.columnsRead = prepared;
         }
+        out.hasResultSet = true;
+        out.columns = statement.columns;
+        out.declaredTypes = statement.declaredTypes;
     }
+    const QVector<bool>& dateColumn = statement.dateColumn;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!firstResult)
             continue;
@@ -224,8 +246,8 @@ void SqliteEngine::runStatement(sqlite3_stmt* st, const QStringList& parameters,
 tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
 {
     tsql::Rows out;
-    if (const SqliteStatementCache::Entry* kept = statements_.find(sql)) {
-        runStatement(kept->statement, kept->parameters, valueOf, out);
+    if (SqliteStatementCache::Entry* kept = statements_.find(sql)) {
+        runStatement(*kept, valueOf, out);
         return out;
     }
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
@@ -243,12 +265,13 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
         if (!st)
             continue;   // only blanks or comments left
         struct Finalizer { sqlite3_stmt* s; ~Finalizer() { sqlite3_finalize(s); } } finalizer{st};
-        QStringList parameters;
+        SqliteStatementCache::Entry once;
+        once.statement = st;
         for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
             const char* name = sqlite3_bind_parameter_name(st, i);
-            parameters << (name ? QString::fromUtf8(name) : QString());
+            once.parameters << (name ? QString::fromUtf8(name) : QString());
         }
-        runStatement(st, parameters, valueOf, out);
+        runStatement(once, valueOf, out);
     }
     if (SqliteStatementCache::changesSchema(sql))
         statements_.clear();   // kept statements may name what changed

@@ -34,8 +34,8 @@ private:
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
     tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf);
-    // Binds `parameters` (names by index from 1) through `valueOf`, steps to the end and resets `st`.
-    void runStatement(sqlite3_stmt* st, const QStringList& parameters, const MarkerValue& valueOf, tsql::Rows& out);
+    // Binds the statement's parameters through `valueOf`, steps to the end and resets it.
+    void runStatement(SqliteStatementCache::Entry& statement, const MarkerValue& valueOf, tsql::Rows& out);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;

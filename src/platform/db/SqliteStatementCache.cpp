@@ -39,10 +39,10 @@ bool SqliteStatementCache::changesSchema(const QString& sql)
     return false;
 }
 
-const SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)
+SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)
 {
-    const auto it = entries_.constFind(sql);
-    if (it != entries_.constEnd())
+    const auto it = entries_.find(sql);
+    if (it != entries_.end())
         return &it.value();
     if (changesSchema(sql))
         return nullptr;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,6 +18,12 @@ public:
     struct Entry {
         sqlite3_stmt* statement = nullptr;
         QStringList parameters;
+        // The result columns as last read, valid while the statement has been prepared again (after a
+        // change of the schema) `columnsRead` times; -1 before the first read.
+        int columnsRead = -1;
+        QStringList columns;
+        QStringList declaredTypes;
+        QVector<bool> dateColumn;
     };
 
     SqliteStatementCache() = default;
@@ -29,7 +36,7 @@ public:
     // The kept statement of `sql` (prepared on first use), or nullptr when `sql` is not one statement that
     // may be kept: several statements, or a statement that changes the schema. A preparation that fails
     // throws the engine's error.
-    const Entry* find(const QString& sql);
+    Entry* find(const QString& sql);
 
     // Finalizes every kept statement.
     void clear();
