@@ -162,7 +162,8 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
 
     std::list<BoundValue> buffers;   // stable addresses
     for (int i = 0; i < markers.size(); ++i) {
-        const QVariant v = valueOf(markers[i], i);
+        const QVariant* given = valueOf(markers[i], i);
+        const QVariant v = given ? *given : QVariant();
         BoundValue& b = buffers.emplace_back();
         const SQLUSMALLINT index = SQLUSMALLINT(i + 1);
         SQLRETURN rc;
@@ -328,7 +329,7 @@ ExecResult OdbcEngine::execute(const QString& sql, const ParamList& params)
                           [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf, u":@"); });
     } else {
         rows = runOne(sql, [&params](const QString& marker, qsizetype position) {
-            return paramValue(params, marker, position);
+            return findParamValue(params, marker, position);
         }, u":");
     }
     return toExecResult(std::move(rows));
@@ -343,7 +344,7 @@ QVariant OdbcEngine::lastIdentity()
 {
     const tsql::Rows r = runOne(embeddedDialect_ ? QStringLiteral("select last_insert_rowid()")
                                                  : QStringLiteral("select @@IDENTITY"),
-                                [](const QString&, qsizetype) { return QVariant(); }, u":");
+                                [](const QString&, qsizetype) -> const QVariant* { return nullptr; }, u":");
     return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
 }
 

@@ -170,9 +170,26 @@ QVariant Query::param(const QString& name) const
 
 ParamList Query::boundParams() const
 {
+    const QStringList names = paramNames();
     ParamList out;
-    for (const QString& name : paramNames())
-        out.push_back({name, param(name)});
+    out.reserve(names.size());
+    // Values are mostly set in the order of the text: the search for each name starts after the last found.
+    qsizetype next = 0;
+    for (const QString& name : names) {
+        const qsizetype n = params_.size();
+        qsizetype found = -1;
+        for (qsizetype k = 0; k < n && found < 0; ++k) {
+            const qsizetype i = (next + k) % n;
+            if (params_[i].first == name)
+                found = i;
+        }
+        if (found >= 0) {
+            out.push_back({name, params_[found].second});
+            next = found + 1;
+        } else {
+            out.push_back({name, param(name)});
+        }
+    }
     return out;
 }
 

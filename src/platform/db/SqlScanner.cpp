@@ -118,33 +118,33 @@ QString toPositional(const QString& sql, QStringView prefixes, QStringList* orde
     return out;
 }
 
-QVariant paramValue(const QVariantMap& params, const QString& marker)
+const QVariant* findParamValue(const QVariantMap& params, const QString& marker)
 {
     const auto exact = params.constFind(marker);
     if (exact != params.constEnd())
-        return exact.value();
+        return &exact.value();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
         if (it.key().compare(marker, Qt::CaseInsensitive) == 0)
-            return it.value();
+            return &it.value();
     }
-    return {};
+    return nullptr;
 }
 
-QVariant paramValue(const ParamList& params, const QString& marker, qsizetype hint)
+const QVariant* findParamValue(const ParamList& params, const QString& marker, qsizetype hint)
 {
     const QStringView name = QStringView(marker).mid(1);
     if (hint >= 0 && hint < params.size() && params[hint].first == name)
-        return params[hint].second;
+        return &params[hint].second;
     // A name given twice counts as the last one given, as in a map.
     for (qsizetype i = params.size() - 1; i >= 0; --i) {
         if (params[i].first == name)
-            return params[i].second;
+            return &params[i].second;
     }
-    for (const auto& [n, value] : params) {
-        if (name.compare(n, Qt::CaseInsensitive) == 0)
-            return value;
+    for (const auto& p : params) {
+        if (name.compare(p.first, Qt::CaseInsensitive) == 0)
+            return &p.second;
     }
-    return {};
+    return nullptr;
 }
 
 QVariantMap markerValues(const ParamList& params)

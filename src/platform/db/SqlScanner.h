@@ -26,15 +26,17 @@ QStringList paramNames(const QString& sql);
 // Every marker replaced by '?'; the markers as written (prefix included) in order, a name used twice twice.
 QString toPositional(const QString& sql, QStringView prefixes, QStringList* orderedNames);
 
-// The value of a marker as written in a statement (":Name", "@v"): exact key first, then ignoring case.
-QVariant paramValue(const QVariantMap& params, const QString& marker);
+// The value of a marker as written in a statement (":Name", "@v"): exact key first, then ignoring case;
+// nullptr when there is none.
+const QVariant* findParamValue(const QVariantMap& params, const QString& marker);
 // The same among parameters named without their prefix, as the program sets them. `hint` is the position
 // to try first: parameters mostly come in the order of the statement's markers.
-QVariant paramValue(const ParamList& params, const QString& marker, qsizetype hint = -1);
+const QVariant* findParamValue(const ParamList& params, const QString& marker, qsizetype hint = -1);
 // ":Name" -> value of each parameter, as the batch interpreter looks them up.
 QVariantMap markerValues(const ParamList& params);
 
-// The value of the marker `marker` (as written) that is the `position`-th marker of its statement (from 0).
-using MarkerValue = std::function<QVariant(const QString& marker, qsizetype position)>;
+// The value of the marker `marker` (as written) that is the `position`-th marker of its statement (from 0);
+// nullptr for none (bound as NULL).
+using MarkerValue = std::function<const QVariant*(const QString& marker, qsizetype position)>;
 
 } // namespace db

@@ -17,12 +17,13 @@ namespace db {
 namespace {
 
 // Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
-void bindValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& bytes)
+void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
 {
-    if (!v.isValid() || v.isNull()) {
+    if (!given || !given->isValid() || given->isNull()) {
         sqlite3_bind_null(st, index);
         return;
     }
+    const QVariant& v = *given;
     if (isDateValue(v)) {
         sqlite3_bind_double(st, index, dayNumberOf(v));
         return;
@@ -49,7 +50,7 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& bytes
         return;
     }
     default: {
-        bytes = v.toString().toUtf8();
+        bytes = v.metaType().id() == QMetaType::QString ? static_cast<const QString*>(v.constData())->toUtf8() : v.toString().toUtf8();
         sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
     }
     }
@@ -199,7 +200,7 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
     } reset{st};
     for (int i = 1; i <= parameters.size(); ++i) {
         const QString& name = parameters[i - 1];
-        bindValue(st, i, name.isEmpty() ? QVariant() : valueOf(name, i - 1), bound[i - 1]);
+        bindValue(st, i, name.isEmpty() ? nullptr : valueOf(name, i - 1), bound[i - 1]);
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
     // (DDL): the count of this statement is what its steps add to the total.

@@ -26,12 +26,12 @@ tsql::Rows runProgram(const tsql::Program& program, const ParamList& params, con
 {
     if (program.isSingleStatement()) {
         return run(program.steps().front().sql, [&params](const QString& marker, qsizetype position) {
-            return marker.startsWith(u':') ? paramValue(params, marker, position) : QVariant();
+            return marker.startsWith(u':') ? findParamValue(params, marker, position) : nullptr;
         });
     }
     try {
         return tsql::execute(program, markerValues(params), [&run](const QString& s, const QVariantMap& p) {
-            return run(s, [&p](const QString& marker, qsizetype) { return paramValue(p, marker); });
+            return run(s, [&p](const QString& marker, qsizetype) { return findParamValue(p, marker); });
         });
     } catch (const tsql::RunError& e) {
         throw DbError(ErrorCategory::Statement, e.serverError(), QStringLiteral("22018"), QString::fromUtf8(e.what()));
