@@ -10,14 +10,30 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QHash>
 #include <list>
 
 namespace db {
+
+// A statement with parameters, prepared once and executed again, with its markers in their order.
+struct OdbcEngine::Prepared {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    QStringList markers;
+};
 
 struct OdbcEngine::Handles {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
+    QHash<QString, Prepared> prepared;   // by the text as the engine receives it
+    bool commitDropsPrepared = false;   // the driver deletes prepared statements at the end of a transaction
+
+    void freePrepared()
+    {
+        for (const Prepared& p : std::as_const(prepared))
+            SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
+        prepared.clear();
+    }
 };
 
 namespace {
@@ -123,12 +139,19 @@ void OdbcEngine::open(const ConnectionSettings& settings)
         throw e;
     }
     h_->connected = true;
+    for (const SQLUSMALLINT info : {SQLUSMALLINT(SQL_CURSOR_COMMIT_BEHAVIOR), SQLUSMALLINT(SQL_CURSOR_ROLLBACK_BEHAVIOR)}) {
+        SQLUSMALLINT behavior = SQL_CB_DELETE;
+        if (!ok(SQLGetInfoA(h_->dbc, info, &behavior, sizeof behavior, nullptr)) || behavior == SQL_CB_DELETE)
+            h_->commitDropsPrepared = true;
+    }
     if (!embeddedDialect_)
         SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED), 0);
 }
 
 void OdbcEngine::close()
 {
+    h_->freePrepared();
+    h_->commitDropsPrepared = false;
     if (h_->dbc != SQL_NULL_HDBC) {
         if (h_->connected)
             SQLDisconnect(h_->dbc);
@@ -148,16 +171,65 @@ bool OdbcEngine::isOpen() const
     return h_->connected;
 }
 
+QByteArray OdbcEngine::encode(const QString& s) const
+{
+    return utf8_ ? s.toUtf8() : text::encodeCp1254(s);
+}
+
+const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QStringView markerPrefixes)
+{
+    const auto it = h_->prepared.constFind(sql);
+    if (it != h_->prepared.constEnd())
+        return &it.value();
+    // Kept: statements with parameters that leave the schema as it is. (A temporary table made inside a
+    // prepared statement would end with it on the server.)
+    if (changesSchema(sql))
+        return nullptr;
+    Prepared p;
+    const QString positional = toPositional(sql, markerPrefixes, &p.markers);
+    if (p.markers.isEmpty())
+        return nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &p.statement);
+    const QByteArray text = encode(positional);
+    if (!ok(SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                        SQLINTEGER(text.size())))) {
+        const DbError e = diagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, embeddedDialect_);
+        SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
+        throw e;
+    }
+    constexpr qsizetype maxPrepared = 500;   // texts that carry values would grow it without end
+    if (h_->prepared.size() >= maxPrepared)
+        h_->freePrepared();
+    return &h_->prepared.insert(sql, p).value();
+}
+
 tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes)
 {
-    QStringList markers;
-    const QString positional = toPositional(sql, markerPrefixes, &markers);
+    const Prepared* kept = preparedStatement(sql, markerPrefixes);
+    QStringList directMarkers;
+    const QString direct = kept ? QString() : toPositional(sql, markerPrefixes, &directMarkers);
+    const QStringList& markers = kept ? kept->markers : directMarkers;
     SQLHSTMT st = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
-    struct Free { SQLHSTMT s; ~Free() { SQLFreeHandle(SQL_HANDLE_STMT, s); } } freeStatement{st};
+    if (kept)
+        st = kept->statement;
+    else
+        SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
+    // A kept statement is closed and its parameters unbound for its next run; another one is freed.
+    struct Release {
+        SQLHSTMT s;
+        bool kept;
+        ~Release()
+        {
+            if (kept) {
+                SQLFreeStmt(s, SQL_CLOSE);
+                SQLFreeStmt(s, SQL_RESET_PARAMS);
+            } else {
+                SQLFreeHandle(SQL_HANDLE_STMT, s);
+            }
+        }
+    } release{st, kept != nullptr};
     auto fail = [&]() { return diagnostic(SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_); };
 
-    auto encode = [this](const QString& s) { return utf8_ ? s.toUtf8() : text::encodeCp1254(s); };
     auto decode = [this](const QByteArray& b) { return utf8_ ? QString::fromUtf8(b) : text::decodeCp1254(b); };
 
     std::list<BoundValue> buffers;   // stable addresses
@@ -198,8 +270,15 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
             throw fail();
     }
 
-    const QByteArray text = encode(positional);
-    SQLRETURN rc = SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())), SQLINTEGER(text.size()));
+    SQLRETURN rc;
+    if (kept) {
+        rc = SQLExecute(st);
+    } else {
+        const QByteArray text = encode(direct);
+        rc = SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())), SQLINTEGER(text.size()));
+        if ((ok(rc) || rc == SQL_NO_DATA) && changesSchema(sql))
+            h_->freePrepared();   // kept statements may name what changed
+    }
     tsql::Rows out;
     if (rc == SQL_NO_DATA)
         return out;
@@ -360,6 +439,8 @@ void OdbcEngine::beginTransaction()
 void OdbcEngine::endTransaction(bool commitWork)
 {
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
+    if (h_->commitDropsPrepared)
+        h_->freePrepared();
     SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     if (!ok(rc))
         throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);

@@ -31,6 +31,11 @@ public:
 private:
     struct Handles;
     tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes);
+    struct Prepared;
+    // The kept prepared statement of `sql`, prepared on first use; nullptr when `sql` is run directly (no
+    // parameters, or a change of the schema).
+    const Prepared* preparedStatement(const QString& sql, QStringView markerPrefixes);
+    QByteArray encode(const QString& text) const;   // as the driver takes text
     void endTransaction(bool commit);
 
     std::unique_ptr<Handles> h_;

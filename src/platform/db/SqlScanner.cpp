@@ -11,6 +11,18 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_');
 
 } // namespace
 
+bool changesSchema(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* keyword : {"create", "drop", "alter"}) {
+        const qsizetype n = qsizetype(qstrlen(keyword));
+        if (text.size() > n && text.left(n).compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0
+            && !text[n].isLetterOrNumber() && text[n] != u'_')
+            return true;
+    }
+    return false;
+}
+
 QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes)
 {
     QVector<ParamMarker> out;

@@ -20,6 +20,10 @@ struct ParamMarker {
 // T-SQL variables that the embedded translation leaves in its statements.
 QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes = u":");
 
+// True when `sql` begins with CREATE, DROP or ALTER: a statement that changes the schema, which the engines
+// neither keep prepared nor let kept statements outlive.
+bool changesSchema(const QString& sql);
+
 // Distinct names in order of first appearance; each text is scanned once (the names are kept by text).
 QStringList paramNames(const QString& sql);
 

@@ -274,7 +274,7 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
         }
         runStatement(once, valueOf, out);
     }
-    if (SqliteStatementCache::changesSchema(sql))
+    if (changesSchema(sql))
         statements_.clear();   // kept statements may name what changed
     return out;
 }

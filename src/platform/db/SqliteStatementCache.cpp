@@ -1,5 +1,6 @@
 #include "platform/db/SqliteStatementCache.h"
 
+#include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
 
 #include <sqlite3.h>
@@ -25,18 +26,6 @@ void SqliteStatementCache::clear()
     for (const Entry& e : std::as_const(entries_))
         sqlite3_finalize(e.statement);
     entries_.clear();
-}
-
-bool SqliteStatementCache::changesSchema(const QString& sql)
-{
-    const QStringView text = QStringView(sql).trimmed();
-    for (const char* keyword : {"create", "drop", "alter"}) {
-        const qsizetype n = qsizetype(qstrlen(keyword));
-        if (text.size() > n && text.left(n).compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0
-            && !text[n].isLetterOrNumber() && text[n] != u'_')
-            return true;
-    }
-    return false;
 }
 
 SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)

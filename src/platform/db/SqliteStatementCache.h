@@ -41,9 +41,6 @@ public:
     // Finalizes every kept statement.
     void clear();
 
-    // True when `sql` begins with CREATE, DROP or ALTER.
-    static bool changesSchema(const QString& sql);
-
 private:
     sqlite3* db_ = nullptr;
     QHash<QString, Entry> entries_;
