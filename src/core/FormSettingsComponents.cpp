@@ -1,6 +1,7 @@
 #include "core/FormSettingsComponents.h"
 
 #include "core/FormSettings.h"
+#include "core/GridSetup.h"
 #include "core/LorLibWidgets.h"
 #include "platform/settings/IniFile.h"
 
@@ -63,6 +64,12 @@ void FormComponentSettings(QWidget& form, ComponentSettingsMode mode, const QStr
     const QString name = section.isEmpty() ? form.objectName() : section;
     try {
         for (QWidget* control : form.findChildren<QWidget*>()) {
+            if (auto* grid = qobject_cast<platform::ui::GridView*>(control)) {
+                // Grid views get their common set-up when the form loads its settings.
+                if (mode == ComponentSettingsMode::Load)
+                    grid->isBanded() ? SetupBandedView(*grid) : SetupTableView(*grid);
+                continue;
+            }
             // A control without a name has no key of its own.
             if (control->objectName().isEmpty() || !isMarked(*control, useHelpContext))
                 continue;

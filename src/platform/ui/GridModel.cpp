@@ -17,7 +17,38 @@ struct SyncGuard {
     bool was;
 };
 
+// Equal values: numbers and Booleans by their number, anything else by its text.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    bool aNumber = false;
+    bool bNumber = false;
+    const bool numeric = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (numeric && aNumber && bNumber)
+        return x == y;
+    return a.toString() == b.toString();
+}
+
 } // namespace
+
+QString columnText(const GridColumn& column, const QVariant& value, const QString& text)
+{
+    switch (column.editor) {
+    case ColumnEditor::ImageCombo:
+        for (const ImageComboItem& item : column.imageItems) {
+            if (value.isValid() && !value.isNull() && sameValue(item.value, value))
+                return item.description;
+        }
+        return text;
+    case ColumnEditor::CheckBox:
+        return value.isValid() && !value.isNull() && sameValue(value, column.checkedValue) ? QStringLiteral("Evet")
+                                                                                           : QStringLiteral("Hayır");
+    case ColumnEditor::Default:
+        break;
+    }
+    return text;
+}
 
 GridModel::GridModel(DataSet& dataSet, QVector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataSet_(&dataSet), columns_(std::move(columns))
@@ -66,7 +97,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!f)
         return {};
     const QVariant v = dataSet_->valueAt(index.row(), f->index());
-    if (role == Qt::DisplayRole || f->type() == FieldType::Bytes)
+    if (role == Qt::DisplayRole)
+        return columnText(columns_[index.column()], v, fieldText(v, f->type()));
+    if (f->type() == FieldType::Bytes)
         return fieldText(v, f->type());
     return v;
 }

@@ -14,13 +14,32 @@
 
 namespace db {
 
+// A column's own editor, which decides the text it shows for a value.
+enum class ColumnEditor { Default, ImageCombo, CheckBox };
+enum class FooterSummary { None, Sum, Count };
+
+struct ImageComboItem {
+    QVariant value;
+    QString description;
+};
+
 struct GridColumn {
     QString fieldName;
     QString caption;
     int width = 100;
     bool visible = true;
     bool readOnly = false;
+    int band = -1;                        // a banded view's band (platform::ui::GridView::setBands); -1 none
+    ColumnEditor editor = ColumnEditor::Default;
+    QVector<ImageComboItem> imageItems = {};   // ImageCombo: the description shown for each value
+    QVariant checkedValue = true;         // CheckBox: the value shown as checked
+    FooterSummary summary = FooterSummary::None;   // shown by a GridView's footer
 };
+
+// The text a column shows for a value whose own text is `text`: an image combo the description of the
+// item with that value (the text itself when no item has it), a check box "Evet" when the value is the
+// checked value and "Hayır" otherwise, any other column the text.
+QString columnText(const GridColumn& column, const QVariant& value, const QString& text);
 
 class GridModel : public QAbstractTableModel, private DataSetListener {
     Q_OBJECT

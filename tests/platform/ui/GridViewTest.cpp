@@ -1,0 +1,158 @@
+// The grid view around a dataset grid: the rows and columns it shows, the filter row and filter box, the
+// footer sums, the navigator, the header menu and the restoring of the designed layout.
+#include "platform/ui/GridHeader.h"
+#include "platform/ui/GridParts.h"
+#include "support/GridFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using platform::ui::GridNavigator;
+using testsupport::GridFixture;
+
+namespace {
+
+struct GridViewTest : ::testing::Test, GridFixture {};
+
+TEST_F(GridViewTest, ShowsColumnsInDisplayOrderAndTheCellsTextsOfTheirEditors)
+{
+    EXPECT_EQ(view.visibleColumns(), (QVector<int>{Grup, Pax, Tutar, Tarih, Odendi, Tip}));
+    view.table()->horizontalHeader()->moveSection(Tutar, 0);
+    view.table()->setColumnHidden(Pax, true);
+    EXPECT_EQ(view.visibleColumns(), (QVector<int>{Tutar, Grup, Tarih, Odendi, Tip}));
+
+    const struct {
+        int row;
+        int column;
+        QString text;
+    } cells[] = {
+        {0, Odendi, "Evet"}, {1, Odendi, "Hayır"}, {0, Tip, "Otobüs"}, {1, Tip, "Uçak"},
+        {2, Tip, "9"},   // no item for the value: its own text
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(model->index(c.row, c.column).data().toString(), c.text) << c.row << "," << c.column;
+}
+
+TEST_F(GridViewTest, FilterRowKeepsTheRowsBeginningWithTheTypedTextIgnoringTurkishCase)
+{
+    view.setFilterRowVisible(true);
+    view.setFilterRowInfoText(QStringLiteral("buraya"));
+    view.setFilterBoxVisible(true);
+    view.show();
+    const struct {
+        int column;
+        QString text;
+        QVector<int> rows;
+    } cases[] = {
+        {Grup, "an", {0, 2}},
+        {Grup, "AN", {0, 2}},
+        {Grup, "ank", {0}},
+        {Grup, "nk", {}},
+        {Grup, "%nk", {0}},   // "%" is a wildcard
+        {Tip, "uç", {1}},     // the shown text of an image combo
+        {Grup, "", {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        view.clearFilter();
+        QLineEdit* edit = view.findChild<QLineEdit*>(QStringLiteral("filter%1").arg(c.column));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->placeholderText(), "buraya");
+        edit->setText(c.text);
+        emit edit->textEdited(c.text);   // as typing does: the filter applies at once
+        EXPECT_EQ(view.recordIndexes(), c.rows) << c.text.toStdString();
+        const QLabel* box = view.findChild<QLabel*>(QStringLiteral("filterBox"));
+        EXPECT_EQ(box->isVisible(), !c.text.isEmpty()) << c.text.toStdString();
+        if (!c.text.isEmpty()) {
+            EXPECT_NE(box->text().indexOf(c.text), -1) << box->text().toStdString();
+        }
+    }
+}
+
+TEST_F(GridViewTest, FooterSumsTheRowsShownSkippingNulls)
+{
+    EXPECT_DOUBLE_EQ(view.footerValue(Tutar).toDouble(), 1500.5 + 250.25);
+    EXPECT_FALSE(view.footerValue(Grup).isValid());
+    view.setFilterText(Grup, QStringLiteral("="));
+    EXPECT_TRUE(view.footerValue(Tutar).isNull());   // only a Null left
+    view.setFilterText(Grup, QStringLiteral("ant"));
+    EXPECT_DOUBLE_EQ(view.footerValue(Tutar).toDouble(), 250.25);
+
+
+    QVector<db::GridColumn> counted = model->columns();
+    counted[Tutar].summary = db::FooterSummary::Count;
+    db::GridModel countModel(table, counted);
+    platform::ui::GridView countView;
+    countView.setGridModel(&countModel);
+    EXPECT_EQ(countView.footerValue(Tutar).toLongLong(), 2);   // the rows with a value
+}
+
+TEST_F(GridViewTest, NavigatorMovesOverTheRowsShown)
+{
+    view.setNavigatorVisible(true);
+    view.show();
+    view.setFilterText(Grup, QStringLiteral("a"));   // rows 0 and 2
+    auto* navigator = static_cast<GridNavigator*>(view.navigator());
+    const struct {
+        GridNavigator::Button button;
+        int row;
+    } steps[] = {
+        {GridNavigator::Last, 2}, {GridNavigator::Prior, 0}, {GridNavigator::Prior, 0},
+        {GridNavigator::Next, 2}, {GridNavigator::First, 0}, {GridNavigator::NextPage, 2},
+    };
+    for (const auto& s : steps) {
+        navigator->press(s.button);
+        EXPECT_EQ(table.currentRow(), s.row) << s.button;
+    }
+}
+
+TEST_F(GridViewTest, HeaderMenuShowsAndHidesColumnsAndLetsOthersAddItems)
+{
+    int popups = 0;
+    QObject::connect(&view, &platform::ui::GridView::headerMenuPopup, &view, [&](QMenu* menu, int column) {
+        ++popups;
+        EXPECT_EQ(column, Pax);
+        if (!menu->findChild<QAction*>(QStringLiteral("extra")))
+            menu->addAction(QStringLiteral("Ek"))->setObjectName(QStringLiteral("extra"));
+    });
+    QMenu* menu = view.prepareHeaderMenu(Pax);
+    menu = view.prepareHeaderMenu(Pax);
+    EXPECT_EQ(popups, 2);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Grup", "Pax", "Tutar", "Tarih", "Ödendi", "Tip", "Not", "Ek"}));
+    EXPECT_FALSE(menu->actions()[Not]->isChecked());
+    menu->actions()[Pax]->toggle();
+    EXPECT_TRUE(view.table()->isColumnHidden(Pax));
+}
+
+TEST_F(GridViewTest, RestoreDefaultsBringsBackTheDesignedLayout)
+{
+    QHeaderView* header = view.table()->horizontalHeader();
+    header->moveSection(header->visualIndex(Tip), 0);
+    view.table()->setColumnHidden(Grup, true);
+    view.table()->setColumnHidden(Not, false);
+    view.table()->setColumnWidth(Pax, 200);
+    view.restoreDefaults();
+    EXPECT_EQ(view.visibleColumns(), (QVector<int>{Grup, Pax, Tutar, Tarih, Odendi, Tip}));
+    EXPECT_EQ(view.table()->columnWidth(Pax), 40);
+    EXPECT_TRUE(view.table()->isColumnHidden(Not));
+}
+
+TEST_F(GridViewTest, BandsAndTheHeaderParts)
+{
+    auto* header = static_cast<platform::ui::GridHeader*>(view.table()->horizontalHeader());
+    const int plain = header->sizeHint().height();
+    view.setBands({QStringLiteral("Grup bilgisi"), QStringLiteral("Tutarlar")});
+    EXPECT_TRUE(view.isBanded());
+    EXPECT_EQ(view.bandCaption(Grup), "");   // the fixture's columns have no band yet
+    view.setFilterRowVisible(true);
+    EXPECT_GT(header->sizeHint().height(), plain + header->bandHeight());
+    view.setFilterRowVisible(false);
+    EXPECT_EQ(header->sizeHint().height(), plain + header->bandHeight());
+}
+
+} // namespace
