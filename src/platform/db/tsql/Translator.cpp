@@ -15,8 +15,9 @@
 //   become a look-up in sqlite_master / sqlite_temp_master that is NULL when the table is absent.
 // - A scalar sub-select that may give several rows counts them and fails with the server's error 512 when
 //   there are more than one (SQLite would take the first): see Rewriter::checkSingleRow.
-// - "+": see Tsql.h. Text-valued isnull/coalesce/ltrim/... calls over a column get COLLATE TR, since the
-//   server compares their result by the column's collation (isnull(Turop,'') = '').
+// - "+": see Tsql.h. Text-valued isnull/coalesce/ltrim/... calls and text "+" over a column get COLLATE TR,
+//   since the server compares their result by the column's collation (isnull(Turop,'') = '').
+// - A date written as a text ('03/05/2024', '3/5/24', '2024-03-05') in a comparison is refused (see Tsql.h).
 // - DDL: see RewriterDdl.cpp. SELECT ... INTO t becomes CREATE [TEMP] TABLE t AS SELECT.
 // - Batches: statements follow each other with or without ";" (even "12update"); DECLARE, SET @v =,
 //   SELECT @v = ..., IF/ELSE and BEGIN/END become steps of the Program; variables stay in the SQLite text as

@@ -8,7 +8,9 @@
 // - `a + b` is a concatenation (`||`) when both operands are text, an addition otherwise. The type of an operand
 //   is taken from literals, variables, functions and casts; when both operands are of unknown type (columns,
 //   parameters) the choice is made at run time from the stored value types (typeof), as the server does from
-//   the column types.
+//   the column types. A text "+" that reads a column compares by the Turkish collation, as the column does.
+// - A date written as a text in a comparison (=, <>, <, >, BETWEEN, IN) fails with TranslateError: dates are
+//   stored as day numbers, and the text would silently match nothing where the server converts it.
 // - Character columns of CREATE/ALTER TABLE get `COLLATE TR` and a length check named "len$<n>$<column>".
 // - A scalar sub-select counts its rows and fails when there are several (SQLite would take the first).
 // - What the translator does not know fails with TranslateError, never passes through.
