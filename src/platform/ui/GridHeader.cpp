@@ -1,6 +1,9 @@
 #include "platform/ui/GridHeader.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -33,10 +36,7 @@ void GridHeader::setFilterRowVisible(bool visible)
 void GridHeader::setInfoText(const QString& text)
 {
     infoText_ = text;
-    for (const auto& edit : std::as_const(edits_)) {
-        if (edit)
-            edit->setPlaceholderText(text);
-    }
+    viewport()->update();
 }
 
 void GridHeader::setEditFont(const QFont& font)
@@ -55,8 +55,8 @@ QLineEdit* GridHeader::filterEdit(int column)
         edit = new QLineEdit(viewport());
         edit->setObjectName(QStringLiteral("filter%1").arg(column));
         edit->setFrame(false);
-        edit->setPlaceholderText(infoText_);
         edit->setFont(editFont_);
+        edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, column](const QString& text) {
             emit filterEdited(column, text);
         });
@@ -109,7 +109,7 @@ void GridHeader::layoutFilterEdits()
         if (!edit)
             continue;
         const int c = it.key();
-        const bool shown = filterRow_ && c < count() && !isSectionHidden(c);
+        const bool shown = filterRow_ && editing_ && c < count() && !isSectionHidden(c);
         edit->setVisible(shown);
         if (shown)
             edit->setGeometry(sectionViewportPosition(c), top, sectionSize(c) - 1, filterHeight() - 1);
@@ -126,6 +126,54 @@ void GridHeader::paintEvent(QPaintEvent* event)
     QHeaderView::paintEvent(event);
     if (!bands_.isEmpty() && bandOf_)
         paintBands();
+    if (isShowingInfoText())
+        paintInfoText();
+}
+
+void GridHeader::paintInfoText()
+{
+    QPainter painter(viewport());
+    const QRect strip(0, height() - filterHeight(), viewport()->width(), filterHeight());
+    painter.fillRect(strip, palette().color(QPalette::Base));
+    painter.setFont(editFont_);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(strip, Qt::AlignCenter, infoText_);
+}
+
+void GridHeader::startEditing(int column)
+{
+    editing_ = filterRow_;
+    layoutFilterEdits();
+    if (editing_ && column >= 0 && column < count())
+        filterEdit(column)->setFocus();
+    viewport()->update();
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* event)
+{
+    if (isShowingInfoText() && event->position().y() >= height() - filterHeight()) {
+        startEditing(logicalIndexAt(event->position().toPoint()));
+        return;
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+bool GridHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && editing_) {
+        // Back to the info text once every editor is empty and none has the focus.
+        const bool anyText = std::any_of(edits_.begin(), edits_.end(),
+                                         [](const QPointer<QLineEdit>& e) { return e && !e->text().isEmpty(); });
+        const bool focused = std::any_of(edits_.begin(), edits_.end(), [watched](const QPointer<QLineEdit>& e) {
+            return e && e != watched && e->hasFocus();
+        });
+        if (!anyText && !focused) {
+            editing_ = false;
+            layoutFilterEdits();
+            viewport()->update();
+        }
+    }
+    return QHeaderView::eventFilter(watched, event);
 }
 
 void GridHeader::paintBands()

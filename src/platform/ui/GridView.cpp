@@ -182,8 +182,11 @@ void GridView::setFilterText(int column, const QString& text)
     if (column < 0 || column >= filters_.size())
         return;
     filters_[column] = text;
-    if (header_->isFilterRowVisible() && header_->filterEdit(column)->text() != text)
+    if (header_->isFilterRowVisible() && header_->filterEdit(column)->text() != text) {
         header_->filterEdit(column)->setText(text);
+        if (!text.isEmpty())
+            header_->startEditing(-1);
+    }
     applyFilter();
 }
 

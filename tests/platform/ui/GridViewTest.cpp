@@ -55,11 +55,16 @@ TEST_F(GridViewTest, FilterRowKeepsTheRowsBeginningWithTheTypedTextIgnoringTurki
         {Tip, "uç", {1}},     // the shown text of an image combo
         {Grup, "", {0, 1, 2}},
     };
+    auto* header = static_cast<platform::ui::GridHeader*>(view.table()->horizontalHeader());
+    EXPECT_TRUE(header->isShowingInfoText());
+    EXPECT_EQ(header->infoText(), "buraya");
+    header->startEditing(Grup);   // as a click on the info text does
+    EXPECT_FALSE(header->isShowingInfoText());
     for (const auto& c : cases) {
         view.clearFilter();
         QLineEdit* edit = view.findChild<QLineEdit*>(QStringLiteral("filter%1").arg(c.column));
         ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->placeholderText(), "buraya");
+        EXPECT_TRUE(edit->isVisible());
         edit->setText(c.text);
         emit edit->textEdited(c.text);   // as typing does: the filter applies at once
         EXPECT_EQ(view.recordIndexes(), c.rows) << c.text.toStdString();
