@@ -103,8 +103,8 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
             imported.lines.open();
             requireColumns(imported.lines, batchTourLineColumns());
 
-            if (!gridOnPart)
-                reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);   // a new part: empty
+            if (!gridOnPart)   // a new part: nothing to read yet
+                reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
             gridOnPart = true;
             if (last)
                 appendImportedRows(qryImport, *last, CurrentPartNumber);

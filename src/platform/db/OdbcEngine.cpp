@@ -139,9 +139,10 @@ void OdbcEngine::open(const ConnectionSettings& settings)
         throw e;
     }
     h_->connected = true;
-    for (const SQLUSMALLINT info : {SQLUSMALLINT(SQL_CURSOR_COMMIT_BEHAVIOR), SQLUSMALLINT(SQL_CURSOR_ROLLBACK_BEHAVIOR)}) {
+    for (const int info : {SQL_CURSOR_COMMIT_BEHAVIOR, SQL_CURSOR_ROLLBACK_BEHAVIOR}) {
         SQLUSMALLINT behavior = SQL_CB_DELETE;
-        if (!ok(SQLGetInfoA(h_->dbc, info, &behavior, sizeof behavior, nullptr)) || behavior == SQL_CB_DELETE)
+        if (!ok(SQLGetInfoA(h_->dbc, SQLUSMALLINT(info), &behavior, sizeof behavior, nullptr))
+            || behavior == SQL_CB_DELETE)
             h_->commitDropsPrepared = true;
     }
     if (!embeddedDialect_)

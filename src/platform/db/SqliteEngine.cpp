@@ -50,7 +50,8 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
         return;
     }
     default: {
-        bytes = v.metaType().id() == QMetaType::QString ? static_cast<const QString*>(v.constData())->toUtf8() : v.toString().toUtf8();
+        bytes = v.metaType().id() == QMetaType::QString ? static_cast<const QString*>(v.constData())->toUtf8()
+                                                         : v.toString().toUtf8();
         sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
     }
     }
@@ -288,7 +289,8 @@ ExecResult SqliteEngine::execute(const QString& sql, const ParamList& params)
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.
-    const bool wrap = transactionDepth_ == 0 && !program->isSingleStatement() && tsql::statementsOf(*program).size() > 1;
+    const bool wrap =
+        transactionDepth_ == 0 && !program->isSingleStatement() && tsql::statementsOf(*program).size() > 1;
     if (wrap)
         beginTransaction();
     tsql::Rows rows;
