@@ -56,7 +56,9 @@ TEST(ImportTables, LookupsOfTheImportUseTheirIndexes)
         QString table;
         QStringList indexes;   // every plan of the case names each of them
     };
-    const QString part = QStringLiteral("IX_xImport_PartNumber");
+    const QString part = QStringLiteral("IX_xImport_PartTourOperator (PartNumber=?");
+    // A tour group of the save reads only its own rows of the part.
+    const QString group = QStringLiteral("IX_xImport_PartTourOperator (PartNumber=? AND TurAdiSHP=? AND TurOpSHP=?)");
     const Case cases[] = {
         {"code control", import::codeControlBatch(), QStringLiteral("xImport"),
          {part, QStringLiteral("IX_xMatch_Type_FileValue")}},
@@ -64,8 +66,8 @@ TEST(ImportTables, LookupsOfTheImportUseTheirIndexes)
                                          "xi.BolgeSHP is null"),
          QStringLiteral("xImport"), {part}},
         {"save's groups", import::saveSql::masterGroups(), QStringLiteral("xImport"), {part}},
-        {"save's file details", import::saveSql::fileDetails(), QStringLiteral("xImport"), {part}},
-        {"save's batch details", import::saveSql::batchDetails(), QStringLiteral("xImport"), {part}},
+        {"save's file details", import::saveSql::fileDetails(), QStringLiteral("xImport"), {group}},
+        {"save's batch details", import::saveSql::batchDetails(), QStringLiteral("xImport"), {group}},
         {"digest", QStringLiteral("Select ID from xFile f with(nolock) where f.md5 = :md5"), QStringLiteral("xFile"),
          {QStringLiteral("IX_xFile_md5")}},
     };
