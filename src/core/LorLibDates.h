@@ -1,7 +1,9 @@
 #pragma once
 // The SQL date literal: a date between single quotes, its parts without leading zeros in the order of the
 // date-order setting ("mdy": month/day/year), optionally followed by " h:m:s". Values that come from data or
-// a person are bound as parameters instead; the literal is kept for the program's own texts.
+// a person are bound as parameters instead; the literal is kept for the program's own texts. The embedded engine
+// refuses such a literal in a comparison (it stores dates as day numbers): statements that compare dates bind
+// them as date parameters.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
