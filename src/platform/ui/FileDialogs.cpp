@@ -2,6 +2,7 @@
 
 #include "platform/ui/ModalDialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,10 +11,32 @@ namespace platform::ui {
 
 namespace {
 
+// Icons and type names from the file's name alone. The default provider reads a file's first bytes to tell
+// its type; a read of the embedded database's files by anyone but the engine closes a descriptor of the
+// file, and on POSIX systems that drops every lock this process holds on it.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return icon(info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Klasör");
+        return info.suffix().isEmpty() ? QStringLiteral("Dosya") : info.suffix().toUpper() + QStringLiteral(" Dosyası");
+    }
+};
+
 QString dialogHook(const FileDialogOptions& options, QWidget* parent)
 {
     const bool save = options.mode == FileDialogOptions::Mode::Save;
+    NameOnlyIconProvider icons;   // outlives the dialog
     QFileDialog dialog(parent);
+    // The platform's own dialog would sniff the files as well.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setIconProvider(&icons);
     if (!options.title.isEmpty())
         dialog.setWindowTitle(options.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
