@@ -16,8 +16,8 @@ struct ScriptDb {
         s.server = QStringLiteral("(embedded)");
         s.database = QStringLiteral("script");
         s.folder = dir.path();
+        s.schemaFile = QStringLiteral(TEZMAR_FIXTURES "/db/visit_schema.sql");
         connection.setStoredSettings(s);
-        connection.execute(QStringLiteral("CREATE TABLE Visit (Tarih datetime NULL, Adi varchar(10) NULL)"));
     }
     int rows()
     {

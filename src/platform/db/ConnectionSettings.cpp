@@ -6,13 +6,34 @@ namespace db {
 
 bool ConnectionSettings::isEmbedded() const
 {
+    return server.trimmed().compare(embeddedServerName(), Qt::CaseInsensitive) == 0;
+}
+
+QString ConnectionSettings::odbcServer() const
+{
     const QString s = server.trimmed();
-    return s.isEmpty() || s.compare(QLatin1String("(embedded)"), Qt::CaseInsensitive) == 0;
+    if (!s.isEmpty())
+        return s;
+#ifdef Q_OS_WIN
+    return QStringLiteral("(local)");
+#else
+    return QStringLiteral("localhost");
+#endif
 }
 
 QString ConnectionSettings::embeddedFilePath() const
 {
     return QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(database + QStringLiteral(".db"));
+}
+
+bool ConnectionSettings::odbcTextIsUtf8() const
+{
+    return odbcTextEncoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+}
+
+QString ConnectionSettings::odbcClientCharset() const
+{
+    return odbcTextIsUtf8() ? QStringLiteral("UTF-8") : QStringLiteral("CP1254");
 }
 
 QString ConnectionSettings::defaultOdbcDriver() const
@@ -49,9 +70,15 @@ QString ConnectionSettings::odbcConnectionText(bool forDisplay) const
         }
         return parts.join(QLatin1Char(';'));
     }
+    const QString driver = odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver;
     QString s = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;APP=%4;")
-                    .arg(odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver, odbcValue(server),
-                         odbcValue(database), odbcValue(applicationName));
+                    .arg(driver, odbcValue(odbcServer()), odbcValue(database), odbcValue(applicationName));
+    if (driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)) {
+        // FreeTDS takes text for UTF-8 unless told the client character set of the bytes the engine sends.
+        // Left to guess the protocol version, it falls back to Sybase's on a server that does not answer and
+        // then hangs past any login timeout; 7.4 is the highest SQL Server's, which older servers lower.
+        s += QStringLiteral("TDS_Version=7.4;ClientCharset=%1;").arg(odbcClientCharset());
+    }
     if (windowsLogin)
         s += QStringLiteral("Trusted_Connection=Yes;");
     else
@@ -61,7 +88,7 @@ QString ConnectionSettings::odbcConnectionText(bool forDisplay) const
 
 QString ConnectionSettings::describe() const
 {
-    return (isEmbedded() ? QStringLiteral("(embedded)") : server) + QLatin1Char('/') + database;
+    return (isEmbedded() ? embeddedServerName() : odbcServer()) + QLatin1Char('/') + database;
 }
 
 } // namespace db

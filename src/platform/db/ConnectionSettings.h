@@ -3,10 +3,11 @@
 
 namespace db {
 
-// Where and how a connection reaches its database. A server name that is empty or "(embedded)" selects the
-// embedded engine: the file "<database>.db" in `folder`.
+// Where and how a connection reaches its database. The server name "(embedded)" (the default) selects the
+// embedded engine: the file "<database>.db" in `folder`. Any other name, the empty one too, is a SQL Server;
+// the empty name is the default instance on this machine.
 struct ConnectionSettings {
-    QString server;
+    QString server = embeddedServerName();
     QString database;
     bool windowsLogin = false;   // integrated security instead of a SQL Server login
     QString user;
@@ -18,12 +19,24 @@ struct ConnectionSettings {
     bool odbcEmbeddedDialect = false; // the ODBC peer is SQLite: statements are translated (tests)
     QString odbcTextEncoding;         // empty: the Turkish code page 1254; "UTF-8" for the SQLite ODBC driver
 
-    QString folder;           // folder of embedded database files
-    QString schemaFile;       // schema applied to a new embedded file (may be a Qt resource path)
+    int loginTimeoutSeconds = 15;   // how long an ODBC connect waits for the server (0: no limit)
+    // How long a statement may run on the server, or wait for another program's lock on the embedded file.
+    int queryTimeoutSeconds = 60;
 
+    QString folder;           // folder of embedded database files
+    // The schema of a new embedded file (may be a Qt resource path). Only with a schema is a missing file
+    // created; without one a missing file is a connection failure naming it.
+    QString schemaFile;
+
+    static QString embeddedServerName() { return QStringLiteral("(embedded)"); }
     bool isEmbedded() const;
+    // The server as the ODBC driver is given it: the empty name becomes this machine's default instance.
+    QString odbcServer() const;
     QString embeddedFilePath() const;
     QString defaultOdbcDriver() const;
+    bool odbcTextIsUtf8() const;
+    // The character set of the text the ODBC engine sends and reads, as the connection string names it.
+    QString odbcClientCharset() const;
     // The ODBC connection string; `forDisplay` masks the password.
     QString odbcConnectionText(bool forDisplay = false) const;
     // "server/database" as shown in logs and the monitor.

@@ -22,6 +22,7 @@ constexpr int InvalidObject = 208;
 constexpr int InvalidColumn = 207;
 constexpr int ObjectExists = 2714;
 constexpr int SubqueryReturnedSeveralRows = 512;
+constexpr int LockTimeout = 1222;
 } // namespace errors
 
 class DbError : public std::runtime_error {

@@ -118,7 +118,7 @@ void OdbcEngine::open(const ConnectionSettings& settings)
 {
     close();
     embeddedDialect_ = settings.odbcEmbeddedDialect;
-    utf8_ = settings.odbcTextEncoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    utf8_ = settings.odbcTextIsUtf8();
     // The driver's SQLite has neither the collation TR nor the single-row check of scalar sub-selects.
     tsql::TranslateOptions options;
     options.turkishCollation = false;
@@ -128,6 +128,10 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
     SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc);
+    // A server that accepts the connection but never answers must not hold the program forever.
+    SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(SQLULEN(std::max(0, settings.loginTimeoutSeconds))), 0);
+    queryTimeoutSeconds_ = std::max(0, settings.queryTimeoutSeconds);
     const QByteArray connect = settings.odbcConnectionText(false).toUtf8();
     SQLCHAR out[1024];
     SQLSMALLINT outLen = 0;
@@ -230,6 +234,8 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
         }
     } release{st, kept != nullptr};
     auto fail = [&]() { return diagnostic(SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_); };
+    if (queryTimeoutSeconds_ > 0)
+        SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)), 0);
 
     auto decode = [this](const QByteArray& b) { return utf8_ ? QString::fromUtf8(b) : text::decodeCp1254(b); };
 

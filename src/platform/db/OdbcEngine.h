@@ -42,6 +42,7 @@ private:
     std::unique_ptr<tsql::Translator> translator_;
     bool embeddedDialect_ = false;
     bool utf8_ = false;
+    int queryTimeoutSeconds_ = 0;
     int transactionDepth_ = 0;
 };
 

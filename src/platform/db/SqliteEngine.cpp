@@ -8,6 +8,7 @@
 #include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -100,31 +101,62 @@ SqliteEngine::~SqliteEngine()
     close();
 }
 
+namespace {
+
+DbError fileError(const QString& text, const QString& path)
+{
+    return DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"), text.arg(QDir::toNativeSeparators(path)));
+}
+
+// A file of no bytes reads as an empty database to SQLite; it is one only while its journal holds pages.
+bool isEmptyFile(const QString& path)
+{
+    return QFileInfo(path).size() == 0 && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+}
+
+} // namespace
+
 void SqliteEngine::open(const ConnectionSettings& settings)
 {
     close();
     const QString path = settings.embeddedFilePath();
     const bool isNew = !QFileInfo::exists(path);
+    if (isNew && settings.schemaFile.isEmpty())
+        throw fileError(QStringLiteral("Veritabanı dosyası bulunamadı: %1"), path);
+    if (!isNew && isEmptyFile(path))
+        throw fileError(QStringLiteral("Veritabanı dosyası boş: %1"), path);
     // SQLite takes file names in UTF-8 on every platform (QFile::encodeName gives the ANSI code page on
     // Windows, where a folder with Turkish letters would not open).
     const QByteArray nativePath = path.toUtf8();
-    int rc = sqlite3_open_v2(nativePath.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(nativePath.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         close();
         throw DbError(ErrorCategory::Connection, rc, QStringLiteral("08001"),
-                      QStringLiteral("Cannot open the database file %1: %2").arg(path, msg));
+                      QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), msg));
     }
     sqlite3_extended_result_codes(db_, 1);
     // A quoted name that names no column is an error, as on the server, not a text literal (SQLite's
     // compatibility rule for double quotes would turn a mistyped [Name] into the text 'Name').
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db_, 15000);
+    // A statement waits for another program's lock as long as a statement may run on the server.
+    sqlite3_busy_timeout(db_, settings.queryTimeoutSeconds * 1000);
     statements_.setConnection(db_);
     registerSqliteFunctions(db_);
     try {
-        exec("PRAGMA journal_mode=WAL");
+        try {
+            exec("PRAGMA journal_mode=WAL");
+        } catch (const DbError& e) {
+            // The first read of the file: a file of another kind or a damaged one is reported as the file's fault.
+            const int primary = e.nativeError() & 0xff;
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+                throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"),
+                              QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı değil: %1 (%2)")
+                                  .arg(QDir::toNativeSeparators(path), e.message()));
+            throw;
+        }
         // Under WAL, NORMAL syncs at checkpoints only: a crash of the program loses no commit, a power cut may
         // lose the last ones but never damages the file. FULL would sync every commit, one per statement.
         exec("PRAGMA synchronous=NORMAL");

@@ -1,9 +1,17 @@
 #include "platform/db/SqliteErrors.h"
 
+#include <sqlite3.h>
+
 namespace db {
 
 DbError sqliteError(int sqliteCode, const QString& message)
 {
+    // Another program held its lock on the file past the busy timeout.
+    const int primary = sqliteCode & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return DbError(ErrorCategory::Statement, errors::LockTimeout, QStringLiteral("HYT00"),
+                       QStringLiteral("Veritabanı başka bir program tarafından kilitli tutuluyor ve bekleme süresi "
+                                      "içinde serbest kalmadı. Lütfen biraz sonra yeniden deneyin."));
     struct Rule { const char* fragment; int number; const char* sqlState; };
     // The check constraints the translator puts on sized text columns are named "len$<n>$<column>".
     static const Rule rules[] = {

@@ -11,7 +11,8 @@ using namespace dbtest;
 
 namespace {
 
-db::ConnectionSettings embedded(const testsupport::TempDir& dir, const QString& schema = {})
+db::ConnectionSettings embedded(const testsupport::TempDir& dir,
+                                const QString& schema = QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql"))
 {
     db::ConnectionSettings s;
     s.server = QStringLiteral("(embedded)");
