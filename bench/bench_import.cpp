@@ -24,6 +24,7 @@
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/ProgramDatabases.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -133,6 +134,7 @@ double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
 {
     QuietRun quiet;
     platform::ui::ScriptedMessageService messages;
+    testsupport::createProgramDatabases(dir);   // the program creates neither database named on the command line
     core::TmDM dm(batchArguments(), dir);
     import::TfrmTezmar form(dm, batchArguments());
     if (!form.CommandLineMode)

@@ -2,6 +2,7 @@
 
 #include "core/LogFile.h"
 #include "core/ProgramFormats.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/UserActionGuard.h"
@@ -21,12 +22,15 @@ const QString kStartStop = QStringLiteral("Start&Stop");
 const QString kLoginUser = QStringLiteral("TAVLON");
 const QString kLoginPasswordKey = QStringLiteral("LoginPassword");
 const QString kApplicationName = QStringLiteral("TAVLON");
+const QString kLoginTimeoutKey = QStringLiteral("LoginTimeout");
+const QString kQueryTimeoutKey = QStringLiteral("QueryTimeout");
 
+// The stored settings of both connections are the embedded engine in the program's folder. Only a file with
+// a schema is created when missing: the shop database, on the program's first start.
 db::ConnectionSettings storedSettings(const QString& folder, const QString& database, const QString& schemaFile)
 {
-    // The stored settings of both connections are the embedded engine in the program's folder.
     db::ConnectionSettings s;
-    s.server = QStringLiteral("(embedded)");
+    s.server = db::ConnectionSettings::embeddedServerName();
     s.database = database;
     s.folder = folder;
     s.schemaFile = schemaFile;
@@ -44,9 +48,14 @@ TmDM::TmDM(const QStringList& arguments, const QString& appPath)
     AppPath = appPath.endsWith(QLatin1Char('/')) ? appPath : appPath + QLatin1Char('/');
     ini_ = std::make_unique<platform::settings::IniFile>(iniPath());
 
-    MSConnection.setStoredSettings(storedSettings(AppPath, defaultShopDatabase(), schema::shopSchemaResource()));
-    TavlonDB.setStoredSettings(storedSettings(AppPath, defaultBackOfficeDatabase(), schema::backOfficeSchemaResource()));
+    db::ConnectionSettings shop = storedSettings(AppPath, defaultShopDatabase(), schema::shopSchemaResource());
+    db::ConnectionSettings backOffice = storedSettings(AppPath, defaultBackOfficeDatabase(), QString());
+    readTimeouts(shop);
+    readTimeouts(backOffice);
+    MSConnection.setStoredSettings(shop);
+    TavlonDB.setStoredSettings(backOffice);
     for (db::Connection* c : {&MSConnection, &TavlonDB}) {
+        c->setBeforeConnect([this](db::Connection& connection) { checkLogin(connection.settings()); });
         c->setAfterConnect([this](db::Connection&) { SD_DatabaseAfterConnect(); });
         // Only the -sql log takes the monitor's texts: without it they are not built at all.
         if (!SqlLog)
@@ -111,6 +120,23 @@ void TmDM::writeStamp(const QString& key)
     ini_->writeString(kStartStop, key, ProgramFormats::dateTimeStamp(QDateTime::currentDateTime()));
 }
 
+void TmDM::readTimeouts(db::ConnectionSettings& s) const
+{
+    s.loginTimeoutSeconds = ini_->readInteger(kDbSettings, kLoginTimeoutKey, s.loginTimeoutSeconds);
+    s.queryTimeoutSeconds = ini_->readInteger(kDbSettings, kQueryTimeoutKey, s.queryTimeoutSeconds);
+}
+
+void TmDM::checkLogin(const db::ConnectionSettings& s) const
+{
+    // Without the setting the login would be tried with an empty password and refused with the server's
+    // unhelpful text.
+    if (!s.isEmbedded() && !s.windowsLogin && !ini_->valueExists(kDbSettings, kLoginPasswordKey))
+        throw db::DbError(db::ErrorCategory::Connection, 0, QStringLiteral("28000"),
+                          QStringLiteral("SQL Server girişi için parola ayarı yok: %1 dosyasının [%2] bölümüne %3 "
+                                         "anahtarını yazın.")
+                              .arg(QDir::toNativeSeparators(iniPath()), kDbSettings, kLoginPasswordKey));
+}
+
 void TmDM::setUpLogin(db::ConnectionSettings& s) const
 {
     if (SecurtyType != 0) {
@@ -128,12 +154,20 @@ db::ConnectionSettings TmDM::serverSettings(const db::ConnectionSettings& stored
                                             const QString& database) const
 {
     db::ConnectionSettings s = stored;
-    s.server = server;
-    // An empty database name keeps the connection's stored default.
-    if (!database.isEmpty())
+    // An empty server name is the SQL Server of this machine, unless the settings file holds no database
+    // settings at all (a new machine, where the program runs on its embedded databases).
+    s.server = server.trimmed().isEmpty() && !ini_->sectionExists(kDbSettings)
+                   ? db::ConnectionSettings::embeddedServerName()
+                   : server;
+    // An empty database name keeps the connection's stored default. A database named here is never created:
+    // a misspelt name is a connection failure naming the file, not a new empty database.
+    if (!database.isEmpty()) {
         s.database = database;
+        s.schemaFile.clear();
+    }
     s.applicationName = kApplicationName;
     s.odbcDriver = ini_->readString(kDbSettings, QStringLiteral("OdbcDriver"));
+    readTimeouts(s);
     setUpLogin(s);
     return s;
 }

@@ -62,6 +62,10 @@ private:
     void SD_DatabaseAfterConnect();
     void MSSQLMonitor1SQL(const QString& text);
     void setUpLogin(db::ConnectionSettings& s) const;
+    // [DB Settings] LoginTimeout and QueryTimeout (seconds) over the settings' defaults.
+    void readTimeouts(db::ConnectionSettings& s) const;
+    // Before each opening: a SQL Server login needs its password setting.
+    void checkLogin(const db::ConnectionSettings& s) const;
     void SetSecondConnection();
     void OpenSecondConnection();
     db::ConnectionSettings serverSettings(const db::ConnectionSettings& stored, const QString& server,

@@ -10,6 +10,7 @@
 #include "import/ReportImport.h"
 #include "import/ReportImportFile.h"
 #include "import/TfrmMatch.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/FileDialogs.h"
@@ -339,11 +340,30 @@ void TfrmTezmar::FormCreate()
     showVersion();
     ReadCommandLine();
     ApplyModeVisibility();
-    EnsureImportTables(dm_.qryTemp);
     // The tour type is chosen per row only in batch mode.
     ImpGRD->setColumnHidden(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), !CommandLineMode);
+    // The shop database is tried once: when it cannot be reached, its failure is shown by the standard handler
+    // and neither the schema statements nor the tour types try again one by one (each would wait for the
+    // server anew). The form is still shown.
+    if (!platform::ui::runUserAction([this] { reachShopDatabase(); }))
+        return;
+    EnsureImportTables(dm_.qryTemp);
     // A failure to read the tour types is shown by the standard handler; the form is still shown.
     platform::ui::runUserAction([this] { loadTourTypes(); });
+}
+
+void TfrmTezmar::reachShopDatabase()
+{
+    if (shopConnectionFailure_)
+        std::rethrow_exception(std::exchange(shopConnectionFailure_, nullptr));
+    try {
+        dm_.MSConnection.open();
+    } catch (...) {
+        // A failure after the connection opened (the company parameters) is the first schema statement's,
+        // which ignores it.
+        if (!dm_.MSConnection.isOpen())
+            throw;
+    }
 }
 
 void TfrmTezmar::ReadCommandLine()
@@ -368,6 +388,14 @@ void TfrmTezmar::ReadCommandLine()
                        + platform::ui::exceptionText(std::current_exception()));
         CommandLineMode = false;
         SectionId.clear();
+        // A shop database that could not be reached is not tried a second time at start.
+        try {
+            throw;
+        } catch (const db::DbError&) {
+            if (!dm_.MSConnection.isOpen())
+                shopConnectionFailure_ = std::current_exception();
+        } catch (...) {
+        }
     }
 }
 

@@ -100,11 +100,13 @@ private:
     void FormCreate();
     void ReadCommandLine();
     void ApplyModeVisibility();
+    void reachShopDatabase();
     void loadTourTypes();
     void MenuClick(int tag);
 
     core::TmDM& dm_;
     CommandLine commandLine_;
+    std::exception_ptr shopConnectionFailure_;   // the batch start's failure to reach the shop database
     std::unique_ptr<db::Query> qryMusTipi_;
     std::unique_ptr<db::Query> qryGen_;
     std::unique_ptr<db::QueryDataSet> qryImport_;

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/ProgramDatabases.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ TEST(MainDM, ConnectWithParamsRejectsANonIntegerSecurityTypeBeforeTouchingConnec
 TEST(MainDM, ConnectWithParamsOpensBothAndReadsTheCompanyParameters)
 {
     testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());
     TmDM dm({}, dir.path());
     // Prepare the shop database with its parameter row first.
     dm.MSConnection.execute(QStringLiteral("insert into ShopParam (BaseCurr, KurTipi, BankNo) values ('EUR', 2, 77)"));
@@ -225,6 +227,7 @@ TEST(MainDM, SqlSwitchLogsStatementsWithTheirValuesButNeverThePassword)
 TEST(MainDM, OpeningTheBackOfficeFirstOpensTheShopForTheCompanyParameters)
 {
     testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());
     TmDM dm({}, dir.path());
     dm.MSConnection.execute(QStringLiteral("insert into ShopParam (BaseCurr, KurTipi, BankNo) values ('USD', 3, 12)"));
     dm.MSConnection.close();

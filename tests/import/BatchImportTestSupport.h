@@ -5,6 +5,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/ProgramDatabases.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -48,6 +49,7 @@ protected:
     void startForm(const QString& sectionId = QStringLiteral("1001"), const std::function<void()>& beforeForm = {})
     {
         const QStringList args = batchArguments(sectionId);
+        testsupport::createProgramDatabases(dir.path());
         dm = std::make_unique<core::TmDM>(args, dir.path());
         if (beforeForm)
             beforeForm();

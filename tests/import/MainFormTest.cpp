@@ -5,6 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/ProgramDatabases.h"
+#include "support/SilentServer.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -41,6 +43,7 @@ class MainFormMode : public ::testing::TestWithParam<Mode> {};
 TEST_P(MainFormMode, DecidesTheModeAndTheVisibleControls)
 {
     testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());
     platform::ui::ScriptedMessageService messages;
     core::TmDM dm(GetParam().args, dir.path());
     TfrmTezmar form(dm, GetParam().args);
@@ -65,6 +68,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Mode{"BatchArguments", batchArguments(), true},
                       Mode{"BadSecurityType", batchArguments(QStringLiteral("x")), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shop server that accepts the connection and never answers: the start tries it once, whatever the mode,
+// shows the failure once and still shows the form.
+TEST(MainForm, UnansweringServerIsTriedOnceAtStart)
+{
+    struct Case {
+        const char* name;
+        bool batch;
+    };
+    for (const Case& c : {Case{"file mode", false}, Case{"batch mode", true}}) {
+        testsupport::SilentServer server(5);
+        const QString address = QStringLiteral("127.0.0.1,%1").arg(server.port());
+        testsupport::TempDir dir;
+        QFile ini(dir.file(QStringLiteral("Shop.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[DB Settings]\r\nServerType=1\r\nServerName=%1\r\nDataBaseName=ZEVA_SHOP\r\n"
+                                 "SecurtyType=1\r\nLoginPassword=x\r\nLoginTimeout=1\r\n")
+                      .arg(address)
+                      .toUtf8());
+        ini.close();
+        QStringList args;
+        if (c.batch) {
+            args = batchArguments(QStringLiteral("1"));
+            args[3] = address;
+            args[8] = address;
+        }
+        platform::ui::ScriptedMessageService messages;
+        core::TmDM dm(args, dir.path());
+        TfrmTezmar form(dm, args);
+        EXPECT_FALSE(form.CommandLineMode) << c.name;
+        EXPECT_EQ(server.accepted(), 1) << c.name;
+        ASSERT_EQ(messages.shown().size(), 1u) << c.name << ": " << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError) << c.name;
+    }
+}
 
 // A batch start whose connection fails goes on in file mode without a message, and the log says why.
 TEST(MainForm, FailedBatchStartIsLogged)

@@ -3,6 +3,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/ModalDialog.h"
 #include "ReportImportTestSupport.h"
+#include "support/ProgramDatabases.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -89,6 +90,7 @@ TEST(ReportImportFileDialog, ButtonRunsNoFileImportInBatchMode)
                               QStringLiteral("(embedded)"), QStringLiteral("TAVLON"), QStringLiteral("0"),
                               QString(), QString(), QStringLiteral("(embedded)"), QStringLiteral("ZEVA_SHOP"),
                               QStringLiteral("1001")};
+    testsupport::createProgramDatabases(dir.path());
     core::TmDM dm(args, dir.path());
     import::TfrmTezmar form(dm, args);
     ASSERT_TRUE(form.CommandLineMode);

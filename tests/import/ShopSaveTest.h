@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/ProgramDatabases.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ protected:
                                     QString(), QString(), QStringLiteral("(embedded)"), QStringLiteral("ZEVA_SHOP"),
                                     kSectionId}
                       : QStringList{};
+        testsupport::createProgramDatabases(dir.path());
         dm = std::make_unique<core::TmDM>(args_, dir.path() + QLatin1Char('/'));
         dm->MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
         form = std::make_unique<import::TfrmTezmar>(*dm, args_);

@@ -7,6 +7,7 @@
 //   group B (KAP, 16/06/2026, ALN, SUN, YAB): visit 1 (M03) with sale 1 and commission row 1.
 // A fake host and error list stand in for the tour reservation form and the calculation error list.
 #include "core/MainDM.h"
+#include "support/ProgramDatabases.h"
 #include "support/TempDir.h"
 #include "tour/HesapHataListesi.h"
 #include "tour/TurRezHost.h"
@@ -108,7 +109,10 @@ inline bool seedTourDatabase(const testsupport::TempDir& dir)
         return true;
     }();
     const QString name = core::TmDM::defaultShopDatabase() + QStringLiteral(".db");
-    return made && QFile::copy(templateDir.file(name), dir.file(name));
+    if (!made || !QFile::copy(templateDir.file(name), dir.file(name)))
+        return false;
+    testsupport::createProgramDatabases(dir.path());   // the back office's
+    return true;
 }
 
 class TourDb : public ::testing::Test {
