@@ -1,0 +1,180 @@
+// The desktop's hand-off: the arguments xdg-email gets, and what reaches a stand-in program run in its
+// place (values that a shell would interpret arrive as they were, attachments survive their originals).
+#include "platform/mail/XdgEmailHandOff.h"
+
+#include "support/TempDir.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::mail::MailHandOffError;
+using platform::mail::MailMessage;
+using platform::mail::XdgEmailHandOff;
+using platform::mail::xdgEmailArguments;
+
+QStringList args(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* item : items)
+        out << QString::fromUtf8(item);
+    return out;
+}
+
+TEST(XdgEmailArguments, EachPartOfTheMessageBecomesItsOwnArguments)
+{
+    struct Case {
+        const char* what;
+        MailMessage message;
+        QStringList attachments;
+        QStringList expected;
+    };
+    MailMessage full;
+    full.to = args({"a@b.com", "c@d.com"});
+    full.cc = args({"cc1@x.com", "cc2@x.com"});
+    full.bcc = args({"gizli@x.com"});
+    full.subject = QStringLiteral("Hata Listesi");
+    full.body = QStringLiteral("Ekte rapor var.\nİyi çalışmalar");
+    MailMessage bare;
+    bare.to = args({"a@b.com"});
+    MailMessage html = bare;
+    html.body = QStringLiteral("<html><b>x</b></html>");
+    html.htmlBody = true;
+    const Case cases[] = {
+        {"everything, addresses last",
+         full,
+         args({"/tmp/r.pdf", "/tmp/ek.txt"}),
+         args({"--utf8", "--cc", "cc1@x.com", "--cc", "cc2@x.com", "--bcc", "gizli@x.com", "--subject", "Hata Listesi",
+               "--body", "Ekte rapor var.\nİyi çalışmalar", "--attach", "/tmp/r.pdf", "--attach", "/tmp/ek.txt",
+               "a@b.com", "c@d.com"})},
+        {"empty subject and body are left out", bare, {}, args({"--utf8", "a@b.com"})},
+        {"an HTML body is never a --body", html, args({"/s/Mesaj.htm"}),
+         args({"--utf8", "--attach", "/s/Mesaj.htm", "a@b.com"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xdgEmailArguments(c.message, c.attachments), c.expected) << c.what;
+}
+
+class XdgEmailStandIn : public ::testing::Test {
+protected:
+    XdgEmailStandIn()
+    {
+        // Writes its arguments, each ended by a NUL byte, to args.out beside itself.
+        QFile script(program());
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/bash\n"
+                     "out=\"$(dirname \"$0\")/args.out\"\n"
+                     "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString program() const { return dir.file(QStringLiteral("xdg-email-standin")); }
+
+    // The arguments the stand-in received (it runs detached: waits for its file).
+    QStringList receivedArguments() const
+    {
+        const QString path = dir.file(QStringLiteral("args.out"));
+        QDeadlineTimer deadline(10000);
+        while (!QFileInfo::exists(path) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList out;
+        for (const QByteArray& part : file.readAll().split('\0'))
+            out << QString::fromUtf8(part);
+        out.removeLast(); // after the last NUL
+        return out;
+    }
+
+    static QString valueAfter(const QStringList& arguments, const QString& option, int nth = 0)
+    {
+        for (int i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments[i] == option && nth-- == 0)
+                return arguments[i + 1];
+        }
+        return {};
+    }
+
+    testsupport::TempDir dir;
+    testsupport::TempDir spool;
+};
+
+TEST_F(XdgEmailStandIn, ValuesReachTheProgramUnchangedAndAttachmentsOutliveTheirOriginals)
+{
+    const QString report = dir.file(QStringLiteral("RPT_1.PDF"));
+    {
+        QFile f(report);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.4 rapor");
+    }
+    MailMessage m;
+    m.to = args({"a@b.com"});
+    m.subject = QStringLiteral("$(touch %1) `id` \"'; rm -rf x").arg(dir.file(QStringLiteral("pwned")));
+    m.body = QStringLiteral("satır 1\nsatır 2 & <x> | ;");
+    m.attachments << report;
+
+    XdgEmailHandOff(program(), spool.path()).handOff(m);
+    QFile::remove(report); // as the previewer does right after the hand-off
+
+    const QStringList received = receivedArguments();
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(valueAfter(received, QStringLiteral("--subject")), m.subject);
+    EXPECT_EQ(valueAfter(received, QStringLiteral("--body")), m.body);
+    EXPECT_EQ(received.last(), QStringLiteral("a@b.com"));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("pwned"))));
+
+    const QString attached = valueAfter(received, QStringLiteral("--attach"));
+    EXPECT_EQ(QFileInfo(attached).fileName(), QStringLiteral("RPT_1.PDF"));
+    EXPECT_TRUE(attached.startsWith(spool.path()));
+    QFile copy(attached);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 rapor"));
+}
+
+TEST_F(XdgEmailStandIn, AnHtmlBodyGoesAsAGeneratedFileAndSameNamedAttachmentsKeepTheirNames)
+{
+    testsupport::TempDir other;
+    for (const QString& folder : {dir.path(), other.path()}) {
+        QFile f(folder + QStringLiteral("/ek.txt"));
+        f.open(QIODevice::WriteOnly);
+        f.write(folder.toUtf8());
+    }
+    MailMessage m;
+    m.to = args({"a@b.com"});
+    m.body = QStringLiteral("<html><body>Şirket</body></html>");
+    m.htmlBody = true;
+    m.attachments << dir.file(QStringLiteral("ek.txt")) << other.file(QStringLiteral("ek.txt"));
+
+    XdgEmailHandOff(program(), spool.path()).handOff(m);
+
+    const QStringList received = receivedArguments();
+    EXPECT_FALSE(received.contains(QStringLiteral("--body")));
+    QFile html(valueAfter(received, QStringLiteral("--attach"), 0));
+    EXPECT_EQ(QFileInfo(html).fileName(), QStringLiteral("Mesaj.htm"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(html.readAll()), m.body);
+    for (int i = 1; i <= 2; ++i) {
+        QFile copy(valueAfter(received, QStringLiteral("--attach"), i));
+        EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("ek.txt"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), (i == 1 ? dir.path() : other.path()).toUtf8());
+    }
+}
+
+TEST_F(XdgEmailStandIn, AMissingProgramOrAttachmentFails)
+{
+    MailMessage m;
+    m.to = args({"a@b.com"});
+    EXPECT_THROW(XdgEmailHandOff(dir.file(QStringLiteral("yok")), spool.path()).handOff(m), MailHandOffError);
+    m.attachments << dir.file(QStringLiteral("yok.pdf"));
+    EXPECT_THROW(XdgEmailHandOff(program(), spool.path()).handOff(m), MailHandOffError);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("args.out"))));
+}
+
+} // namespace
