@@ -3,7 +3,7 @@
 // caption, width, visible, read-only), the rows of the dataset (a row being inserted included). The
 // view's current row follows the dataset's and moving in the view moves the dataset; an edit in a cell
 // puts the dataset in edit state and sets the field, and leaving the row posts it, as a data-aware grid
-// does.
+// does. (DataLineEdit binds one field of the active row to a line edit in the same way.)
 #include "platform/db/dataset/DataSet.h"
 
 #include <QAbstractTableModel>
