@@ -644,7 +644,7 @@ CREATE TABLE UserYetkiBolgeGrp (
 )
 GO
 
--- Phone book; the name is the key.
+-- Phone book; the name is the key. The program adds EMail itself to an older table that lacks it.
 CREATE TABLE Phone (
     Adi varchar(25) NOT NULL,
     Yetkili varchar(25) NULL,
@@ -652,6 +652,7 @@ CREATE TABLE Phone (
     Fax varchar(15) NULL,
     Sehir varchar(15) NULL,
     Ulke varchar(15) NULL,
+    EMail varchar(50) NULL,
     CONSTRAINT PK_Phone PRIMARY KEY CLUSTERED (Adi)
 )
 GO
