@@ -61,7 +61,7 @@ void TmyPrintPreview::WordSpeedButtonClick() { exportPreviewedReport(ppViewer1->
 
 void TmyPrintPreview::PdfSpeedButtonClick() { exportPreviewedReport(ppViewer1->report(), previewerPdfExport(), this); }
 
-void TmyPrintPreview::MailSpeedButtonClick() { sendPreviewedReportByMail(ppViewer1->report()); }
+void TmyPrintPreview::MailSpeedButtonClick() { sendPreviewedReportByMail(ppViewer1->report(), this); }
 
 void TmyPrintPreview::spbPreviewPrintClick()
 {

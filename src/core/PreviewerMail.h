@@ -1,14 +1,19 @@
 #pragma once
-// The previewer's e-mail action. Sending a report by e-mail needs the mail
-// form, which this version does not have yet: the action tells the user so.
-#include <QString>
-
+// The previewer's e-mail action: the mail form collects the addresses and the attachment's type and name;
+// the report is then written into that file beside the executable, handed to the mail program with the
+// message, and the file deleted again, also when something fails.
 #include "platform/report/LaidOutReport.h"
+
+class QWidget;
 
 namespace core {
 
-QString previewerMailUnavailableText(); // "E-posta gönderimi bu sürümde kullanılamıyor."
+class TMailAdrForm;
 
-void sendPreviewedReportByMail(const report::LaidOutReport& report);
+// Writes the report into the file the accepted mail form names: RTF or PDF by its attachment type, or HTML
+// when the report is to be the message's content. Gives the path written.
+QString writeMailAttachment(const report::LaidOutReport& report, const TMailAdrForm& form);
+
+void sendPreviewedReportByMail(const report::LaidOutReport& report, QWidget* parent);
 
 } // namespace core

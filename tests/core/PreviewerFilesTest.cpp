@@ -141,13 +141,3 @@ TEST(PreviewerShow, TheScreenDeviceOpensThePreviewWindowModallyAndFreesIt)
     EXPECT_EQ(opened.reports[0], laid);
     EXPECT_TRUE(opened.windows[0].isNull());
 }
-
-TEST_F(PreviewerFiles, MailActionSaysThatSendingIsNotAvailable)
-{
-    click("MailSpeedButton");
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("E-posta gönderimi bu sürümde kullanılamıyor."));
-    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgInformation);
-    EXPECT_TRUE(files.requests.empty());
-    EXPECT_TRUE(form.isVisible());
-}

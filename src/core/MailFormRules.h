@@ -1,0 +1,46 @@
+#pragma once
+// The mail form's rules that need no widget: the checks of an accepted "&Gönder", the lower-casing of
+// addresses, the attachment name's characters, the "_UseFormat2_" marker and the HTML body.
+#include <QString>
+
+namespace core {
+
+enum class MailField { None, To, Cc, Bcc, FileName };
+
+struct MailFormInput {
+    QString to;
+    QString cc;
+    QString bcc;
+    QString fileName; // the attachment's name without extension
+    bool showCc = true;
+    bool showBcc = true;
+};
+
+struct MailCheck {
+    MailField field = MailField::None; // None: the input passes
+    QString message;
+};
+
+// The checks in the form's order: the address (non-empty, with "@" and "." anywhere), a Cc and a Bcc that
+// are given (the same rule), the attachment's name (given, and a plain file name: no folder separator, no
+// character a file name cannot hold, no "..").
+MailCheck checkMailForm(const MailFormInput& input);
+
+// An address as the lower-case address edits keep it: lower case by the general rule, never Turkish ("I"
+// gives "i", "İ" gives "i").
+QString mailAddressText(const QString& typed);
+
+// A character typed into the attachment's name that is dropped: " * / : < > ? \ |
+bool isRefusedFileNameChar(QChar c);
+
+// The marker the two "Format 2" attachment types append to the attachment's name.
+QString format2Marker();
+// The text without its first marker.
+QString withoutFormat2Marker(QString text);
+
+// The body of a report sent as the message's content: the message, then the report's HTML in which the
+// first "<IMG" tag is put into a comment followed by the company's short name in bold (HTML-escaped). An
+// HTML text without "<IMG" follows the message unchanged.
+QString htmlMailBody(const QString& message, const QString& html, const QString& companyShortName);
+
+} // namespace core

@@ -1,0 +1,73 @@
+// The mail form's sending: one message handed to the desktop's mail program.
+#include "core/MailForm.h"
+
+#include "core/LogFile.h"
+#include "core/MailFormRules.h"
+#include "core/MainDM.h"
+#include "platform/db/Query.h"
+#include "platform/mail/MailHandOff.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+
+namespace core {
+
+namespace {
+
+// The company's short name, for the HTML body; empty when it cannot be read.
+QString companyShortName()
+{
+    if (!mDM)
+        return {};
+    db::Query sysparam(&mDM->MSConnection);
+    sysparam.setSql(QStringLiteral("Select SrkKisa from sysparam"));
+    sysparam.open();
+    const QString name = sysparam.eof() ? QString() : sysparam.asString(QStringLiteral("SrkKisa"));
+    sysparam.close();
+    return name;
+}
+
+QString readHtml(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::mail::MailHandOffError("Rapor dosyası okunamadı: " + path.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void TMailAdrForm::SendReportMail(const QString& to, const QString& subject, const QString& body,
+                                  const QString& attachmentFile, bool quiet)
+{
+    Quiet = quiet;
+    const QString attachment = withoutFormat2Marker(attachmentFile);
+    try {
+        platform::mail::MailMessage message;
+        message.to << to;
+        if (!CcAddress.isEmpty())
+            message.cc << CcAddress;
+        if (!BccAddress.isEmpty())
+            message.bcc << BccAddress;
+        message.subject = subject;
+        if (HtmlBodyChk->isChecked()) {
+            // The report is the message's content, not an attachment.
+            QString html = readHtml(attachment);
+            message.body = htmlMailBody(body, html, html.contains(QStringLiteral("<IMG")) ? companyShortName() : QString());
+            message.htmlBody = true;
+        } else {
+            message.body = body;
+            if (!attachment.isEmpty())
+                message.attachments << attachment;
+        }
+        message.attachments << furtherFiles();
+        platform::mail::mailHandOff().handOff(message);
+    } catch (const std::exception& error) {
+        WriteLog(QStringLiteral("Mail: ") + QString::fromUtf8(error.what()));
+        platform::ui::ShowMsg(QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin."), platform::ui::MsgError);
+    }
+}
+
+} // namespace core

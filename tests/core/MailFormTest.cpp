@@ -1,0 +1,261 @@
+// The mail form: the checks of "&Gönder" (a table of cases), what an accepted press stores and hands on,
+// the lower-case address edits and the phone book lookup, the attachment name's keys, the HTML body, and
+// what SendReportMail hands to the mail program.
+#include "PhoneBookTestFixture.h"
+
+#include "core/MailForm.h"
+#include "core/MailFormRules.h"
+#include "core/PhoneDM.h"
+#include "core/PhoneForm.h"
+#include "platform/mail/RecordingMailHandOff.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/TurkishKeys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace {
+
+using core::MailField;
+using core::TMailAdrForm;
+using phonetest::PhoneBookDb;
+using phonetest::typeInto;
+using platform::ui::ScriptedMessageService;
+
+const QString kToMessage = QStringLiteral("Gönderilecek e-mail adresi geçersiz veya belirtilmemiş. Kontrol ediniz.");
+const QString kCopyMessage = QStringLiteral("Bilgi e-mail adresi geçersiz. Kontrol ediniz.");
+const QString kNoFile = QStringLiteral("Ek dosya adı belirtilmemiş. Kontrol ediniz.");
+const QString kBadFile = QStringLiteral("Ek dosya adı geçersiz. Kontrol ediniz.");
+
+struct CheckCase {
+    const char* what;
+    const char* to;
+    const char* cc;
+    const char* bcc;
+    const char* fileName;
+    MailField field;
+    const QString* message;
+};
+
+const CheckCase kChecks[] = {
+    {"everything given", "ali@firma.com", "veli@firma.com", "gizli@firma.com", "RPT_1", MailField::None, nullptr},
+    {"no address", "", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"@ without a dot", "ali@firma", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a dot without @", "ali.firma.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"@ and dot anywhere", "a.b@c", "", "", "RPT_1", MailField::None, nullptr},
+    {"empty copies pass", "a@b.c", "", "", "RPT_1", MailField::None, nullptr},
+    {"Cc without @", "a@b.c", "veli.firma.com", "", "RPT_1", MailField::Cc, &kCopyMessage},
+    {"Bcc without dot", "a@b.c", "", "gizli@firma", "RPT_1", MailField::Bcc, &kCopyMessage},
+    {"Cc before Bcc", "a@b.c", "x", "y", "RPT_1", MailField::Cc, &kCopyMessage},
+    {"no file name", "a@b.c", "", "", "", MailField::FileName, &kNoFile},
+    {"a folder in the name", "a@b.c", "", "", "../rapor", MailField::FileName, &kBadFile},
+    {"a separator", "a@b.c", "", "", "alt/rapor", MailField::FileName, &kBadFile},
+    {"a back slash", "a@b.c", "", "", "alt\\rapor", MailField::FileName, &kBadFile},
+    {"a reserved character", "a@b.c", "", "", "rapor:1", MailField::FileName, &kBadFile},
+    {"two dots", "a@b.c", "", "", "rapor..eski", MailField::FileName, &kBadFile},
+    {"the Format 2 marker", "a@b.c", "", "", "RPT_1_UseFormat2_", MailField::None, nullptr},
+};
+
+TEST(MailFormChecks, TheChecksOfSendInTheirOrder)
+{
+    for (const CheckCase& c : kChecks) {
+        const core::MailCheck check = core::checkMailForm({QString::fromUtf8(c.to), QString::fromUtf8(c.cc),
+                                                           QString::fromUtf8(c.bcc), QString::fromUtf8(c.fileName)});
+        EXPECT_EQ(check.field, c.field) << c.what;
+        EXPECT_EQ(check.message, c.message ? *c.message : QString()) << c.what;
+    }
+    // Copies that are not shown are not checked.
+    EXPECT_EQ(core::checkMailForm({QStringLiteral("a@b.c"), QStringLiteral("x"), QStringLiteral("y"),
+                                   QStringLiteral("R"), false, false})
+                  .field,
+              MailField::None);
+}
+
+TEST(MailFormRules, AddressesAreLowerCasedWithoutTurkishRules)
+{
+    EXPECT_EQ(core::mailAddressText(QStringLiteral("KEMAL@ISTHALI.COM.TR")), QStringLiteral("kemal@isthali.com.tr"));
+    EXPECT_EQ(core::mailAddressText(QStringLiteral("İLKER@FİRMA.COM")), QStringLiteral("ilker@firma.com"));
+}
+
+TEST(MailFormRules, TheFirstImageTagIsCommentedOutAndFollowedByTheCompanyName)
+{
+    struct Case {
+        const char* what;
+        const char* html;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two tags: only the first", "<p>a</p><IMG src=\"logo.png\"><IMG src=\"b.png\">",
+         "Mesaj<p>a</p><!--<IMG src=\"logo.png\">--><b>A&amp;B &lt;Ltd&gt;</b><IMG src=\"b.png\">"},
+        {"no image", "<p>rapor</p>", "Mesaj<p>rapor</p>"},
+        {"lower-case tags are not images here", "<img src=\"x\">", "Mesaj<img src=\"x\">"},
+        {"a tag that never closes", "<p>x</p><IMG src=", "Mesaj<p>x</p><!--<IMG src=--><b>A&amp;B &lt;Ltd&gt;</b>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::htmlMailBody(QStringLiteral("Mesaj"), QString::fromUtf8(c.html), QStringLiteral("A&B <Ltd>")),
+                  QString::fromUtf8(c.expected))
+            << c.what;
+}
+
+class MailFormDb : public PhoneBookDb {
+protected:
+    std::unique_ptr<TMailAdrForm> newForm() { return std::unique_ptr<TMailAdrForm>(core::TSForm::create<TMailAdrForm>()); }
+};
+
+TEST_F(MailFormDb, CreationTakesTheStoredChoicesAndNamesTheAttachmentByTheTime)
+{
+    ini().writeInteger(QStringLiteral("EMail"), QStringLiteral("FileType"), 1);
+    ini().writeInteger(QStringLiteral("EMail"), QStringLiteral("LangSet"), 1);
+    auto form = newForm();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Mail Gönderisi"));
+    EXPECT_EQ(form->AtacTipi->currentIndex(), 1);
+    EXPECT_EQ(form->AtacTypeLbl->text(), QStringLiteral(".PDF"));
+    EXPECT_EQ(form->langSetIndex(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^RPT_\\d{6}_\\d{6}$")).match(form->AtacFileName->text()).hasMatch())
+        << form->AtacFileName->text().toStdString();
+    EXPECT_FALSE(form->LV01->isVisibleTo(form.get()));
+
+    form->HtmlBodyChk->setChecked(true);
+    EXPECT_EQ(form->AtacTypeLbl->text(), QStringLiteral(".HTM"));
+    EXPECT_FALSE(form->AtacTipi->isEnabled());
+    form->HtmlBodyChk->setChecked(false);
+    EXPECT_EQ(form->AtacTypeLbl->text(), QStringLiteral(".PDF"));
+    EXPECT_TRUE(form->AtacTipi->isEnabled());
+}
+
+TEST_F(MailFormDb, ARefusedSendShowsOneMessageFocusesTheFieldAndStaysOpen)
+{
+    ScriptedMessageService messages;
+    auto form = newForm();
+    form->show();
+    form->MailTo->setText(QStringLiteral("ali@firma.com"));
+    form->MailCc->setText(QStringLiteral("veli"));
+    form->Gonder->click();
+    EXPECT_EQ(messages.texts(), QStringList{kCopyMessage});
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+    EXPECT_EQ(form->focusWidget(), form->MailCc);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+
+    // A Cc accepted on a press that stopped later, emptied before the next press, is not sent.
+    form->MailCc->setText(QStringLiteral("veli@firma.com"));
+    form->AtacFileName->clear();
+    form->Gonder->click();
+    EXPECT_EQ(messages.texts().last(), kNoFile);
+    form->MailCc->clear();
+    form->AtacFileName->setText(QStringLiteral("RAPOR"));
+    form->Gonder->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(form->CcAddress.isEmpty());
+}
+
+TEST_F(MailFormDb, AcceptingFormat2StoresItsChoiceAndMarksTheName)
+{
+    auto form = newForm();
+    form->MailTo->setText(QStringLiteral("ali@firma.com"));
+    form->AtacFileName->setText(QStringLiteral("RAPOR"));
+    form->AtacTipi->setCurrentIndex(3);
+    form->LangKiril->setChecked(true);
+    form->GonderClick();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(ini().readInteger(QStringLiteral("EMail"), QStringLiteral("FileType"), -1), 3);
+    EXPECT_EQ(ini().readInteger(QStringLiteral("EMail"), QStringLiteral("LangSet"), -1), 1);
+    EXPECT_EQ(form->AtacTipi->currentIndex(), 1);
+    EXPECT_EQ(form->AtacFileName->text(), QStringLiteral("RAPOR_UseFormat2_"));
+    // The file is written and attached under the name without the marker.
+    EXPECT_EQ(form->attachmentPath(), dir.file(QStringLiteral("RAPOR.PDF")));
+}
+
+TEST_F(MailFormDb, TypedAddressesStayLowerCaseAndTheNameRefusesReservedCharacters)
+{
+    const platform::ui::ScopedKeyLocale turkish(platform::ui::kTurkishLocale);
+    auto form = newForm();
+    form->show();
+    typeInto(form->MailTo, QStringLiteral("ALI@FIRMA.COM"));
+    EXPECT_EQ(form->MailTo->text(), QStringLiteral("ali@firma.com"));
+    form->AtacFileName->clear();
+    typeInto(form->AtacFileName, QStringLiteral("a:b?c*d|e<f>g\"h/i\\j"));
+    EXPECT_EQ(form->AtacFileName->text(), QStringLiteral("abcdefghij"));
+}
+
+TEST_F(MailFormDb, TheAddressButtonTakesTheAddressChosenInThePhoneBook)
+{
+    auto form = newForm();
+    platform::ui::ScopedModalRunner runner(lookuptest::showAndAct([](QDialog& dialog) {
+        auto* phone = qobject_cast<core::TPhoneForm*>(&dialog);
+        ASSERT_NE(phone, nullptr);
+        EXPECT_TRUE(phone->selectMode);
+        EXPECT_EQ(phone->selectKind, core::TPhoneForm::kSelectEMail);
+        ASSERT_TRUE(phone->dm().Phone.locate(QStringLiteral("Adi"), QStringLiteral("İSTANBUL HALI")));
+        phone->selectButton()->click();
+    }));
+    form->MailCcButtonClick();
+    EXPECT_EQ(form->MailCc->text(), QStringLiteral("kemal@isthali.com.tr"));
+    EXPECT_TRUE(form->MailTo->text().isEmpty());
+}
+
+TEST_F(MailFormDb, SendReportMailHandsOnTheAcceptedAddressesTheMessageAndEveryFile)
+{
+    platform::mail::RecordingMailHandOff handOff;
+    auto form = newForm();
+    const QString report = dir.file(QStringLiteral("RAPOR.RTF"));
+    const QString extra = dir.file(QStringLiteral("ek.txt"));
+    for (const QString& path : {report, extra}) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(path.toUtf8());
+    }
+    form->addFurtherFile(extra);
+    EXPECT_TRUE(form->LV01->isVisibleTo(form.get()));
+    form->CcAddress = QStringLiteral("veli@firma.com");
+    form->SendReportMail(QStringLiteral("ali@firma.com"), QStringLiteral("Hata Listesi"), QStringLiteral("Ekte."),
+                         dir.file(QStringLiteral("RAPOR_UseFormat2_.RTF")), false);
+    ASSERT_EQ(handOff.messages().size(), 1u);
+    const platform::mail::MailMessage& sent = handOff.messages()[0].message;
+    EXPECT_EQ(sent.to, QStringList{QStringLiteral("ali@firma.com")});
+    EXPECT_EQ(sent.cc, QStringList{QStringLiteral("veli@firma.com")});
+    EXPECT_TRUE(sent.bcc.isEmpty());
+    EXPECT_EQ(sent.subject, QStringLiteral("Hata Listesi"));
+    EXPECT_EQ(sent.body, QStringLiteral("Ekte."));
+    EXPECT_FALSE(sent.htmlBody);
+    EXPECT_EQ(sent.attachments, (QStringList{report, extra}));
+
+    // As content: the HTML file with the company's name after its first image is the body, not a file.
+    dm.MSConnection.execute(QStringLiteral("insert into sysparam (SrkKisa) values ('ZEVA')"));
+    const QString html = dir.file(QStringLiteral("RAPOR.HTM"));
+    {
+        QFile f(html);
+        f.open(QIODevice::WriteOnly);
+        f.write("<html><IMG src=\"a\"><p>Satır</p></html>");
+    }
+    form->HtmlBodyChk->setChecked(true);
+    form->SendReportMail(QStringLiteral("ali@firma.com"), QStringLiteral("Konu"), QStringLiteral("Merhaba "), html, false);
+    ASSERT_EQ(handOff.messages().size(), 2u);
+    const platform::mail::MailMessage& asContent = handOff.messages()[1].message;
+    EXPECT_TRUE(asContent.htmlBody);
+    EXPECT_EQ(asContent.body, QStringLiteral("Merhaba <html><!--<IMG src=\"a\">--><b>ZEVA</b><p>Satır</p></html>"));
+    EXPECT_EQ(asContent.attachments, QStringList{extra});
+}
+
+TEST_F(MailFormDb, AFailedHandOffShowsOneMessage)
+{
+    ScriptedMessageService messages;
+    platform::mail::RecordingMailHandOff handOff;
+    handOff.failWith(QStringLiteral("posta programı yok"));
+    auto form = newForm();
+    form->SendReportMail(QStringLiteral("ali@firma.com"), QString(), QString(), QString(), false);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.")});
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+}
+
+} // namespace
