@@ -221,8 +221,8 @@ GO
 INSERT INTO OnOdeKesTar (Magaza, BasTarih, BitTarih, Tutar, Doviz, AyBasDus, KomsynDus) VALUES ('M002', :D20260401, :D20261031, 150.0, 'EUR', 'Y', 'N')
 GO
 
--- Phone book.
-INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke) VALUES ('Halı Sarayı', 'Kemal Aydın', '0242 513 44 10', '0242 513 44 11', 'Alanya', 'Türkiye')
-INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke) VALUES ('Deri Dünyası', 'Gülşen Erdoğan', '0258 272 30 05', '0258 272 30 06', 'Denizli', 'Türkiye')
-INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke) VALUES ('Oniks Dünyası Avanos', 'Ömer Çınar', '0384 511 24 80', NULL, 'Nevşehir', 'Türkiye')
+-- Phone book, in capitals as its list and editor type them.
+INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke, EMail) VALUES ('HALI SARAYI', 'KEMAL AYDIN', '0242 513 44 10', '0242 513 44 11', 'ALANYA', 'TÜRKİYE', 'KEMAL.AYDIN@HALISARAYI.EXAMPLE')
+INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke, EMail) VALUES ('DERİ DÜNYASI', 'GÜLŞEN ERDOĞAN', '0258 272 30 05', '0258 272 30 06', 'DENİZLİ', 'TÜRKİYE', 'MUHASEBE@DERIDUNYASI.EXAMPLE')
+INSERT INTO Phone (Adi, Yetkili, Tel, Fax, Sehir, Ulke, EMail) VALUES ('ONİKS DÜNYASI AVANOS', 'ÖMER ÇINAR', '0384 511 24 80', NULL, 'NEVŞEHİR', 'TÜRKİYE', NULL)
 GO
