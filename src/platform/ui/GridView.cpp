@@ -203,6 +203,8 @@ void GridView::clearFilter()
 
 QString GridView::filterDescription() const
 {
+    if (!model_)
+        return {};
     QStringList parts;
     for (int c = 0; c < filters_.size(); ++c) {
         if (!filters_[c].isEmpty())

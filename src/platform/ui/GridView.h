@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 
@@ -48,7 +49,7 @@ public:
     QTableView* table() const { return table_; }
     // Binds the model to the table (GridModel::attach) and shows its columns' bands and summaries.
     void setGridModel(db::GridModel* model);
-    db::GridModel* gridModel() const { return model_; }
+    db::GridModel* gridModel() const { return model_.data(); }
 
     void setBands(const QStringList& captions);
     const QStringList& bands() const { return bands_; }
@@ -113,7 +114,7 @@ private:
     QLabel* filterBox_;
     GridNavigator* navigator_;
     QMenu* headerMenu_ = nullptr;
-    db::GridModel* model_ = nullptr;
+    QPointer<db::GridModel> model_;   // a model destroyed before the view leaves it without one
     QStringList bands_;
     QStringList filters_;   // by logical column
     bool filterBoxEnabled_ = false;

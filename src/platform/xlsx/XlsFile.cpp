@@ -1,6 +1,6 @@
 #include "platform/xlsx/XlsFile.h"
 
-#include "platform/xlsx/CellText.h"
+#include "platform/xlsx/ShownText.h"
 
 #include <QDate>
 #include <QDateTime>

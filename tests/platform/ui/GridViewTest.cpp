@@ -160,4 +160,17 @@ TEST_F(GridViewTest, BandsAndTheHeaderParts)
     EXPECT_EQ(header->sizeHint().height(), plain + header->bandHeight());
 }
 
+TEST_F(GridViewTest, AModelDestroyedBeforeTheViewLeavesItEmpty)
+{
+    view.setFilterRowVisible(true);
+    model.reset();
+    EXPECT_EQ(view.gridModel(), nullptr);
+    EXPECT_TRUE(view.recordIndexes().isEmpty());
+    EXPECT_FALSE(view.footerValue(Tutar).isValid());
+    EXPECT_TRUE(view.prepareHeaderMenu(Grup)->actions().isEmpty());
+    view.restoreDefaults();
+    view.setFilterText(Grup, QStringLiteral("a"));
+    EXPECT_TRUE(view.filterDescription().isEmpty());
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/xlsx/CellText.h"
+#include "platform/xlsx/ShownText.h"
 
 #include <QDateTime>
 #include <QLocale>
