@@ -1,5 +1,7 @@
 #include "core/LorLibFiles.h"
 
+#include "platform/db/OpenDatabaseFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +15,9 @@ bool FileInUse(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
+    // Opening and closing an open database file here would drop this process's locks on it.
+    if (db::isOpenDatabaseFile(path))
+        return true;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return true;

@@ -5,6 +5,7 @@
 #include "import/Md5.h"
 #include "import/ReportImportFormat.h"
 #include "import/TfrmTezmar.h"
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/MessageBox.h"
@@ -28,6 +29,7 @@ platform::ui::FileDialogOptions reportFileDialogOptions()
 
 QString reportFileDigest(const QString& path)
 {
+    db::refuseOpenDatabaseFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(path, file.errorString()).toStdString());

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteEngine.h"
 
 #include "platform/db/DateValue.h"
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/SqliteFunctions.h"
@@ -163,6 +164,8 @@ void SqliteEngine::open(const ConnectionSettings& settings)
         exec("PRAGMA foreign_keys=OFF");
         if (isNew)
             createSchema(settings);
+        registerOpenDatabaseFile(path);
+        openPath_ = path;
     } catch (...) {
         close();
         if (isNew) {
@@ -197,6 +200,10 @@ void SqliteEngine::createSchema(const ConnectionSettings& settings)
 
 void SqliteEngine::close()
 {
+    if (!openPath_.isEmpty()) {
+        unregisterOpenDatabaseFile(openPath_);
+        openPath_.clear();
+    }
     statements_.setConnection(nullptr);
     if (db_) {
         sqlite3_close_v2(db_);

@@ -40,6 +40,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;
     SqliteStatementCache statements_;
+    QString openPath_;   // the file while it is open
     int transactionDepth_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "platform/report/PagePainter.h"
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -43,6 +44,7 @@ void writePdf(const LaidOutReport& report, const QString& path)
         painter.end();
     }
     const QByteArray& bytes = document.data();
+    db::refuseOpenDatabaseFile(path);
     QSaveFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));

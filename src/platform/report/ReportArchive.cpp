@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -60,6 +61,7 @@ DrawItem readItem(QDataStream& in)
 
 void writeArchive(const LaidOutReport& report, const QString& path)
 {
+    db::refuseOpenDatabaseFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ReportError(QStringLiteral("Rapor arşiv dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
@@ -81,6 +83,7 @@ void writeArchive(const LaidOutReport& report, const QString& path)
 
 LaidOutReport readArchive(const QString& path)
 {
+    db::refuseOpenDatabaseFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("Rapor arşiv dosyası açılamadı: %1 (%2)").arg(path, file.errorString()));

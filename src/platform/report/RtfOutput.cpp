@@ -7,6 +7,7 @@
 
 #include <QSaveFile>
 
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -309,6 +310,7 @@ QByteArray rtfDocument(const LaidOutReport& report) { return RtfBuilder(report).
 void writeRtf(const LaidOutReport& report, const QString& path)
 {
     const QByteArray document = rtfDocument(report);
+    db::refuseOpenDatabaseFile(path);
     QSaveFile file(path);
     // A short write (a full disk) is a failure too: the earlier file then stays as it was.
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())

@@ -1,5 +1,6 @@
 #include "platform/db/dataset/TextDataSet.h"
 
+#include "platform/db/OpenDatabaseFiles.h"
 #include "platform/db/dataset/DataSetEvents.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ void TextDataSet::setFileName(const QString& fileName)
 
 void TextDataSet::openStorage()
 {
+    refuseOpenDatabaseFile(fileName_);
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly))
         throw usageError(QStringLiteral("Cannot open file \"%1\": %2").arg(fileName_, file.errorString()));
