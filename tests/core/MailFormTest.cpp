@@ -204,6 +204,40 @@ TEST_F(MailFormDb, TheAddressButtonTakesTheAddressChosenInThePhoneBook)
     EXPECT_TRUE(form->MailTo->text().isEmpty());
 }
 
+TEST_F(MailFormDb, KeysSeenBeforeTheControls)
+{
+    auto form = newForm();
+    form->show();
+    auto press = [&](QWidget* target, int key) {
+        target->setFocus();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    // F2 in an address edit looks the address up; elsewhere it does nothing.
+    int lookups = 0;
+    {
+        platform::ui::ScopedModalRunner runner(lookuptest::showAndAct([&](QDialog& dialog) {
+            ASSERT_NE(qobject_cast<core::TPhoneForm*>(&dialog), nullptr);
+            ++lookups;
+        }));
+        press(form->MailBCc, Qt::Key_F2);
+        press(form->Subject, Qt::Key_F2);
+    }
+    EXPECT_EQ(lookups, 1);
+    // Enter and Down move on, Up back, except in the message, where Enter is a new line.
+    press(form->Subject, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->MsgBody);
+    press(form->MsgBody, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->MsgBody);
+    EXPECT_EQ(form->MsgBody->toPlainText(), QStringLiteral("\n"));
+    press(form->Subject, Qt::Key_Up);
+    EXPECT_EQ(form->focusWidget(), form->MailBCc);
+    // Esc closes the form without accepting it.
+    press(form->MsgBody, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+}
+
 TEST_F(MailFormDb, SendReportMailHandsOnTheAcceptedAddressesTheMessageAndEveryFile)
 {
     platform::mail::RecordingMailHandOff handOff;
