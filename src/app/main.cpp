@@ -2,23 +2,67 @@
 // after which the form and then the data module are destroyed.
 #include "core/MainDM.h"
 #include "core/PreviewerShow.h"
+#include "import/CommandLine.h"
 #include "import/TfrmTezmar.h"
+#include "platform/report/ReportDevices.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// What the windowing system appends to every window caption: an application display name, once one is set
+// (when none is set, the display name follows the application name).
+QString captionSuffix()
+{
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("-"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    return displayName == QStringLiteral("-") ? QStringLiteral("none") : displayName;
+}
+
+// Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, the program reports on standard output what it started with
+// once its main form is shown, and closes the form, so that a test can run the whole program and see it end.
+// A window that is modal at that moment (a start-up message) is reported instead and ends the run with 3.
+void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
+{
+    if (!qEnvironmentVariableIsSet("TEZMAR_CLOSE_WHEN_SHOWN"))
+        return;
+    QTimer::singleShot(0, &form, [&form, qtTranslations] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            std::printf("modal: %s\n", qPrintable(modal->windowTitle()));
+            std::fflush(stdout);
+            QApplication::exit(3);
+            return;
+        }
+        std::printf("shown: %s; mode: %s; previewer: %s; qt texts: %s; caption suffix: %s\n",
+                    qPrintable(form.windowTitle()), form.CommandLineMode ? "batch" : "file",
+                    report::hasScreenPreviewer() ? "yes" : "no", qtTranslations ? "Turkish" : "English",
+                    qPrintable(captionSuffix()));
+        std::fflush(stdout);
+        form.close();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // The back office's positional arguments as they came: QApplication takes its own options ("-style",
+    // "-reverse", ...) out of argv, which would shift the positions.
+    const QStringList arguments = import::CommandLine::fromRaw(argc, argv).args;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tezmar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tezmar"));
+    const bool qtTranslations = platform::ui::installQtTranslations(app) != nullptr;
 
     // Reports sent to the screen open in the program's own previewer.
     core::registerReportPreviewer();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     auto dm = std::make_unique<core::TmDM>(arguments, QApplication::applicationDirPath());
     int rc = 0;
     {
@@ -26,6 +70,7 @@ int main(int argc, char** argv)
         // Maximised; the geometry is set too for desktops without a window manager.
         form.setGeometry(form.screen()->availableGeometry());
         form.showMaximized();
+        closeWhenShownForTests(form, qtTranslations);
         rc = QApplication::exec();
     }
     dm.reset();

@@ -1,5 +1,6 @@
-// tezmar-demo <folder>: prepares the demo folder that scripts/run starts the program on (settings file,
-// embedded shop and back-office databases with demo data, sample report).
+// tezmar-demo [--new] <folder>: prepares the demo folder that scripts/run starts the program on (settings
+// file, embedded shop and back-office databases with demo data, sample report). A folder that already holds
+// the demo is kept as it is, with what the user did in it; --new makes it afresh.
 #include "demo/DemoData.h"
 #include "platform/db/DbError.h"
 
@@ -11,13 +12,18 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: tezmar-demo <folder>\n");
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const bool fresh = arguments.removeAll(QStringLiteral("--new")) > 0;
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: tezmar-demo [--new] <folder>\n");
         return 2;
     }
     try {
-        demo::prepareDemoFolder(arguments.at(1));
+        const bool made = demo::prepareDemoFolder(arguments.at(0), fresh ? demo::Preparation::Fresh
+                                                                           : demo::Preparation::KeepExisting);
+        std::printf(made ? "Demo folder prepared: %s\n" : "Demo folder kept as it is: %s (--new makes it afresh)\n",
+                    qPrintable(arguments.at(0)));
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "tezmar-demo: %s\n%s\n", qPrintable(e.message()), qPrintable(e.statement()));
         return 1;

@@ -26,9 +26,39 @@ void writeLogFor(const QString& executablePath, const QString& message, const QS
     f.close();
 }
 
+namespace {
+
+QString& executableOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString logExecutable()
+{
+    return executableOverride().isEmpty() ? QCoreApplication::applicationFilePath() : executableOverride();
+}
+
+} // namespace
+
 void WriteLog(const QString& message, const QString& suffix)
 {
-    writeLogFor(QCoreApplication::applicationFilePath(), message, suffix);
+    writeLogFor(logExecutable(), message, suffix);
+}
+
+QString programLogPath(const QString& suffix)
+{
+    return logFilePath(logExecutable(), suffix);
+}
+
+ScopedLogExecutable::ScopedLogExecutable(const QString& executablePath) : previous_(executableOverride())
+{
+    executableOverride() = executablePath;
+}
+
+ScopedLogExecutable::~ScopedLogExecutable()
+{
+    executableOverride() = previous_;
 }
 
 } // namespace core

@@ -6,7 +6,8 @@
 
 namespace core {
 
-// Upper-cases the edit's text and refuses a text longer than the limit, except while the program sets it.
+// Upper-cases the edit's text and refuses a typed text that grows beyond the limit, except while the program
+// sets it.
 class UpperCaseLimit : public QValidator {
 public:
     explicit UpperCaseLimit(LookupSearchEdit* edit) : QValidator(edit), edit_(edit) {}
@@ -22,7 +23,9 @@ public:
             if (c.isLower() && c.toUpper().isUpper())
                 c = c.toUpper();
         }
-        return edit_->limit_ > 0 && input.size() > edit_->limit_ ? Invalid : Acceptable;
+        // The limit stops typing: a text the program put in longer than the limit can still be shortened.
+        const bool grows = input.size() > edit_->accepted_.size();
+        return edit_->limit_ > 0 && input.size() > edit_->limit_ && grows ? Invalid : Acceptable;
     }
 
 private:
@@ -32,6 +35,7 @@ private:
 LookupSearchEdit::LookupSearchEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new UpperCaseLimit(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
 }
 
 void LookupSearchEdit::setTypingLimit(int length)

@@ -23,6 +23,8 @@ public:
 private:
     friend class UpperCaseLimit;
     int limit_ = 0;
+    // The text before the change the validator weighs (the edit already holds the changed text then).
+    QString accepted_;
     bool programText_ = false;
 };
 

@@ -171,6 +171,9 @@ void TmyPrintPreview::FormShow()
     setZoomTogglesFromViewer();
     for (QToolButton* output : {Save, spbPreviewPrint, WordSpeedButton, PdfSpeedButton, MailSpeedButton})
         output->setEnabled(true);
+    // The viewer has drawn the report's pages for the screen and is at rest: the rest state's close caption
+    // ("Çıkış") and cursors apply from the start, not only after a first print.
+    ppViewer1PrintStateChange(false);
 }
 
 void TmyPrintPreview::changeEvent(QEvent* event)

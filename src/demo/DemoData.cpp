@@ -63,11 +63,19 @@ void createDatabase(const QDir& dir, const QString& database, const QString& sch
     connection.close();
 }
 
+bool holdsDemo(const QDir& dir)
+{
+    return dir.exists(kSettingsFile) && dir.exists(kShopDatabase + QStringLiteral(".db"))
+           && dir.exists(kBackOfficeDatabase + QStringLiteral(".db"));
+}
+
 } // namespace
 
-void prepareDemoFolder(const QString& folder)
+bool prepareDemoFolder(const QString& folder, Preparation how)
 {
     initDemoResources();
+    if (how == Preparation::KeepExisting && holdsDemo(QDir(folder)))
+        return false;
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("Cannot create the folder %1").arg(folder));
     const QDir dir(folder);
@@ -79,6 +87,7 @@ void prepareDemoFolder(const QString& folder)
 
     createDatabase(dir, kShopDatabase, schema::shopSchemaResource(), QStringLiteral("shop_demo.sql"));
     createDatabase(dir, kBackOfficeDatabase, schema::backOfficeSchemaResource(), QStringLiteral("backoffice_demo.sql"));
+    return true;
 }
 
 } // namespace demo

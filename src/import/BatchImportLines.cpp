@@ -15,9 +15,11 @@ QDateTime dateAsRead(const db::Query& q, const QString& field)
     return q.isNull(field) ? db::fromDayNumber(0) : q.asDateTime(field);
 }
 
+// A text of the back office as the data-access layer reads it: null is the empty text, which code control
+// then looks up like any other value.
 QVariant textAsRead(const db::Query& q, const QString& field)
 {
-    return q.isNull(field) ? QVariant() : QVariant(q.asString(field));
+    return q.isNull(field) ? QVariant(QStringLiteral("")) : QVariant(q.asString(field));
 }
 
 } // namespace

@@ -36,8 +36,8 @@ struct BatchHeader {
 BatchHeader readBatchHeader(const db::Query& shopEnt);
 
 // Appends and posts the imported row of the current tour line of `lines` to `qryImport`. Values are taken
-// as the data-access layer reads them: a null date of the line as the zero date-time (30/12/1899), a null
-// integer as 0 (so a null `Pax` leaves `Yet` null, like 0).
+// as the data-access layer reads them: a null text as the empty text, a null date of the line as the zero
+// date-time (30/12/1899), a null integer as 0 (so a null `Pax` leaves `Yet` null, like 0).
 void appendImportedRow(db::DataSet& qryImport, const db::Query& lines, const BatchHeader& header,
                        int partNumber, int fileId);
 

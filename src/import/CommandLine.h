@@ -7,6 +7,14 @@ namespace import {
 
 struct CommandLine {
     explicit CommandLine(QStringList arguments) : args(std::move(arguments)) {}
+    // The arguments after the program's name, read before QApplication removes its own options from argv.
+    static CommandLine fromRaw(int argc, const char* const* argv)
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return CommandLine(std::move(arguments));
+    }
 
     QString at(int position) const { return position >= 1 && position <= args.size() ? args[position - 1] : QString(); }
     bool hasArguments() const { return !args.isEmpty(); }

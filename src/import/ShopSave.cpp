@@ -3,15 +3,29 @@
 #include "core/MainDM.h"
 #include "import/TErrListForm.h"
 #include "import/TfrmTezmar.h"
+#include "platform/db/DbError.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
+#include "platform/ui/SilentStop.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace import {
+
+namespace {
+
+// The server refuses a second row of the same key: another program stored the same tour group between
+// this save's existence tests and its inserts.
+bool isCollision(const db::DbError& e)
+{
+    constexpr int duplicateInUniqueIndex = 2601;
+    return e.nativeError() == db::errors::DuplicateKey || e.nativeError() == duplicateInUniqueIndex;
+}
+
+} // namespace
 
 ShopSave::ShopSave(TfrmTezmar& form)
     : form_(form),
@@ -37,16 +51,18 @@ void ShopSave::run()
     errList_.reset(core::TSForm::create<TErrListForm>());
     try {
         platform::ui::HourglassCursor hourglass;
-        saveGroups();
-        if (errList_->errorCount() == 0 && commandLine_)
-            markPartSent();
+        saveAsOneUnit();
         closeQueries();
+    } catch (const db::DbError& e) {
+        endAfterFailure();
+        if (!isCollision(e))
+            throw;
+        platform::ui::ShowMsg(QStringLiteral("Aynı tur grubu aynı anda başka bir programdan kaydedildi. Bu kayıt "
+                                             "geri alındı, hiçbir satır saklanmadı; lütfen yeniden kaydedin."),
+                              platform::ui::MsgError);
+        throw platform::ui::SilentStop();
     } catch (...) {
-        // The rows stored so far stay; the errors found so far are still shown.
-        closeQueries();
-        if (errList_->errorCount() > 0)
-            showErrorList();
-        errList_.reset();
+        endAfterFailure();
         throw;
     }
     if (errList_->errorCount() > 0)
@@ -54,6 +70,22 @@ void ShopSave::run()
     else
         complete();
     errList_.reset();
+}
+
+void ShopSave::saveAsOneUnit()
+{
+    // The back office's tour-line marks are committed after the shop's rows: a failure between the two
+    // commits leaves a stored visit whose line is not marked, never a marked line without its visit.
+    std::optional<db::Transaction> backOffice;
+    if (commandLine_)
+        backOffice.emplace(dm_.TavlonDB);
+    db::Transaction shop(dm_.MSConnection);
+    saveGroups();
+    if (errList_->errorCount() == 0 && commandLine_)
+        markPartSent();
+    shop.commit();
+    if (backOffice)
+        backOffice->commit();
 }
 
 void ShopSave::saveGroups()
@@ -71,6 +103,15 @@ void ShopSave::closeQueries() noexcept
     qryDetay_.close();
     qryDetayUrun_.close();
     dm_.qryTemp.close();
+}
+
+void ShopSave::endAfterFailure()
+{
+    // Nothing of this save stays stored; the errors found before the failure are still shown.
+    closeQueries();
+    if (errList_->errorCount() > 0)
+        showErrorList();
+    errList_.reset();
 }
 
 void ShopSave::showErrorList()

@@ -5,8 +5,10 @@
 // as sent, deletes the batch and ends the program. Errors found on the way go to the save error list,
 // which is shown at the end.
 //
-// No transaction spans the save: a failing statement ends it, the rows stored before stay stored, the
-// error list is shown when it holds rows and the failure goes on to the caller.
+// The save is one unit: a failing statement ends it and undoes what it had written in both databases, so
+// that saving again gives the rows of one clean save (no header counts the pax of visits that were not
+// stored). The error list is shown when it holds rows and the failure goes on to the caller; a collision
+// with another program that saved the same tour group at the same time is told in the program's words.
 #include "import/ShopSaveQueries.h"
 #include "platform/db/Query.h"
 
@@ -33,8 +35,10 @@ public:
 
 private:
     // ShopSave.cpp: the run's frame.
+    void saveAsOneUnit();
     void saveGroups();
     void closeQueries() noexcept;
+    void endAfterFailure();
     void showErrorList();
     void complete();
 

@@ -118,8 +118,9 @@ bool ShopSave::addsPax(const GroupKey& key)
 bool ShopSave::guidePaxCountedBefore(const GroupKey& key)
 {
     // The guide's pax were counted by an earlier run when every visit of the guide's tour lines was stored
-    // before this run began. (A run that ended before the guide's own row, after it had stored the guide's
-    // visits under another guide's row, counted nothing for the guide: such pax stay uncounted.)
+    // before this run began. (A failed run stored nothing. A run that a locked group stopped before the
+    // guide's own row, after it had stored the guide's visits under another guide's row, counted nothing
+    // for the guide: such pax stay uncounted.)
     const QString guide = qryMaster_.asString(QStringLiteral("RehberSHP"));
     db::Query& d = details();
     bool guideHasLines = false;
@@ -158,9 +159,11 @@ bool ShopSave::visitExists(const GroupKey& key)
     db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
                            {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))}};
     if (commandLine_) {
-        // The visit's service date compared with the row's date, without its time.
+        // The day of the row's service date: a stored service date with a time on that day is the same visit.
         const QString servis = QStringLiteral("ServisTarihi");
-        extra.push_back({servis, d.isNull(servis) ? QVariant() : QVariant(d.asDateTime(servis).date())});
+        const QDate day = d.isNull(servis) ? QDate() : d.asDateTime(servis).date();
+        extra.push_back({QStringLiteral("ServisGunu"), day.isValid() ? QVariant(day.startOfDay()) : QVariant()});
+        extra.push_back({QStringLiteral("ServisErtesiGun"), day.isValid() ? QVariant(day.addDays(1).startOfDay()) : QVariant()});
     }
     return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(commandLine_), extra) > 0;
 }

@@ -121,7 +121,8 @@ QString visitExtra(bool withServiceDate)
 {
     QString extra = QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza");
     if (withServiceDate)
-        extra += QStringLiteral(" and TavServisTarihi=:ServisTarihi");
+        // The stored service date may carry a time: the visit's day, compared as a day.
+        extra += QStringLiteral(" and TavServisTarihi>=:ServisGunu and TavServisTarihi<:ServisErtesiGun");
     return extra;
 }
 

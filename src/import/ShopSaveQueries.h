@@ -51,7 +51,7 @@ QString sentMark();
 
 // Extra conditions of CountGroupRows.
 QString lockedExtra();                           // " and Kilit='Y'"
-QString visitExtra(bool withServiceDate);        // guide, store and (command-line mode) service date
+QString visitExtra(bool withServiceDate);        // guide, store and (command-line mode) service day
 
 } // namespace saveSql
 

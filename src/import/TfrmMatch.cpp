@@ -70,7 +70,7 @@ void TfrmMatch::buildLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    grdMatch = new QTableView(this);
+    grdMatch = new MatchGrid(this);
     grdMatch->setObjectName(QStringLiteral("grdMatch"));
     grdMatch->setSelectionMode(QAbstractItemView::SingleSelection);
     // A click or a typed key opens the cell's editor; moving the current row from code (the search) does not.

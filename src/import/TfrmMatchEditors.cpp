@@ -84,4 +84,13 @@ bool MatchCellDelegate::eventFilter(QObject* object, QEvent* event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+QModelIndex MatchGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (action == MoveNext && model() && current.isValid() && current.row() == model()->rowCount() - 1
+        && current.column() == model()->columnCount() - 1)
+        return {};
+    return QTableView::moveCursor(action, modifiers);
+}
+
 } // namespace import

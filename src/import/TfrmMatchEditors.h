@@ -1,9 +1,11 @@
 #pragma once
 // The cell editors of the cross-reference editor's grid: a text editor that upper-cases its input, with a
 // length limit and, for the code column, an ellipsis button that opens the kind's lookup dialog. Enter in
-// an editor commits it and moves to the next cell, as Tab does.
+// an editor commits it and moves to the next cell, as Tab does; the grid itself, whose Tab and Enter stop at
+// its last cell.
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <functional>
 
 class QToolButton;
@@ -47,6 +49,18 @@ protected:
 
 private:
     Options options_;
+};
+
+// The grid of the cross-reference editor. Tab, and Enter through the editors, move to the next cell and from
+// a row's last cell to the next row's first; in the last cell of the last row they stay where they are,
+// rather than wrap to the first row, where the next typed key would overwrite a stored row.
+class MatchGrid : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 } // namespace import

@@ -53,6 +53,11 @@ RateParams rateParamsOf(const core::TmDM& dm)
     return RateParams{dm.BaseCurr, dm.KurTipi, dm.BankNo};
 }
 
+QString rateQuerySql()
+{
+    return QStringLiteral("Select Top 1 * From Doviz\nWhere BankNo = :BankNo and Tarih <= :Tarih\nOrder by Tarih Desc");
+}
+
 double Kur_Getir(const db::DataSet& DovKur, const QString& code, qint16 kurTipi)
 {
     if (code.isEmpty())

@@ -26,6 +26,9 @@ struct RateParams {
 
 RateParams rateParamsOf(const core::TmDM& dm);
 
+// The text of the rate query: the latest exchange rates of a bank (:BankNo) on or before a date (:Tarih).
+QString rateQuerySql();
+
 // The rate of `code` in the current row of the open rate query for the rate type: 0 for an empty code,
 // 1 for "TRL", "YTL" and "TRY", the column prefix + code otherwise; a code without a rate column, no
 // current row or an empty column give 0.

@@ -2,6 +2,7 @@
 #include "platform/ui/MessageBox.h"
 #include "tour/Ozet.h"
 #include "tour/OzetSorgu.h"
+#include "tour/Today.h"
 #include "tour/TurRezDM.h"
 
 #include <QLocale>
@@ -29,7 +30,7 @@ void Kredili_TakipEt(TDMtr& dm)
         "T.Tarih=S.Tarih and T.Bolge =S.Bolge and S.Tarih=:Tarih and S.Bolge =:Bolge and S.Tur=:Tur and "
         "KrdTarih=:Bugun and S.Operator=:Operator and  S.MusTipi=:MusTipi "));
     bindGroupKey(q, dm.ShpBas);
-    q.setParam(QStringLiteral("Bugun"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    q.setParam(QStringLiteral("Bugun"), QDateTime(today(), QTime(0, 0)));
     q.open();
     if (q.isEmpty())
         return;

@@ -1,5 +1,7 @@
 // Code lists and the master tables that the calculations read.
 #include "tour/TurRezDM.h"
+
+#include "tour/CurrencyConversion.h"
 #include "tour/TurRezFields.h"
 
 namespace tour {
@@ -88,9 +90,7 @@ void TDMtr::setUpMasterTables(db::Connection& shop)
     declareFields(OnOdeKesTar, {{"Magaza", S, 6}, {"BasTarih", D}, {"BitTarih", D}, {"Tutar", F}, {"Doviz", S, 3},
                                 {"AyBasDus", S, 1}, {"KomsynDus", S, 1}});
 
-    // The latest exchange rates of a bank on or before a date.
-    readOnlyQuery(DovKur, shop,
-                  QStringLiteral("Select Top 1 * From Doviz\nWhere BankNo = :BankNo and Tarih <= :Tarih\nOrder by Tarih Desc"));
+    readOnlyQuery(DovKur, shop, rateQuerySql());
     declareFields(DovKur, {{"Tarih", D, 0, true}, {"BankNo", I, 0, true}});
     for (const char* prefix : {"DA_", "DS_", "EA_", "ES_"})
         for (const char* currency : {"DEM", "USD", "FRF", "GBP", "BEF", "ATS", "CHF", "ITL", "NLG", "SEK", "NOK",

@@ -182,10 +182,10 @@ TEST(MainDM, UnwritableSettingsFileIsShownAndTheRestIsSkipped)
     ASSERT_EQ(messages.shown().size(), 2u);
 }
 
-// The log of this test program, as WriteLog names it, from `offset` on.
+// The log as WriteLog names it, from `offset` on.
 QString logTextFrom(qint64 offset)
 {
-    QFile f(core::logFilePath(QCoreApplication::applicationFilePath()));
+    QFile f(core::programLogPath());
     if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
         return {};
     return QString::fromUtf8(f.readAll());
@@ -193,12 +193,13 @@ QString logTextFrom(qint64 offset)
 
 qint64 logSize()
 {
-    return QFileInfo(core::logFilePath(QCoreApplication::applicationFilePath())).size();
+    return QFileInfo(core::programLogPath()).size();
 }
 
 TEST(MainDM, SqlSwitchLogsStatementsWithTheirValuesButNeverThePassword)
 {
     testsupport::TempDir dir;
+    const core::ScopedLogExecutable ownLog(dir.file(QStringLiteral("tezmar")));
     writeIni(dir, QStringLiteral("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\nSecurtyType=1\r\n"
                                  "LoginPassword=pw-secret-47\r\n"));
     {

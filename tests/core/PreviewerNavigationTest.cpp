@@ -155,6 +155,8 @@ TEST(PreviewerWindow, CaptionsHintsAndTheButtonsThatShowingEnables)
     form.show();
     for (const auto& b : buttons)
         EXPECT_TRUE(form.findChild<QToolButton*>(QString::fromLatin1(b.name))->isEnabled()) << b.name;
+    // Shown, the viewer is at rest: the close button has the rest state's caption.
+    EXPECT_EQ(form.findChild<QToolButton*>(QStringLiteral("spbPreviewClose"))->text(), QStringLiteral("Çıkış"));
 
     // Activation names the printer in the print button's hint.
     QApplication::setActiveWindow(&form);

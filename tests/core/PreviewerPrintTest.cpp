@@ -68,7 +68,7 @@ TEST_F(PreviewerPrint, ACancelledPrintDialogPrintsNothing)
     click("spbPreviewPrint");
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_FALSE(QFile::exists(printed));
-    EXPECT_EQ(button("spbPreviewClose")->text(), QStringLiteral("&Kapat"));
+    EXPECT_EQ(button("spbPreviewClose")->text(), QStringLiteral("Çıkış")) << "at rest";
 }
 
 TEST_F(PreviewerPrint, APrintAfterAFileActionGoesToThePrinterNotToTheLastFile)

@@ -163,14 +163,11 @@ TEST_F(TSFormTest, ScreenCentredFormIsCentredWithItsRestoredSize)
     EXPECT_EQ(form->pos(), QPoint((screen.width() - 500) / 2, (screen.height() - 300) / 2));
 }
 
-// The "-d" lines go to the program's log beside the (test) executable. The cases share one test so that no
-// two processes of a parallel run remove that file under each other.
+// The "-d" lines go to the program's log; this test keeps a log of its own in its folder.
 class TSFormDebugLog : public TSFormTest {
 protected:
-    const QString logPath = core::logFilePath(QCoreApplication::applicationFilePath());
-
-    void SetUp() override { QFile::remove(logPath); }
-    void TearDown() override { QFile::remove(logPath); }
+    const core::ScopedLogExecutable ownLog{dir.file(QStringLiteral("tezmar"))};
+    const QString logPath = core::programLogPath();
 
     // The log lines that name `formName`, without their time stamps.
     QStringList linesOf(const QString& formName) const

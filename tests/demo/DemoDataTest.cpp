@@ -1,6 +1,8 @@
 // The demo folder: settings file, fresh databases, and master data whose references all resolve.
 #include "DemoFolderFixture.h"
 
+#include <tuple>
+
 namespace {
 
 using demotest::DemoFolder;
@@ -55,6 +57,40 @@ TEST_F(DemoFolder, PreparingAgainStartsFresh)
     EXPECT_EQ(count(shop, QStringLiteral("select count(*) from Bolge where KOD = 'XYZ'")), 0);
     EXPECT_EQ(count(backOffice, QStringLiteral("select count(*) from ShopEnt")), 2);
     EXPECT_FALSE(fileBytes(demo::kSettingsFile).contains("Start&Stop"));
+}
+
+TEST_F(DemoFolder, PreparingAgainKeepsWhatTheUserDidUnlessAFreshDemoIsAsked)
+{
+    // What the user did in the demo: a saved tour group with its visit, a window position.
+    shop.execute(QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Kilit) "
+                                "values ('T1', :D, 'ANT', 'T1', 'YAB', 10, 'N')"),
+                 {{QStringLiteral("D"), QDateTime(QDate(2026, 5, 10), QTime(0, 0))}});
+    shop.execute(QStringLiteral("insert into ShpMag (Tur, Tarih, Bolge, Sira, Operator, MusTipi, Magaza) "
+                                "values ('T1', :D, 'ANT', 1, 'T1', 'YAB', 'M1')"),
+                 {{QStringLiteral("D"), QDateTime(QDate(2026, 5, 10), QTime(0, 0))}});
+    shop.close();
+    QFile ini(dir.file(demo::kSettingsFile));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[frmTezmar]\r\nLeft=120\r\n");
+    ini.close();
+    const auto userWork = [&] {
+        return std::tuple{count(shop, QStringLiteral("select count(*) from ShpBas where Tur = 'T1'")),
+                          count(shop, QStringLiteral("select count(*) from ShpMag where Tur = 'T1'")),
+                          fileBytes(demo::kSettingsFile).contains("Left=120")};
+    };
+    ASSERT_EQ(userWork(), std::tuple(1, 1, true));
+
+    EXPECT_FALSE(demo::prepareDemoFolder(dir.path(), demo::Preparation::KeepExisting));
+    EXPECT_EQ(userWork(), std::tuple(1, 1, true)) << "an existing demo is kept";
+    shop.close();
+
+    EXPECT_TRUE(demo::prepareDemoFolder(dir.path(), demo::Preparation::Fresh));
+    EXPECT_EQ(userWork(), std::tuple(0, 0, false)) << "a fresh demo was asked for";
+
+    // A folder without the demo gets one either way.
+    testsupport::TempDir empty;
+    EXPECT_TRUE(demo::prepareDemoFolder(empty.path(), demo::Preparation::KeepExisting));
+    EXPECT_TRUE(QFile::exists(empty.file(demo::kShopDatabase + QStringLiteral(".db"))));
 }
 
 TEST_F(DemoFolder, MasterTablesHoldData)

@@ -154,6 +154,32 @@ TEST_F(BatchImport, WritesEachStoreLineWithTheNullRules)
         EXPECT_TRUE(row->isNull(QString::fromLatin1(stillNull))) << stillNull;
 }
 
+TEST_F(BatchImport, NullTextsAreStoredAsTheEmptyTextsTheyReadAsAndCanBeCrossReferenced)
+{
+    startForm();
+    addHeader(1001, 720, QVariant(), QVariant());   // no main product
+    TourLine line{5, 720, QStringLiteral("M010")};
+    line.tur = QVariant();
+    line.bolge = QVariant();
+    line.grup5 = QVariant();
+    addLine(line);
+    ASSERT_TRUE(runImport());
+
+    auto row = shopQuery(QStringLiteral("select * from xImport"));
+    ASSERT_EQ(row->recordCount(), 1);
+    for (const char* column : {"Bolge", "Rehber", "TurAdi", "TurOp", "AnaUrun"}) {
+        const QVariant v = row->value(QString::fromLatin1(column));
+        EXPECT_FALSE(v.isNull()) << column;
+        EXPECT_EQ(v.toString(), QString()) << column;
+    }
+
+    // The empty guide is a value like any other: a cross-reference of the empty text gives it its code.
+    dm->MSConnection.execute(QStringLiteral("insert into xMatch (Type, FileValue, SHPValue) values ('Rehber', '', 'R00001')"));
+    import::fillCodes(dm->qryTemp, import::CurrentPartNumber);
+    EXPECT_EQ(shopQuery(QStringLiteral("select RehberSHP from xImport"))->asString(QStringLiteral("RehberSHP")),
+              QStringLiteral("R00001"));
+}
+
 TEST_F(BatchImport, CopiesPaxAndTheTourReservationSequenceWhenGiven)
 {
     startForm();

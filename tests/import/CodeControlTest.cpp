@@ -130,6 +130,34 @@ TEST_F(CodeControl, ACrossReferenceDeletedBetweenTwoRunsEmptiesTheCodeAgain)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
+TEST_F(CodeControl, AnyOneMissingCodeOpensTheListAndKeepsTheSaveDisabled)
+{
+    const struct { const char* type; const char* codeColumn; const char* listRow; } cases[] = {
+        {"Bolge", "BolgeSHP", "Antalya||||"},
+        {"Rehber", "RehberSHP", "|Ayşe|||"},
+        {"TurAdi", "TurAdiSHP", "||Pamukkale Turu||"},
+        {"TurOp", "TurOpSHP", "|||Sunny|"},
+        {"Magaza", "MagazaSHP", "||||Deri Dünyası"},
+    };
+    addRow(1, knownRow());
+    showPart(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        dm->MSConnection.execute(QStringLiteral("delete from xMatch"));
+        addAllMatches();
+        dm->MSConnection.execute(QStringLiteral("delete from xMatch where Type = :T"),
+                                 {{QStringLiteral("T"), QString::fromLatin1(c.type)}});
+        lists.clear();
+        messages.clear();
+        runCodeControl();
+        EXPECT_EQ(column(1, QString::fromLatin1(c.codeColumn)), QStringList{"<null>"});
+        ASSERT_EQ(lists.size(), 1u) << "the list of values without cross-reference opens";
+        EXPECT_EQ(lists[0], QStringList{QString::fromUtf8(c.listRow)});
+        EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    }
+}
+
 TEST_F(CodeControl, EachListOfTheNotFoundFormStandsOnItsOwn)
 {
     addAllMatches();

@@ -110,7 +110,8 @@ TEST(MainForm, FailedBatchStartIsLogged)
     testsupport::TempDir dir;
     platform::ui::ScriptedMessageService messages;
     const QStringList args = batchArguments(QStringLiteral("x"));
-    QFile log(core::logFilePath(QCoreApplication::applicationFilePath()));
+    const core::ScopedLogExecutable ownLog(dir.file(QStringLiteral("tezmar")));
+    QFile log(core::programLogPath());
     const qint64 before = log.exists() ? log.size() : 0;
     core::TmDM dm(args, dir.path());
     TfrmTezmar form(dm, args);

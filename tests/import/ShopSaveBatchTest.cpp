@@ -36,12 +36,15 @@ protected:
                                   {QStringLiteral("M"), store}});
         ImportRow row{kDay, QStringLiteral("ANT"), guide, tour, tour, store, pax};
         row.tourType = QStringLiteral("YAB");
-        row.servisTarihi = kService;
+        row.servisTarihi = service_;
         row.recId = recId;
         row.turRezSira = turRezSira;
         row.katilanPax = 9;
         addRow(part, row);
     }
+
+    // The service date of the lines added next.
+    QDateTime service_ = kService;
 
     bool lineExists(int recId)
     {
@@ -123,6 +126,20 @@ TEST_F(ShopSaveBatch, TwoGuidesInOneGroup)
     EXPECT_TRUE(v[2]["TurRezSira"].isNull()) << "a tour line without TurRezSira stores NULL";
 }
 
+TEST_F(ShopSaveBatch, ServiceDateWithATimeFindsTheVisitsTheFirstGuideStored)
+{
+    // A tour that starts at a given hour: its service dates carry that time.
+    for (const QTime start : {QTime(0, 0), QTime(8, 30)}) {
+        SCOPED_TRACE(start.toString().toStdString());
+        dm->MSConnection.execute(QStringLiteral("delete from ShpMag; delete from ShpBas; delete from xImport"));
+        service_ = QDateTime(kService.date(), start);
+        addTwoGuideGroup(1);
+        save(1);
+        EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 3) << "the second guide inserts nothing again";
+        EXPECT_EQ(headerPax(QStringLiteral("T1")), 16);
+    }
+}
+
 TEST_F(ShopSaveBatch, BatchWithoutErrorsIsHandedBackAndTheProgramEnds)
 {
     addTwoGuideGroup(1);
@@ -181,6 +198,33 @@ TEST_F(ShopSaveBatch, LockedGroupStopsTheVisitsAndKeepsTheBatch)
     EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")}));
     EXPECT_TRUE(messages.shown().empty()) << "no completion message";
     EXPECT_EQ(programEnds, 0) << "the program stays open";
+}
+
+TEST_F(ShopSaveBatch, FailurePartWayThroughAGuideAndTheRetryGiveTheRowsOfOneCleanSave)
+{
+    // RA's second store code is too long for ShpMag.Magaza: the server refuses that visit after RA's header
+    // and first visit were written.
+    addLine(1, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(1, 102, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M2"), 10);
+    addLine(1, 103, QStringLiteral("T1"), QStringLiteral("RB"), QStringLiteral("M1"), 6);
+    dm->MSConnection.execute(QStringLiteral("update xImport set MagazaSHP = 'MAGAZA7' where UrunTurEntRec_Id = 102"));
+    save(1);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpBas")), 0) << "no header counts pax of unstored visits";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 0);
+    EXPECT_TRUE(markedLines().isEmpty()) << "no tour line is marked for a visit that was not stored";
+    EXPECT_EQ(programEnds, 0);
+
+    dm->MSConnection.execute(QStringLiteral("update xImport set MagazaSHP = 'M2' where MagazaSHP = 'MAGAZA7'"));
+    messages.clear();
+    save(1);
+    EXPECT_EQ(headerPax(QStringLiteral("T1")), 16) << "each guide's pax counted once";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 3);
+    EXPECT_EQ(markedLines(), (QList<int>{101, 102, 103}));
+    EXPECT_EQ(messages.texts(), QStringList{kCompleted});
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(ShopSaveBatch, SavingTheBatchAgainDoesNotCountSavedPaxTwice)

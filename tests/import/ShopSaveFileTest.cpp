@@ -190,37 +190,51 @@ TEST_F(ShopSaveFile, NewVisitTakesAFreeSequenceNumberWhereTheCountIsTaken)
     }
 }
 
-TEST_F(ShopSaveFile, FailureOnTheThirdVisitKeepsWhatWasStoredAndTheProgramGoesOn)
+TEST_F(ShopSaveFile, FailureUndoesTheSaveAndTheRetryGivesTheRowsOfOneCleanSave)
 {
-    // The third store's code is too long for ShpMag.Magaza: the server refuses the third insert.
-    for (const char* store : {"M1", "M2", "MAGAZA7"})
-        addRow(1, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
-                   QString::fromLatin1(store), 10});
-    form->edtResFile->setText(QStringLiteral("/tmp/rapor.txt"));
-    form->qryImport().open();
-    save(1);
+    // A store code too long for ShpMag.Magaza makes the server refuse that visit's insert: on the group's
+    // first visit (after its header was written with the pax), or on its third.
+    const struct { const char* name; QStringList stores; } cases[] = {
+        {"first visit fails", {QStringLiteral("AMAGAZA"), QStringLiteral("M2"), QStringLiteral("M3")}},
+        {"third visit fails", {QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("MAGAZA7")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->MSConnection.execute(QStringLiteral("delete from ShpMag; delete from ShpBas; delete from xImport"));
+        for (const QString& store : c.stores)
+            addRow(1, {kDay, QStringLiteral("ANT"), QStringLiteral("RH1"), QStringLiteral("TR1"), QStringLiteral("OPA"),
+                       store, 5});
+        form->edtResFile->setText(QStringLiteral("/tmp/rapor.txt"));
+        form->qryImport().open();
+        messages.clear();
+        save(1);
 
-    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2) << "the visits stored before stay";
-    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpBas")), 1);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("truncated"))) << messages.shown()[0].text.toStdString();
-    EXPECT_FALSE(errorListShown);
-    EXPECT_EQ(form->edtResFile->text(), QStringLiteral("/tmp/rapor.txt"));
-    EXPECT_TRUE(form->qryImport().isActive());
-    EXPECT_FALSE(dm->qryTemp.isOpen());
+        EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpBas")), 0) << "no header counts pax of unstored visits";
+        EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 0);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("truncated"))) << messages.shown()[0].text.toStdString();
+        EXPECT_FALSE(errorListShown);
+        EXPECT_EQ(form->edtResFile->text(), QStringLiteral("/tmp/rapor.txt"));
+        EXPECT_TRUE(form->qryImport().isActive());
+        EXPECT_FALSE(dm->qryTemp.isOpen());
 
-    // Still usable: with the code mended, a second save stores the third visit and lists the two others.
-    dm->MSConnection.execute(QStringLiteral("update xImport set MagazaSHP = 'M7' where MagazaSHP = 'MAGAZA7'"));
-    messages.clear();
-    save(1);
-    const auto v = shop(QStringLiteral("select Magaza, Sira from ShpMag order by Sira"));
-    ASSERT_EQ(v.size(), 3);
-    EXPECT_EQ(v[2]["Magaza"].toString(), QStringLiteral("M7"));
-    EXPECT_EQ(v[2]["Sira"].toInt(), 3);
-    ASSERT_TRUE(errorListShown);
-    EXPECT_EQ(shownErrors.size(), 2u);
-    EXPECT_TRUE(messages.shown().empty());
+        // Still usable: with the code mended, the second save stores what one clean save stores.
+        dm->MSConnection.execute(QStringLiteral("update xImport set MagazaSHP = 'M7' where MagazaSHP like '%MAGAZA%'"));
+        messages.clear();
+        save(1);
+        EXPECT_FALSE(errorListShown);
+        EXPECT_EQ(messages.texts(), QStringList{kCompleted});
+        const auto h = shop(QStringLiteral("select Yet from ShpBas"));
+        ASSERT_EQ(h.size(), 1);
+        EXPECT_EQ(h[0]["Yet"].toInt(), 5);
+        const auto v = shop(QStringLiteral("select Sira, GirYet from ShpMag order by Sira"));
+        ASSERT_EQ(v.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(v[i]["Sira"].toInt(), i + 1);
+            EXPECT_EQ(v[i]["GirYet"].toInt(), 5);
+        }
+    }
 }
 
 TEST_F(ShopSaveFile, FailureStillShowsTheErrorsFoundBeforeIt)

@@ -426,6 +426,32 @@ TEST_F(MatchEditor, TheLookupFromF2AndFromTheButtonFillsTheFocusedCell)
     EXPECT_EQ(stored(QStringLiteral("FATMA")), QStringLiteral("Rehber=R00002"));
 }
 
+TEST_F(MatchEditor, EnterOrTabInTheLastCellNeverWrapsToTheFirstRow)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+        SCOPED_TRACE(key);
+        TfrmMatch& form = open(QStringLiteral("Tur Ad."));
+        showEditor();
+        const int lastRow = form.gridModel()->rowCount() - 1;
+        const int lastColumn = form.gridModel()->columnCount() - 1;
+        ASSERT_GE(lastRow, 1);
+        const QString firstFileValue = form.gridModel()->index(0, 0).data().toString();
+        const QString firstCode = form.gridModel()->index(0, lastColumn).data().toString();
+        form.qryMatch().last();
+        QLineEdit* cell = editCell(lastColumn);
+        ASSERT_NE(cell, nullptr);
+        press(cell, key);
+
+        EXPECT_EQ(form.grdMatch->currentIndex().row(), lastRow);
+        // What is typed next never reaches the first row.
+        for (const char* typed : {"E", "X"})
+            press(QApplication::focusWidget(), 0, QString::fromLatin1(typed));
+        EXPECT_EQ(form.gridModel()->index(0, 0).data().toString(), firstFileValue);
+        EXPECT_EQ(form.gridModel()->index(0, lastColumn).data().toString(), firstCode);
+        editor->close();
+    }
+}
+
 TEST_F(MatchEditor, EnterOutsideTheGridMovesTheFocus)
 {
     TfrmMatch& form = open(QStringLiteral("Tur Ad."));

@@ -17,15 +17,12 @@ QDateTime at(int y, int m, int d, int hh = 0, int mm = 0)
     return QDateTime(QDate(y, m, d), QTime(hh, mm));
 }
 
-// An embedded shop database with rate rows of two banks, and the rate query as the tour-group data module
-// declares it.
+// An embedded shop database with rate rows of two banks, and the tour-group data module's rate query.
 class CurrencyConversion : public ::testing::Test {
 protected:
     CurrencyConversion() : dm({}, dir.path())
     {
-        DovKur.setSql(QStringLiteral("Select Top 1 * From Doviz\n"
-                                     "Where BankNo = :BankNo and Tarih <= :Tarih\n"
-                                     "Order by Tarih Desc"));
+        DovKur.setSql(tour::rateQuerySql());
         DovKur.beforeOpen = [this](db::DataSet&) { ++opens; };
 
         addRates(at(2004, 6, 1), 5, {{"DA_USD", 1500000.0}, {"DA_EUR", 1800000.0}});

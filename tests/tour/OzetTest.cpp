@@ -1,6 +1,7 @@
 // The per-store and per-goods-group summaries of a tour group, and the notice of a credit falling due today.
 #include "TourDbFixture.h"
 #include "tour/Ozet.h"
+#include "tour/Today.h"
 #include "tour/TurRezDM.h"
 
 #include "platform/ui/ScriptedMessageService.h"
@@ -161,7 +162,7 @@ TEST_F(Ozet, DatabaseErrorReachesTheCallerAndClosesTheScratchQuery)
 
 class KrediliTakip : public Ozet {
 protected:
-    void dueToday(int sira, double amount, const QDate& day = QDate::currentDate())
+    void dueToday(int sira, double amount, const QDate& day = kToday)
     {
         dm.MSConnection.execute(
             QStringLiteral("update ShpSat set KrdTut = :T, KrdDov = 'USD', KrdTarih = :K "
@@ -170,6 +171,9 @@ protected:
              {QStringLiteral("S"), sira}, {QStringLiteral("D"), kDayA}});
     }
 
+    // Today as the rules read it, fixed: a run across midnight reads one date.
+    static inline const QDate kToday = QDate(2026, 6, 15);
+    tour::FixedToday today{kToday};
     platform::ui::ScriptedMessageService messages;
 };
 
@@ -210,10 +214,10 @@ TEST_F(KrediliTakip, FractionalAmountUsesTheDecimalSeparator)
 
 TEST_F(KrediliTakip, NoNoticeWithoutASaleOfTheGroupDueToday)
 {
-    dueToday(1, 300, QDate::currentDate().addDays(1));
+    dueToday(1, 300, kToday.addDays(1));
     // Group B (same tour and region, another date) has a sale due today.
     dm.MSConnection.execute(QStringLiteral("update ShpSat set KrdTut = 5, KrdTarih = :K where Tarih = :B"),
-                            {{QStringLiteral("K"), QDateTime(QDate::currentDate(), QTime(0, 0))},
+                            {{QStringLiteral("K"), QDateTime(kToday, QTime(0, 0))},
                              {QStringLiteral("B"), kDayB}});
     TDMtr m(host, &errors);
     openGroupA(m);

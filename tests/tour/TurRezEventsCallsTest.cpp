@@ -2,6 +2,7 @@
 // amounts from its contract (kept while the form recalculates), the summaries when the visit changes, the
 // visit's shares and pre-payment row when it is deleted, the credit notice when its sales are read.
 #include "TurRezEventsFixture.h"
+#include "tour/Today.h"
 
 namespace tourtest {
 namespace {
@@ -109,8 +110,9 @@ TEST_F(CalledRoutines, DeletedVisitTakesItsSharesAndPrePaymentRowAlong)
 
 TEST_F(CalledRoutines, SalesDueTodayAreNoticedWhenTheSalesAreRead)
 {
+    const tour::FixedToday today(QDate(2026, 6, 15));   // one date, even across midnight
     exec(QStringLiteral("UPDATE ShpSat SET KrdTut = 300, KrdDov = 'EUR', KrdTarih = :T WHERE Sira = 2 AND Tarih = :D"),
-         {{QStringLiteral("T"), QDateTime(QDate::currentDate(), QTime(0, 0))}, {QStringLiteral("D"), kDayA}});
+         {{QStringLiteral("T"), QDateTime(tour::today(), QTime(0, 0))}, {QStringLiteral("D"), kDayA}});
     m->HataListesiModu = true;   // shown in batch mode too
     openGroup();
     ASSERT_FALSE(messages.texts().isEmpty());

@@ -97,6 +97,11 @@ TEST(Collation, Like)
         {"â", "[a-c]", 0, true},          // an accented letter is in its base letter's range
         {"ç", "[a-c]", 0, false},         // a Turkish letter is a letter of its own
         {"Kâzım", "K_Z%", 0, true},
+        // An escaped letter compares as any letter does: without case, by the Turkish rules.
+        {"istanbul", "!İST%", '!', true},
+        {"Istanbul", "!İST%", '!', false},
+        {"ışık", "!IŞIK", '!', true},
+        {"kapadokya", "!Kapa%", '!', true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(collateLike(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern),
