@@ -80,8 +80,8 @@ db::ParamList visitCountParams(int round, int i)
     db::ParamList row = visitRow(round, i);
     db::ParamList out(row.begin(), row.begin() + 5);
     out += db::ParamList{{QStringLiteral("Rehber"), QStringLiteral("RA")},
-                         {QStringLiteral("Magaza"), QStringLiteral("M%1").arg(i % 8)},
-                         {QStringLiteral("ServisTarihi"), kDay.addDays(round)}};
+                         {QStringLiteral("Magaza"), QStringLiteral("M%1").arg(i % 8)}};
+    out += import::serviceDayParams(kDay.addDays(round));
     return out;
 }
 

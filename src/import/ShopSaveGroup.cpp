@@ -160,10 +160,7 @@ bool ShopSave::visitExists(const GroupKey& key)
                            {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))}};
     if (commandLine_) {
         // The day of the row's service date: a stored service date with a time on that day is the same visit.
-        const QString servis = QStringLiteral("ServisTarihi");
-        const QDate day = d.isNull(servis) ? QDate() : d.asDateTime(servis).date();
-        extra.push_back({QStringLiteral("ServisGunu"), day.isValid() ? QVariant(day.startOfDay()) : QVariant()});
-        extra.push_back({QStringLiteral("ServisErtesiGun"), day.isValid() ? QVariant(day.addDays(1).startOfDay()) : QVariant()});
+        extra += serviceDayParams(d.value(QStringLiteral("ServisTarihi")));
     }
     return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(commandLine_), extra) > 0;
 }

@@ -137,6 +137,14 @@ db::ParamList groupKeyParams(const GroupKey& key)
             {QStringLiteral("MusTipi"), key.musTipi}};
 }
 
+db::ParamList serviceDayParams(const QVariant& serviceDate)
+{
+    const QDate day = serviceDate.isNull() ? QDate() : db::variantToDateTime(serviceDate).date();
+    if (!day.isValid())
+        return {{QStringLiteral("ServisGunu"), QVariant()}, {QStringLiteral("ServisErtesiGun"), QVariant()}};
+    return {{QStringLiteral("ServisGunu"), day.startOfDay()}, {QStringLiteral("ServisErtesiGun"), day.addDays(1).startOfDay()}};
+}
+
 int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table, const QString& extra,
                    const db::ParamList& extraParams)
 {

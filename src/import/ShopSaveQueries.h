@@ -57,6 +57,8 @@ QString visitExtra(bool withServiceDate);        // guide, store and (command-li
 
 // The group-key parameters of the save's statements.
 db::ParamList groupKeyParams(const GroupKey& key);
+// The parameters of visitExtra's service day: the day of `serviceDate` (a null value matches no visit).
+db::ParamList serviceDayParams(const QVariant& serviceDate);
 
 // "Select Count(*) SAY from <table> where <group key> <extra>" on the scratch query, which stays open on
 // the count. `extraParams` are the parameters that `extra` names.
