@@ -1,0 +1,132 @@
+#include "platform/ui/DataEdit.h"
+
+#include "platform/db/dataset/DataSet.h"
+#include "platform/ui/UserActionGuard.h"
+
+#include <QFocusEvent>
+
+namespace platform::ui {
+
+namespace {
+
+bool editing(const db::DataSet& d)
+{
+    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
+}
+
+} // namespace
+
+DataEdit::DataEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
+}
+
+DataEdit::~DataEdit()
+{
+    if (dataSet_)
+        dataSet_->removeListener(this);
+}
+
+void DataEdit::bind(db::DataSet* dataSet, const QString& fieldName)
+{
+    if (dataSet_)
+        dataSet_->removeListener(this);
+    dataSet_ = dataSet;
+    fieldName_ = fieldName;
+    if (dataSet_)
+        dataSet_->addListener(this);
+    reset();
+}
+
+db::Field* DataEdit::field() const
+{
+    return dataSet_ ? dataSet_->findField(fieldName_) : nullptr;
+}
+
+void DataEdit::reset()
+{
+    dirty_ = false;
+    const db::Field* f = field();
+    showing_ = true;
+    setText(f && dataSet_->isActive() ? f->asString() : QString());
+    showing_ = false;
+}
+
+void DataEdit::userEdited()
+{
+    if (!dataSet_ || showing_)
+        return;
+    dirty_ = true;   // the edit starting must not show the field again over what was typed
+    try {
+        if (!editing(*dataSet_))
+            dataSet_->edit();
+    } catch (...) {
+        reset();
+        handle(std::current_exception());
+    }
+}
+
+void DataEdit::updateRecord()
+{
+    db::Field* f = field();
+    if (!dirty_ || !f || !dataSet_->isActive())
+        return;
+    if (!editing(*dataSet_))
+        dataSet_->edit();
+    dirty_ = false;
+    if (setFieldText)
+        setFieldText(*f, text());
+    else
+        f->setAsString(text());
+}
+
+void DataEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    try {
+        updateRecord();
+    } catch (...) {
+        handle(std::current_exception());
+        return;
+    }
+    emit exited();
+}
+
+void DataEdit::dataSetChanged(db::DataSet&, db::DataChange change, const db::Field* changed)
+{
+    switch (change) {
+    case db::DataChange::Destroyed:
+        dataSet_ = nullptr;
+        reset();
+        return;
+    case db::DataChange::CheckBrowseMode:
+        // The dataset is about to post or leave its row: what was typed goes in first.
+        try {
+            updateRecord();
+        } catch (...) {
+            reset();
+            throw;
+        }
+        return;
+    case db::DataChange::FieldChanged:
+        if (changed && changed->name().compare(fieldName_, Qt::CaseInsensitive) != 0)
+            return;
+        [[fallthrough]];
+    default:
+        // Editing beginning keeps what is being typed; any other change shows the field again.
+        if (change != db::DataChange::StateChanged || !dirty_)
+            reset();
+        return;
+    }
+}
+
+void DataEdit::handle(std::exception_ptr error)
+{
+    if (errorHandler)
+        errorHandler(error);
+    else
+        showStandardError(error);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,57 @@
+#pragma once
+// A one-line edit bound to a field of a dataset, as a data-aware edit works: it shows the field's text in
+// the dataset's active row and follows it when the row, the dataset or the field changes; typing puts the
+// dataset into edit mode first (a refusal there, such as a lock, undoes the keystroke and goes to the error
+// handler); leaving the edit, or updateRecord(), writes its text into the field. Then exited() is emitted,
+// so that a form's exit handler sees the field already written.
+#include "platform/db/dataset/DataSetListener.h"
+
+#include <QLineEdit>
+#include <exception>
+#include <functional>
+
+namespace db { class DataSet; class Field; }
+
+namespace platform::ui {
+
+class DataEdit : public QLineEdit, private db::DataSetListener {
+    Q_OBJECT
+
+public:
+    explicit DataEdit(QWidget* parent = nullptr);
+    ~DataEdit() override;
+
+    // Binds the edit to `fieldName` of `dataSet`; nullptr unbinds (the edit is then empty).
+    void bind(db::DataSet* dataSet, const QString& fieldName);
+    void unbind() { bind(nullptr, QString()); }
+    db::Field* field() const;
+
+    // Writes the text into the field when the user changed it since the edit last showed the field.
+    void updateRecord();
+    // Shows the field's current text again, dropping what was typed.
+    void reset();
+
+    // How typed text becomes the field's value; without one the field takes the text as it is.
+    std::function<void(db::Field&, const QString&)> setFieldText;
+    // Receives what editing or writing threw; nothing crosses the event loop. Without one the standard
+    // error handler shows it.
+    std::function<void(std::exception_ptr)> errorHandler;
+
+signals:
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void dataSetChanged(db::DataSet& dataSet, db::DataChange change, const db::Field* field) override;
+    void userEdited();
+    void handle(std::exception_ptr error);
+
+    db::DataSet* dataSet_ = nullptr;
+    QString fieldName_;
+    bool dirty_ = false;
+    bool showing_ = false;
+};
+
+} // namespace platform::ui

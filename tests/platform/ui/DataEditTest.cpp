@@ -1,0 +1,98 @@
+// The data-aware edit: it shows its field in the active row, typing starts the edit of the row, leaving it
+// writes the text into the field before its exit is announced, and a refused edit undoes the keystroke.
+#include "platform/db/dataset/MemTable.h"
+#include "platform/ui/DataEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Types `text` into the widget key by key, as the keyboard does.
+void type(QWidget& w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&w, &press);
+    }
+}
+
+class DataEditTest : public ::testing::Test {
+protected:
+    DataEditTest()
+    {
+        table.addField(QStringLiteral("Kod"), db::FieldType::String, 6);
+        table.addField(QStringLiteral("Adet"), db::FieldType::Integer);
+        table.open();
+        for (const auto& [kod, adet] : {std::pair{"A1", 1}, std::pair{"B2", 2}}) {
+            table.append();
+            table.field(QStringLiteral("Kod")).setAsString(QString::fromLatin1(kod));
+            table.field(QStringLiteral("Adet")).setAsInteger(adet);
+            table.post();
+        }
+        table.first();
+        edit.bind(&table, QStringLiteral("Adet"));
+        edit.errorHandler = [this](std::exception_ptr) { ++errors; };
+    }
+
+    db::MemTable table;
+    platform::ui::DataEdit edit;
+    int errors = 0;
+};
+
+TEST_F(DataEditTest, ShowsTheFieldOfTheActiveRowAndFollowsIt)
+{
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    table.next();
+    EXPECT_EQ(edit.text(), QStringLiteral("2"));
+    table.edit();
+    table.field(QStringLiteral("Adet")).setAsInteger(7);
+    EXPECT_EQ(edit.text(), QStringLiteral("7"));
+    table.cancel();
+    EXPECT_EQ(edit.text(), QStringLiteral("2"));
+    table.close();
+    EXPECT_EQ(edit.text(), QString());
+    edit.unbind();
+    table.open();
+    EXPECT_EQ(edit.text(), QString());
+}
+
+TEST_F(DataEditTest, TypingEditsTheRowAndLeavingWritesTheFieldBeforeTheExit)
+{
+    QString seenAtExit;
+    QObject::connect(&edit, &platform::ui::DataEdit::exited,
+                     [&] { seenAtExit = table.field(QStringLiteral("Adet")).asString(); });
+    edit.selectAll();
+    type(edit, QStringLiteral("45"));
+    EXPECT_EQ(table.state(), db::DataSetState::Edit);
+    EXPECT_EQ(table.field(QStringLiteral("Adet")).asInteger(), 1);   // not written while typing
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(seenAtExit, QStringLiteral("45"));
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("Adet")).asInteger(), 45);
+}
+
+TEST_F(DataEditTest, PostingTheRowTakesWhatWasTypedAndTheFieldsOwnTextHandlingApplies)
+{
+    edit.setFieldText = [](db::Field& f, const QString& text) { f.setAsInteger(text.toInt() * 10); };
+    edit.selectAll();
+    type(edit, QStringLiteral("3"));
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("Adet")).asInteger(), 30);
+    EXPECT_EQ(edit.text(), QStringLiteral("30"));
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(DataEditTest, ARefusedEditUndoesTheKeystroke)
+{
+    table.beforeEdit = [](db::DataSet&) { throw std::runtime_error("locked"); };
+    type(edit, QStringLiteral("9"));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    EXPECT_EQ(table.state(), db::DataSetState::Browse);
+}
+
+} // namespace
