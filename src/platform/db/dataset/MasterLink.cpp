@@ -26,9 +26,14 @@ void MasterLink::applyParams()
     }
 }
 
-bool MasterLink::isLinked(const QString& fieldName) const
+bool MasterLink::changesParams(const QString& fieldName) const
 {
-    return detail_.paramNames().contains(fieldName, Qt::CaseInsensitive);
+    for (const QString& name : detail_.paramNames()) {
+        if (name.compare(fieldName, Qt::CaseInsensitive) == 0 && master_->hasValue(name)
+            && detail_.param(name) != master_->value(name))
+            return true;
+    }
+    return false;
 }
 
 void MasterLink::reread()
@@ -57,7 +62,8 @@ void MasterLink::dataSetChanged(DataSet& dataSet, DataChange change, const Field
         return;
     case DataChange::FieldChanged: {
         const DataSetState s = dataSet.state();
-        if (field && (s == DataSetState::Edit || s == DataSetState::Insert) && isLinked(field->name()))
+        // Writing a linked field with the value the detail was read with changes nothing to re-read.
+        if (field && (s == DataSetState::Edit || s == DataSetState::Insert) && changesParams(field->name()))
             reread();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The link of a detail query to its master dataset: the detail's ":Name" parameters take the master's
 // values of the same names, and the detail is re-read when the master moves, opens, writes or cancels a
-// row, starts a new row, or changes a linked field while its row is edited or inserted. Before the master
+// row, starts a new row, or gives a linked field a value other than the one the detail was read with while
+// its row is edited or inserted. Before the master
 // leaves or writes its row, the detail posts its own pending row.
 #include "platform/db/dataset/DataSetListener.h"
 
@@ -24,7 +25,8 @@ public:
     void dataSetChanged(DataSet& dataSet, DataChange change, const Field* field) override;
 
 private:
-    bool isLinked(const QString& fieldName) const;
+    // Whether the master's value of `fieldName` differs from the detail's parameter of that name.
+    bool changesParams(const QString& fieldName) const;
     void reread();
 
     QueryDataSet& detail_;

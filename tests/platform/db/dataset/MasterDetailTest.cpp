@@ -91,6 +91,31 @@ TEST_F(Orders, UnlinkedMasterFieldChangeDoesNotReReadTheDetail)
     master.cancel();
 }
 
+TEST_F(Orders, LinkedFieldWrittenWithItsOwnValueDoesNotReReadTheDetail)
+{
+    master.open();
+    detail.open();
+    int opens = detailOpens;
+    master.edit();
+    for (int i = 0; i < 3; ++i)
+        master["Kod"].setAsString("A");   // the value the detail was read with
+    EXPECT_EQ(detailOpens, opens);
+    master["Kod"].setAsString("B");       // a real change is followed at once
+    EXPECT_EQ(detailOpens, opens + 1);
+    EXPECT_EQ(detail.recordCount(), 1);
+    master["Kod"].setAsString("B");
+    EXPECT_EQ(detailOpens, opens + 1);
+    master.cancel();
+
+    // Writing the master row still reads the detail once, as moving to another row does.
+    opens = detailOpens;
+    master.edit();
+    master["Kod"].setAsString("A");
+    master.post();
+    EXPECT_EQ(detailOpens, opens + 1);
+    EXPECT_EQ(detail.recordCount(), 2);
+}
+
 TEST_F(Orders, PendingDetailRowIsPostedBeforeTheMasterMoves)
 {
     master.open();
