@@ -1,0 +1,163 @@
+#pragma once
+// The tour reservation form "Tur Rezervasyonu": the window that hosts the tour-group data module (DMtr) and
+// holds the state the module reads while it posts (TurRezHost), with the tour header: finding or starting
+// a tour group (Tur_Bul), the header edits and their lookups, the lock button, and the delete of a whole
+// tour group.
+//
+// Its creation creates the data module; its closing checks that every store visit without sales has a
+// guide and then frees the data module. The import's recalculation creates it without showing it; while
+// one exists it is the global TurRezForm.
+#include "tour/TurRezHost.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace db { class DataSetListener; class GridModel; }
+namespace core { enum class LookupKind; }
+namespace platform::ui { class DataEdit; }
+
+namespace tour {
+
+class TDMtr;
+
+class TTurRezForm : public QWidget, public TurRezHost {
+    Q_OBJECT
+
+public:
+    explicit TTurRezForm(QWidget* parent = nullptr);
+    ~TTurRezForm() override;
+
+    // What the data module reads of the form.
+    bool TopluHesap() const override { return topluHesap_; }
+    bool MnlKomOnay() const override { return mnlKomOnay_; }
+    bool NetSatHes() const override { return netSatHes_; }
+    bool CikisHasFocus() const override;
+    void setKilitImageVisible(bool visible) override;
+    void selectShpMagColumn(const QString& fieldName) override;
+    void selectShopColumn(const QString& fieldName) override;
+    void focusHeaderEdit(const QString& editName) override;
+
+    void setTopluHesap(bool on) { topluHesap_ = on; }
+    void setMnlKomOnay(bool on) { mnlKomOnay_ = on; }
+    // "F2" (lookups into the shop database) or "F3" (into the back-office database).
+    const QString& RehberModu() const { return rehberModu_; }
+    const QString& MusTipKod() const { return musTipKod_; }
+    // The form's data module (DMtr); throws once the closing has freed it.
+    TDMtr& dm() const;
+    bool hasDataModule() const { return bool(dm_); }
+    // The field of the store-visit grid's selected column ("" when none is selected).
+    QString selectedShpMagField() const;
+    int selectedShpMagColumn() const;
+
+    // The closing check: every store visit without a guide must have sales. In batch mode each such visit
+    // becomes a row of the calculation error list; otherwise the first one is shown as an error, its guide
+    // column selected, and the closing stops silently (SilentStop) with the data module kept. When every
+    // visit passes, the data module is freed and the form hidden. Database errors go on to the caller.
+    void FormClose();
+
+    // Finds the tour group of the key, or starts a new, unsaved one with that key, and opens its store
+    // visits, sales and summaries; with `Locate` also moves to store visit `MgzSira` and its sale `ShpSira`.
+    // Nothing happens when a key part is empty or `Tarih` is the blank date text.
+    void Tur_Bul(const QString& Tur, const QString& Bolge, const QString& Tarih, const QString& Operator,
+                 const QString& MusTipi, bool Locate, int MgzSira, int ShpSira);
+
+    // Handlers of the header.
+    void TurExit();
+    void BolgeExit();
+    void TarihExit();
+    void TuropExit();
+    void MusTipExit();
+    void ShpBasPnlExit();
+    void TurSpeedClick();
+    void BolgeSpeedClick();
+    void TuropSpeedClick();
+    void TurKaydetClick();
+    void TurYeniClick();
+    void TurSilButClick();
+    void btnKilitClick();
+    void CikisClick();
+
+    // The header panel.
+    QWidget* ShpBasPnl = nullptr;
+    platform::ui::DataEdit* Tur = nullptr;
+    platform::ui::DataEdit* Bolge = nullptr;
+    platform::ui::DataEdit* Tarih = nullptr;
+    platform::ui::DataEdit* Turop = nullptr;
+    QComboBox* MusTip = nullptr;
+    platform::ui::DataEdit* Yet = nullptr;
+    platform::ui::DataEdit* Coc = nullptr;
+    platform::ui::DataEdit* Beb = nullptr;
+    platform::ui::DataEdit* Mukerrer = nullptr;
+    platform::ui::DataEdit* Top = nullptr;
+    QLabel* TurLbl = nullptr;
+    QLabel* BolgeLbl = nullptr;
+    QLabel* TurOpLbl = nullptr;
+    QToolButton* TurSpeed = nullptr;
+    QToolButton* BolgeSpeed = nullptr;
+    QToolButton* TuropSpeed = nullptr;
+    QLabel* KilitImage = nullptr;
+    QPushButton* TurKaydet = nullptr;
+    QPushButton* TurYeni = nullptr;
+    QPushButton* TurSilBut = nullptr;
+    QPushButton* Cikis = nullptr;
+    QPushButton* btnKilit = nullptr;
+
+    // The store visits and the sales of the current visit.
+    QTableView* ShpMagGrid = nullptr;
+    QTableView* ShopGrid = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class MusTipLink;
+
+    void FormCreate();
+    void FormShow();
+    void buildLayout();
+    void buildHeader(QWidget* panel);
+    void buildGrids();
+    void bindDataModule();
+    void unbindDataModule();
+    void connectHandlers();
+    bool FormKeyDown(int key);
+    void focusNextDataEdit(QWidget* from, bool forward);
+
+    // The combo's key value as text, or empty; kept in MusTipKod.
+    void takeMusTipKod();
+    // Tur_Bul with the header edits' texts.
+    void turBulFromHeader();
+    // Whether the control that takes the focus is one of the five key controls.
+    bool focusStaysInKey() const;
+    // Puts the focus back into `edit` and stops silently.
+    [[noreturn]] void refuseExit(QWidget* edit);
+    void showNameLabels(bool visible);
+    bool headerLookup(core::LookupKind kind, platform::ui::DataEdit* edit, const QString& field, QLabel* nameLabel,
+                      bool skipEmptyKey);
+    void putGroupInEdit();
+
+    bool topluHesap_ = false;
+    bool mnlKomOnay_ = false;
+    QString musTipKod_;
+    QString rehberModu_ = QStringLiteral("F2");
+    bool netSatHes_ = false;
+
+    std::unique_ptr<TDMtr> dm_;
+    std::unique_ptr<db::GridModel> shpMagModel_;
+    std::unique_ptr<db::GridModel> shopModel_;
+    std::unique_ptr<db::DataSetListener> musTipLink_;
+};
+
+// The open tour reservation form; set while a TTurRezForm exists (the latest one created).
+extern TTurRezForm* TurRezForm;
+
+} // namespace tour

@@ -1,0 +1,261 @@
+// The header edits: what leaving each of them does, the shop-database lookups, and the form's keys.
+#include "tour/forms/TurRezForm.h"
+
+#include "core/LookupDefinitions.h"
+#include "core/LookupForms.h"
+#include "core/ProgramFormats.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/SilentStop.h"
+#include "platform/ui/UserActionGuard.h"
+#include "tour/TurRezDM.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tour {
+
+namespace {
+
+bool editing(const db::DataSet& d)
+{
+    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
+}
+
+// A code typed into a header edit that the shop's list does not hold: an error box in the lookup mode "F2".
+void unknownCode(const char* text)
+{
+    platform::ui::ShowMsg(QString::fromUtf8(text), platform::ui::MsgError);
+}
+
+} // namespace
+
+bool TTurRezForm::focusStaysInKey() const
+{
+    const QWidget* next = QApplication::focusWidget();
+    return next == Tur || next == Bolge || next == Tarih || next == Turop || next == MusTip;
+}
+
+void TTurRezForm::refuseExit(QWidget* edit)
+{
+    edit->setFocus();
+    throw platform::ui::SilentStop();
+}
+
+void TTurRezForm::TurExit()
+{
+    const QWidget* next = QApplication::focusWidget();
+    if (next == Cikis || next == TurYeni || Cikis->hasFocus() || TurYeni->hasFocus())
+        return;
+    const QString code = Tur->text();
+    if (code.isEmpty()) {
+        if (!focusStaysInKey())
+            Tur->setFocus();
+        return;
+    }
+    if (!dm().Tur.locate(QStringLiteral("Kodu"), code)) {
+        unknownCode("Tur kodu bulunamadı");
+        refuseExit(Tur);
+    }
+    takeMusTipKod();
+    turBulFromHeader();
+    BolgeSpeed->show();
+    TuropSpeed->show();
+}
+
+void TTurRezForm::BolgeExit()
+{
+    const QString code = Bolge->text();
+    if (code.isEmpty()) {
+        if (!focusStaysInKey())
+            refuseExit(Bolge);
+        return;
+    }
+    if (!dm().Bolge.locate(QStringLiteral("Kod"), code)) {
+        unknownCode("Bölge kodu bulunamadı");
+        refuseExit(Bolge);
+    }
+    takeMusTipKod();
+    turBulFromHeader();
+}
+
+void TTurRezForm::TarihExit()
+{
+    if (Tarih->text() != core::ProgramFormats::emptyDateText() && !Tarih->text().trimmed().isEmpty()) {
+        takeMusTipKod();
+        turBulFromHeader();
+    } else if (!focusStaysInKey()) {
+        Tur->setFocus();
+    }
+}
+
+void TTurRezForm::TuropExit()
+{
+    const QString code = Turop->text();
+    if (code.isEmpty()) {
+        if (!focusStaysInKey())
+            Tur->setFocus();
+        return;
+    }
+    if (!dm().TurOp.locate(QStringLiteral("Kodu"), code)) {
+        unknownCode("Operatör kodu bulunamadı");
+        refuseExit(Turop);
+    }
+    takeMusTipKod();
+    turBulFromHeader();
+}
+
+void TTurRezForm::MusTipExit()
+{
+    if (!MusTip->currentText().isEmpty()) {
+        takeMusTipKod();
+        turBulFromHeader();
+    } else if (!focusStaysInKey()) {
+        Tur->setFocus();
+    }
+}
+
+void TTurRezForm::ShpBasPnlExit()
+{
+    if (editing(dm().ShpBas))
+        dm().ShpBas.post();
+}
+
+// A lookup of the header: the dialog gets the edit's text as its search; on OK the chosen key goes into the
+// group's field and its name into the label. False when the user cancelled.
+bool TTurRezForm::headerLookup(core::LookupKind kind, platform::ui::DataEdit* edit, const QString& field,
+                               QLabel* nameLabel, bool skipEmptyKey)
+{
+    struct Refocus {
+        QWidget* edit;
+        ~Refocus() { edit->setFocus(); }
+    } refocus{edit};
+    std::unique_ptr<core::TLookupDialog> dialog = core::createLookupDialog(kind, this);
+    dialog->setSearchText(edit->text());
+    if (platform::ui::execModal(*dialog) != QDialog::Accepted)
+        return false;
+    const QString key = dialog->keyText();
+    if (skipEmptyKey && key.isEmpty())
+        return false;
+    const QString name = dialog->query().field(core::fullLookupDef(kind).nameField).asString();
+    putGroupInEdit();
+    dm().ShpBas.field(field).setAsString(key);
+    nameLabel->setText(name);
+    nameLabel->show();
+    rehberModu_ = QStringLiteral("F2");
+    return true;
+}
+
+void TTurRezForm::TurSpeedClick()
+{
+    if (headerLookup(core::LookupKind::Tur, Tur, QStringLiteral("Tur"), TurLbl, false)) {
+        BolgeSpeed->show();
+        TuropSpeed->show();
+    }
+}
+
+void TTurRezForm::BolgeSpeedClick()
+{
+    headerLookup(core::LookupKind::Bolge, Bolge, QStringLiteral("Bolge"), BolgeLbl, false);
+}
+
+void TTurRezForm::TuropSpeedClick()
+{
+    headerLookup(core::LookupKind::Turop, Turop, QStringLiteral("Operator"), TurOpLbl, true);
+}
+
+// Key handling of the form, which sees every key before the focused control: Esc closes, F2 opens the
+// focused header edit's lookup, Enter and Down move to the next data edit, Up to the previous one. True
+// when the key was used.
+bool TTurRezForm::FormKeyDown(int key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    switch (key) {
+    case Qt::Key_Escape:
+        CikisClick();
+        return true;
+    case Qt::Key_F2:
+        if (focused == Tur)
+            TurSpeedClick();
+        else if (focused == Bolge)
+            BolgeSpeedClick();
+        else if (focused == Turop)
+            TuropSpeedClick();
+        else
+            return false;
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focused == MusTip) {
+            Yet->setFocus();
+            return true;
+        }
+        [[fallthrough]];
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!qobject_cast<platform::ui::DataEdit*>(focused))
+            return false;
+        focusNextDataEdit(focused, key != Qt::Key_Up);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTurRezForm::focusNextDataEdit(QWidget* from, bool forward)
+{
+    if (QWidget* next = forward ? from->nextInFocusChain() : from->previousInFocusChain()) {
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+bool TTurRezForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isAncestorOf(qobject_cast<QWidget*>(watched))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        bool used = false;
+        platform::ui::runUserAction([&] { used = FormKeyDown(key); });
+        return used;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTurRezForm::connectHandlers()
+{
+    const auto action = [this](void (TTurRezForm::*handler)()) {
+        return [this, handler] { platform::ui::runUserAction([this, handler] { (this->*handler)(); }); };
+    };
+    connect(Tur, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TurExit));
+    connect(Bolge, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::BolgeExit));
+    connect(Tarih, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TarihExit));
+    connect(Turop, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TuropExit));
+    connect(TurSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TurSpeedClick));
+    connect(BolgeSpeed, &QToolButton::clicked, this, action(&TTurRezForm::BolgeSpeedClick));
+    connect(TuropSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TuropSpeedClick));
+    connect(TurKaydet, &QPushButton::clicked, this, action(&TTurRezForm::TurKaydetClick));
+    connect(TurYeni, &QPushButton::clicked, this, action(&TTurRezForm::TurYeniClick));
+    connect(TurSilBut, &QPushButton::clicked, this, action(&TTurRezForm::TurSilButClick));
+    connect(btnKilit, &QPushButton::clicked, this, action(&TTurRezForm::btnKilitClick));
+    connect(Cikis, &QPushButton::clicked, this, &TTurRezForm::CikisClick);
+    connect(MusTip, &QComboBox::activated, this, [this](int index) {
+        platform::ui::runUserAction([this, index] {
+            putGroupInEdit();
+            dm().ShpBas.field(QStringLiteral("MusTipi")).setAsString(MusTip->itemData(index).toString());
+        });
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == MusTip)
+            platform::ui::runUserAction([this] { MusTipExit(); });
+        if (old && ShpBasPnl->isAncestorOf(old) && !(now && ShpBasPnl->isAncestorOf(now)))
+            platform::ui::runUserAction([this] { ShpBasPnlExit(); });
+    });
+}
+
+} // namespace tour
