@@ -3,6 +3,7 @@
 
 #include "core/MainDM.h"
 #include "import/TErrListForm.h"
+#include "import/TfrmTezmar.h"
 
 #include <algorithm>
 
@@ -143,8 +144,7 @@ void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
             insertVisit(key, pax);
             if (commandLine_)
                 markTourLine(d.value(QStringLiteral("UrunTurEntRec_Id")));
-            // The recalculation of the saved tour group (RecalcGroupCommissions with the group's key) is
-            // called here, after each inserted store visit, once the tour-group data module exists.
+            form_.RecalcGroupCommissions(key.tur, key.bolge, key.tarih, key.op, key.musTipi);
             ++sequence_;
         } else if (!commandLine_) {
             errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,

@@ -3,6 +3,7 @@
 // the main data module, creates or widens the import tables and shows the imported rows of the running part.
 #include "import/CommandLine.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <functional>
 
@@ -58,6 +59,10 @@ public:
     void ShopKaydetBTNClick();
     // "Button1", which stays hidden: the link repair (LinkRepair.cpp), ending with "işlem tamamlandı.".
     void Button1Click();
+    // Recalculates the saved tour group of the key through the tour-group data module, without a screen
+    // (RecalcGroupCommissions.cpp); the save calls it after each store visit it inserts.
+    void RecalcGroupCommissions(const QString& Tur, const QString& Bolge, const QDateTime& Tarih,
+                                const QString& Operator, const QString& MusTipi);
     // Ends the program after a command-line save without errors; closes the form unless replaced.
     std::function<void()> endProgram;
 

@@ -1,7 +1,10 @@
 // The statements a batch save sends, in their order: the group's counts before its header, each visit's
 // existence test before its insert and its tour line's mark after it, the sent mark and the batch deletion
-// last; the sequence numbers of a group are read at most once, not once per visit.
+// last; each inserted visit's group recalculated right after its insert (and mark); the sequence numbers of
+// a group are read at most once, not once per visit.
 #include "ShopSaveTest.h"
+
+#include "tour/forms/TurRezForm.h"
 
 using namespace savetest;
 
@@ -34,15 +37,25 @@ protected:
         addRow(1, row);
     }
 
-    // "<connection>: <first words of the statement>" of every statement the save sends.
+    // "<connection>: <first words of the statement>" of every statement the save sends; the statements of
+    // a recalculation of a saved group (while its tour reservation form exists) show as one "recalculation".
     QStringList recordSave()
     {
         QStringList sent;
+        bool recalculating = false;
         for (db::Connection* c : {&dm->MSConnection, &dm->TavlonDB}) {
             const QString who = c == &dm->MSConnection ? QStringLiteral("shop") : QStringLiteral("back office");
-            c->setMonitor([&sent, who](const db::MonitorEvent& e) {
-                if (e.kind == db::MonitorEvent::Statement)
-                    sent << who + QStringLiteral(": ") + e.text.simplified().section(QLatin1Char(' '), 0, 5);
+            c->setMonitor([&sent, &recalculating, who](const db::MonitorEvent& e) {
+                if (e.kind != db::MonitorEvent::Statement)
+                    return;
+                if (tour::TurRezForm) {
+                    if (!recalculating)
+                        sent << QStringLiteral("recalculation");
+                    recalculating = true;
+                    return;
+                }
+                recalculating = false;
+                sent << who + QStringLiteral(": ") + e.text.simplified().section(QLatin1Char(' '), 0, 5);
             });
         }
         save(1);
@@ -70,16 +83,17 @@ TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
     const QString sequenceNumbers = QStringLiteral("shop: select Sira from ShpMag where Tur=:Tur");
     const QString insertVisit = QStringLiteral("shop: insert into ShpMag(Tur, Tarih, Bolge, Sira,");
     const QString markLine = QStringLiteral("back office: Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>''");
+    const QString recalculation = QStringLiteral("recalculation");
     const QStringList expected = {
         groups,
         // T1: no header yet, so it is inserted; the group's numbers are read once, at its first insert.
         details, countHeader, insertHeader,
-        countVisits, sequenceNumbers, insertVisit, markLine,
-        countVisits, insertVisit, markLine,
+        countVisits, sequenceNumbers, insertVisit, markLine, recalculation,
+        countVisits, insertVisit, markLine, recalculation,
         // T2: the lock test, the first visit's test for the pax, the count of the group's visits (none: no
         // numbers to read), then its visit.
         details, countHeader, countHeader, countVisits, countVisits,
-        countVisits, insertVisit, markLine,
+        countVisits, insertVisit, markLine, recalculation,
         QStringLiteral("shop: update xImport set SendShop = 'Y'"),
         QStringLiteral("back office: DELETE from ShopEnt where SectionId=:SectionId"),
     };
