@@ -91,7 +91,13 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= shownRows_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= shownRows_)
+        return {};
+    if (role == Qt::BackgroundRole) {
+        const QColor& back = columns_[index.column()].color;
+        return back.isValid() ? QVariant(back) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const Field* f = fieldOf(index.column());
     if (!f)

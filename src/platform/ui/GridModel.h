@@ -7,6 +7,7 @@
 #include "platform/db/dataset/DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPointer>
 #include <QTableView>
 #include <exception>
@@ -34,6 +35,7 @@ struct GridColumn {
     QVector<ImageComboItem> imageItems = {};   // ImageCombo: the description shown for each value
     QVariant checkedValue = true;         // CheckBox: the value shown as checked
     FooterSummary summary = FooterSummary::None;   // shown by a GridView's footer
+    QColor color = {};                    // the cells' background; invalid keeps the view's
 };
 
 // The text a column shows for a value whose own text is `text`: an image combo the description of the

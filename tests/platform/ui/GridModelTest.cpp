@@ -57,6 +57,16 @@ TEST_F(Grid, ShowsTheRowsAndColumnsAsDeclared)
     EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
 }
 
+TEST_F(Grid, AColumnWithAColourPaintsItsCellsOnly)
+{
+    QVector<GridColumn> columns{{"Kod", "Kod", 60, true, true}, {"Adet", "Adet", 40, true, true}};
+    columns[0].color = QColor(240, 251, 255);
+    GridModel painted(t, columns);
+    EXPECT_EQ(painted.index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(240, 251, 255));
+    EXPECT_FALSE(painted.index(2, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(painted.index(2, 0).data().toString(), "K3");
+}
+
 TEST_F(Grid, ViewFollowsTheDataSetAndTheDataSetTheView)
 {
     EXPECT_EQ(viewRow(), 0);

@@ -1,0 +1,74 @@
+// The pick-list and ellipsis cell editors on a dataset grid under the offscreen platform.
+#include "platform/db/dataset/MemTable.h"
+#include "platform/ui/GridCellEditors.h"
+#include "platform/ui/GridModel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+struct CellEditors : ::testing::Test {
+    CellEditors()
+    {
+        t.addField("Kod", FieldType::String, 5);
+        t.addField("Kaynak", FieldType::String, 5);
+        t.open();
+        t.append();
+        t["Kod"].setAsString(QStringLiteral("A"));
+        t["Kaynak"].setAsString(QStringLiteral("Ciro"));
+        t.post();
+        model = std::make_unique<GridModel>(t, QVector<GridColumn>{{"Kod", "Kod", 60}, {"Kaynak", "Kaynak", 60}});
+        model->attach(&view);
+    }
+
+    MemTable t;
+    QTableView view;
+    std::unique_ptr<GridModel> model;
+};
+
+TEST_F(CellEditors, PickListOffersTheValuesOfTheMomentAndStoresWhatIsChosenOrTyped)
+{
+    QStringList values{QStringLiteral("Ciro"), QStringLiteral("A")};
+    view.setItemDelegateForColumn(1, new platform::ui::PickListDelegate([&] { return values; }, &view));
+    values << QStringLiteral("B");   // read when the editor opens
+    const QModelIndex cell = model->index(0, 1);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto* combo = view.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("B"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Ciro"));
+    for (const QString& chosen : {QStringLiteral("B"), QStringLiteral("XYZ")}) {
+        combo->setCurrentText(chosen);
+        view.itemDelegateForColumn(1)->setModelData(combo, model.get(), cell);
+        EXPECT_EQ(t["Kaynak"].asString(), chosen);
+    }
+}
+
+TEST_F(CellEditors, EllipsisKeepsWhatWasTypedAndHandsItToTheAction)
+{
+    QStringList handed;
+    view.setItemDelegateForColumn(0, new platform::ui::EllipsisDelegate(
+                                         [&](const QString& text) { handed << text + "|" + t["Kod"].asString(); },
+                                         &view));
+    const QModelIndex cell = model->index(0, 0);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto* edit = view.viewport()->findChild<QLineEdit*>();
+    auto* button = view.viewport()->findChild<QToolButton*>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("A"));
+    edit->setText(QStringLiteral("AC"));
+    button->click();
+    EXPECT_EQ(handed, QStringList{QStringLiteral("AC|AC")}) << "the typed text is in the cell before the action";
+}
+
+} // namespace
