@@ -57,8 +57,9 @@ TEST_P(Launchers, GiveTheChosenCodeOrTheTextUnchanged)
         auto& dialog = dynamic_cast<core::TLookupDialog&>(d);
         searchShown = dialog.searchEdit()->text();
         rowsShown = dialog.query().recordCount();
-        if (c.act == Act::OkOnSID)
+        if (c.act == Act::OkOnSID) {
             ASSERT_TRUE(dialog.query().locate(QStringLiteral("KOD"), QStringLiteral("SID")));
+        }
         if (c.act != Act::Cancel)
             dialog.accept();
     }));
