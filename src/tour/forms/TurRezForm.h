@@ -83,6 +83,12 @@ public:
     void TurSilButClick();
     void btnKilitClick();
     void CikisClick();
+    // "Arama (F5)": the general search (GenelArama), then the name labels shown, lookups into the shop
+    // database and the focus in `Tarih`.
+    void BtnAramaClick();
+    // Chooses a tour group, store visit and sale in the grid search and loads them with that visit and
+    // sale current; a cancelled search changes nothing.
+    void GenelArama();
 
     // The header panel.
     QWidget* ShpBasPnl = nullptr;
@@ -108,6 +114,7 @@ public:
     QPushButton* TurSilBut = nullptr;
     QPushButton* Cikis = nullptr;
     QPushButton* btnKilit = nullptr;
+    QPushButton* BtnArama = nullptr;
 
     // The store visits and the sales of the current visit.
     QTableView* ShpMagGrid = nullptr;

@@ -179,6 +179,9 @@ bool TTurRezForm::FormKeyDown(int key)
     case Qt::Key_Escape:
         CikisClick();
         return true;
+    case Qt::Key_F5:
+        BtnAramaClick();
+        return true;
     case Qt::Key_F2:
         if (focused == Tur)
             TurSpeedClick();
@@ -239,6 +242,7 @@ void TTurRezForm::connectHandlers()
     connect(TurSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TurSpeedClick));
     connect(BolgeSpeed, &QToolButton::clicked, this, action(&TTurRezForm::BolgeSpeedClick));
     connect(TuropSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TuropSpeedClick));
+    connect(BtnArama, &QPushButton::clicked, this, action(&TTurRezForm::BtnAramaClick));
     connect(TurKaydet, &QPushButton::clicked, this, action(&TTurRezForm::TurKaydetClick));
     connect(TurYeni, &QPushButton::clicked, this, action(&TTurRezForm::TurYeniClick));
     connect(TurSilBut, &QPushButton::clicked, this, action(&TTurRezForm::TurSilButClick));

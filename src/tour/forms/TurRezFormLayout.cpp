@@ -193,6 +193,7 @@ void TTurRezForm::buildHeader(QWidget* p)
         b->setFocusPolicy(Qt::ClickFocus);   // not tab stops
     btnKilit = button(p, "btnKilit", "Kilit Aç/Kapa", 440, 60);
     btnKilit->setEnabled(false);
+    BtnArama = button(p, "BtnArama", "Arama (F5)", 348, 60);
 }
 
 void TTurRezForm::buildGrids()

@@ -1,0 +1,42 @@
+// The general search of the tour reservation form: a tour group, store visit and sale chosen in the grid
+// search are loaded with that visit and sale current.
+#include "tour/forms/TurRezForm.h"
+
+#include "core/ProgramFormats.h"
+#include "platform/db/dataset/QueryDataSet.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalDialog.h"
+#include "tour/TurRezDM.h"
+#include "tour/forms/TGSearchForm.h"
+
+
+namespace tour {
+
+void TTurRezForm::GenelArama()
+{
+    platform::ui::HourglassCursor hourglass;
+    TGSearchForm search(this);
+    if (platform::ui::execModal(search) != QDialog::Accepted)
+        return;
+    search.repaint();
+    const db::DataSetState state = dm().ShpBas.state();
+    if (state == db::DataSetState::Edit || state == db::DataSetState::Insert)
+        dm().ShpBas.cancel();
+    const db::QueryDataSet& row = search.TurList();
+    const auto text = [&row](const char* field) { return row.value(QString::fromLatin1(field)).toString(); };
+    Tur_Bul(text("Tur"), text("Bolge"),
+            core::ProgramFormats::shortDate(row.value(QStringLiteral("Tarih")).toDateTime().date()),
+            text("Operator"), text("MusTipi"), true, row.value(QStringLiteral("MagazaSira")).toInt(),
+            row.value(QStringLiteral("ShpSira")).toInt());
+}
+
+void TTurRezForm::BtnAramaClick()
+{
+    GenelArama();
+    showNameLabels(true);
+    rehberModu_ = QStringLiteral("F2");
+    Tarih->setFocus();
+}
+
+} // namespace tour
