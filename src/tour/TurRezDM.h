@@ -49,7 +49,8 @@ public:
 
     TurRezHost& host() const { return host_; }
 
-    // Code lists and master tables (read only). Declared first: the tour-group datasets and the in-memory
+    // Code lists and master tables (read only, except that Tur, Bolge and TurOp take the definitions copied
+    // from the back office). Declared first: the tour-group datasets and the in-memory
     // tables look names up in them.
     db::QueryDataSet Bolge, TurOp, ShpMusTip, Magaza, Rehber, Sofor, ShopMal, Tur, DovCins, Otel, ShopKomAl;
     db::QueryDataSet MagKont, MagKontMal, MagKontKom, SatisYok, OnOdeKesTar, DovKur, ShopParam;

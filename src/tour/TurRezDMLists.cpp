@@ -16,7 +16,8 @@ void readOnlyQuery(db::QueryDataSet& d, db::Connection& c, const QString& sql)
 
 } // namespace
 
-// The fields of the tour definitions (Tur); only Kodu and Adi are used.
+// The fields of the tour definitions (Tur): the calculations use Kodu and Adi, the transfer from the
+// back office copies the others.
 void declareTurFields(db::DataSet& d)
 {
     declareFields(d, {{"Kodu", S, 6}, {"Adi", S, 25}, {"DeparYeri", S, 15}, {"Aciklama1", S, 80},
@@ -35,8 +36,10 @@ void TDMtr::setUpCodeLists(db::Connection& shop)
 {
     readOnlyQuery(Bolge, shop, QStringLiteral("Select * from Bolge with (NOLOCK)"));
     declareFields(Bolge, {{"KOD", S, 3, true}, {"ADI", S, 30}});
+    Bolge.setTableName(QStringLiteral("Bolge"));
     readOnlyQuery(TurOp, shop, QStringLiteral("Select Kodu,Adi,Doviz from TurOp"));
     declareFields(TurOp, {{"Kodu", S, 6, true}, {"Adi", S, 25}, {"Doviz", S, 3}});
+    TurOp.setTableName(QStringLiteral("TurOp"));
     readOnlyQuery(ShpMusTip, shop, QStringLiteral("Select * from ShopMusTip"));
     declareFields(ShpMusTip, {{"Kodu", S, 6, true}, {"Tanimi", S, 30}});
     readOnlyQuery(Magaza, shop, QStringLiteral("Select Kodu,Adi from Magaza"));
@@ -49,6 +52,7 @@ void TDMtr::setUpCodeLists(db::Connection& shop)
     declareFields(ShopMal, {{"Kodu", S, 15, true}, {"tanimi", S, 30}});
     readOnlyQuery(Tur, shop, QStringLiteral("Select * From Tur with (NOLOCK)"));
     declareTurFields(Tur);
+    Tur.setTableName(QStringLiteral("Tur"));
     readOnlyQuery(DovCins, shop, QStringLiteral("Select * From DovCins with (NOLOCK)"));
     declareFields(DovCins, {{"Doviz", S, 3, true}, {"Text", S, 25}});
     readOnlyQuery(Otel, shop, QStringLiteral("Select Otel,Adi From Otel with (NOLOCK)"));
