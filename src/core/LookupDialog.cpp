@@ -37,7 +37,7 @@ db::Connection* lookupConnection()
 
 TLookupDialog::TLookupDialog(const LookupDialogLayout& layout, const QVector<LookupFieldDef>& fields,
                              const QVector<LookupColumnDef>& columns, QWidget* parent)
-    : QDialog(parent), layout_(layout), query_(std::make_unique<LookupQuery>(lookupConnection(), fields))
+    : QDialog(parent), layout_(layout), query_(std::make_unique<LookupQuery>(layout.connection ? layout.connection : lookupConnection(), fields))
 {
     setObjectName(layout.formName);
     setWindowTitle(layout.caption);

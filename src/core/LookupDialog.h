@@ -20,6 +20,7 @@ class QPushButton;
 class QTableView;
 
 namespace db {
+class Connection;
 class Field;
 class GridModel;
 } // namespace db
@@ -39,6 +40,7 @@ struct LookupDialogLayout {
     bool titleRow = true;
     bool rowSelect = false;
     bool upperCaseKeys = false;
+    db::Connection* connection = nullptr;   // the query's connection; nullptr: lookupConnection()
 };
 
 class TLookupDialog : public QDialog {

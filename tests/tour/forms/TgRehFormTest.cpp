@@ -1,0 +1,100 @@
+// The two tour header lists as dialogs on the demo data.
+#include "TavlonDemoFixture.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "tour/forms/TgRehForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QKeyEvent>
+
+namespace tourformstest {
+namespace {
+
+using TgReh = TavlonDemo;
+
+QStringList listed(tour::TTgRehDialog& form)
+{
+    QStringList rows;
+    for (form.TurList.first(); !form.TurList.eof(); form.TurList.next())
+        rows << form.TurList.field(QStringLiteral("Tur")).asString() + QLatin1Char(' ') +
+                    form.TurList.field(QStringLiteral("Tarih")).asString();
+    return rows;
+}
+
+TEST_F(TgReh, BackOfficeListShowsTheCallersTourFirstThenSearchesAndReturnsTheChosenRow)
+{
+    tour::TTgRehFormTav form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Turlar ( Tavlon )"));
+    form.TurKod = QStringLiteral("PAM");
+    form.show();
+    EXPECT_EQ(listed(form), (QStringList{"PAM 21/05/2026", "PAM 14/05/2026"}));
+
+    form.edit(QStringLiteral("srcTur"))->setText(QStringLiteral("ef"));
+    EXPECT_EQ(form.edit(QStringLiteral("srcTur"))->text(), QStringLiteral("EF"));
+    form.AraSpeed()->click();
+    EXPECT_EQ(listed(form), (QStringList{"EFS 16/05/2026", "EFS 16/05/2026"})) << "the caller's tour no longer applies";
+
+    form.edit(QStringLiteral("srcTur"))->clear();
+    form.ChkTurPaket()->click();
+    EXPECT_EQ(listed(form), QStringList{"BLN 15/05/2026"}) << "ticking searches at once";
+    form.ChkTurPaket()->click();
+    EXPECT_EQ(listed(form).size(), 5);
+
+    form.TurList.first();
+    form.TurList.next();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form.TurGrid(), &enter);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.TurList.field(QStringLiteral("Tur")).asString(), QStringLiteral("EFS"));
+    EXPECT_EQ(form.TurList.field(QStringLiteral("Bolge")).asString(), QStringLiteral("MRM"));
+    EXPECT_EQ(form.TurList.field(QStringLiteral("Tarih")).asString(), QStringLiteral("16/05/2026"));
+}
+
+TEST_F(TgReh, DateEditRefusesATextThatIsNoDate)
+{
+    platform::ui::ScriptedMessageService messages;
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {{"31/02/2006", false}, {"05/03/2006", true}, {"", true}, {"99/99/2006", false}};
+    for (bool tavlon : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (tavlon ? " back office" : " shop"));
+            std::unique_ptr<tour::TTgRehDialog> form;
+            if (tavlon)
+                form = std::make_unique<tour::TTgRehFormTav>();
+            else
+                form = std::make_unique<tour::TTgRehForm>();
+            form->show();
+            QLineEdit* date = form->edit(QStringLiteral("srcTarih"));
+            date->setText(QString::fromLatin1(c.typed));
+            messages.clear();
+            EXPECT_EQ(form->srcTarihExit(), c.accepted);
+            EXPECT_EQ(messages.texts(), c.accepted ? QStringList{} : QStringList{"Hatalı Tarih. Kontrol ediniz."});
+            if (!c.accepted) {
+                form->AraSpeed()->click();
+                EXPECT_EQ(messages.texts().size(), 2) << "the search stops with the same message";
+            }
+        }
+    }
+}
+
+TEST_F(TgReh, SavedGroupsListIsEmptyOnAFreshShopAndOkGivesEmptyValues)
+{
+    tour::TTgRehForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Turlar"));
+    form.show();
+    EXPECT_TRUE(form.TurList.isActive());
+    EXPECT_EQ(form.TurList.recordCount(), 0);
+    form.SecBut()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(form.TurList.field(QStringLiteral("Tur")).asString().isEmpty());
+    EXPECT_TRUE(form.TurList.field(QStringLiteral("Operator")).asString().isEmpty());
+}
+
+} // namespace
+} // namespace tourformstest
