@@ -8,6 +8,21 @@ namespace {
 
 using tour::TurListeArama;
 
+// A search and the rows it lists ("Tur Bolge dd/mm/yyyy").
+struct SearchCase {
+    const char* what;
+    TurListeArama arama;
+    QStringList rows;
+};
+
+template <typename Set>
+TurListeArama with(Set set)
+{
+    TurListeArama a;
+    set(a);
+    return a;
+}
+
 class TurListeSorgu : public TavlonDemo {
 protected:
     // "Tur Bolge dd/mm/yyyy" of each row, in the order read.
@@ -100,17 +115,7 @@ TEST_F(TurListeSorgu, BackOfficeTourRowsCarryPaxOfThoseWhoCameVehicleGuideAndLoc
 
 TEST_F(TurListeSorgu, BackOfficeSearchByEachEdit)
 {
-    struct Case {
-        const char* what;
-        TurListeArama arama;
-        QStringList rows;
-    };
-    auto with = [](auto set) {
-        TurListeArama a;
-        set(a);
-        return a;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"nothing", {}, {"PAM ALN 21/05/2026", "EFS MRM 16/05/2026", "EFS ALN 16/05/2026", "PAM ALN 14/05/2026",
                          "KAP SID 13/05/2026"}},
         {"tour beginning", with([](TurListeArama& a) { a.tur = "EF"; }), {"EFS MRM 16/05/2026", "EFS ALN 16/05/2026"}},
@@ -128,7 +133,7 @@ TEST_F(TurListeSorgu, BackOfficeSearchByEachEdit)
         {"quote typed", with([](TurListeArama& a) { a.tur = "P'"; a.rehber = "R'"; a.arac = "'"; }), {}},
     };
     dm->RegionList = QStringLiteral("'SID'");   // the search ignores the user's regions, as the caller's tour
-    for (const Case& c : cases) {
+    for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(keys(dm->TavlonDB, tour::tgRehTavArama(c.arama)), c.rows);
     }
@@ -151,17 +156,7 @@ TEST_F(TurListeSorgu, SavedGroupsFirstListAndSearch)
     const db::ResultSet pam = read(dm->MSConnection, tour::tgRehIlkListe(QStringLiteral("PAM"), QString()));
     EXPECT_EQ(pam.rows.at(0).at(pam.columns.indexOf(QStringLiteral("Pax"))).toInt(), 22) << "a missing count is 0";
 
-    struct Case {
-        const char* what;
-        TurListeArama arama;
-        QStringList rows;
-    };
-    auto with = [](auto set) {
-        TurListeArama a;
-        set(a);
-        return a;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"operator beginning", with([](TurListeArama& a) { a.turOp = "NO"; }),
          {"PAM ALN 13/05/2026", "KAP SID 13/05/2026"}},
         {"tour type", with([](TurListeArama& a) { a.musTipi = "YE"; }), {"KAP SID 13/05/2026"}},
@@ -172,7 +167,7 @@ TEST_F(TurListeSorgu, SavedGroupsFirstListAndSearch)
          {"PAM ALN 14/05/2026", "PAM ALN 13/05/2026"}},
         {"quote typed", with([](TurListeArama& a) { a.turOp = "N'"; }), {}},
     };
-    for (const Case& c : cases) {
+    for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(keys(dm->MSConnection, tour::tgRehArama(c.arama)), c.rows);
     }
