@@ -1,6 +1,7 @@
 // The contract of a store visit, its foot-in fee and its commission total.
 #include "tour/MagazaTutar.h"
 
+#include "tour/MagazaKontrat.h"
 #include "tour/MagazaTutarSorgu.h"
 #include "tour/TurRezDM.h"
 
@@ -12,15 +13,8 @@ using magazatutar::gunu;
 
 bool MagKontOku(TDMtr& dm)
 {
-    // The operator's own contract sorts before one for every operator.
-    dm.MagKont.setSql(QStringLiteral(
-        "Select Top 1 * from MagKont Where Magaza=:Magaza and :Tarih between BasTarih and BitTarih and "
-        "(TurOp=:TurOp or IsNull(TurOp,'')='') Order By TurOp Desc"));
-    dm.MagKont.setParam(QStringLiteral("Magaza"), field(dm.ShpMag, "Magaza").asString());
-    dm.MagKont.setParam(QStringLiteral("Tarih"), gunu(field(dm.ShpMag, "Tarih")));
-    dm.MagKont.setParam(QStringLiteral("TurOp"), field(dm.ShpBas, "Operator").asString());
-    dm.MagKont.open();
-    return !dm.MagKont.isEmpty();
+    return KontratAc(dm.MagKont, {field(dm.ShpMag, "Magaza").asString(), field(dm.ShpMag, "Tarih").asDateTime(),
+                                  field(dm.ShpBas, "Operator").asString()});
 }
 
 void AyakBasti_Hesapla(TDMtr& dm)

@@ -19,8 +19,7 @@ namespace tour {
 class TDMtr;
 
 // Reads the contract of the current store visit into `dm.MagKont` and tells whether it has a row: the
-// contract of the visit's store valid on the visit's day (both ends included) for the tour group's
-// operator, else the one for every operator (empty or null Turop).
+// contract of the visit's store valid on the visit's day for the tour group's operator (KontratAc).
 bool MagKontOku(TDMtr& dm);
 
 // Foot-in fee of the visit (AyBasTut, AyBasDov, AyBasPax) from the current MagKont row: contract and visit

@@ -4,6 +4,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "tour/CurrencyConversion.h"
+#include "tour/MagazaKontrat.h"
 #include "tour/MagazaTutarSorgu.h"
 #include "tour/SatisYok.h"
 #include "tour/TurRezDM.h"
@@ -24,12 +25,6 @@ void clearGuarantee(db::DataSet& visit)
         field(visit, name).clear();
 }
 
-// A flag read as a Boolean: true when its first character is T, t, Y or y.
-bool readsTrue(const QString& flag)
-{
-    return !flag.isEmpty() && QStringLiteral("TtYy").contains(flag.at(0));
-}
-
 // Visit without sales: the guarantee from the store's valid contracts and the commission it earns the
 // "Ciro" receivers of their no-sale lists; then the no-sale shares are rebuilt.
 void guaranteeWithoutSales(TDMtr& dm)
@@ -42,12 +37,9 @@ void guaranteeWithoutSales(TDMtr& dm)
     };
 
     db::Query kontrat(visit.connection());
-    kontrat.setSql(QStringLiteral(
-        "select * from  MagKont where :Tarih between Bastarih and BitTarih and Magaza=:Magaza  and "
-        "(Turop =:Turop or isnull(Turop,'') ='' ) order by Turop Desc, BasTarih "));
-    bindContract(kontrat);
-    kontrat.open();
-    if (!kontrat.isEmpty()) {
+    const bool found = KontratAc(kontrat, {field(visit, "Magaza").asString(), field(dm.ShpBas, "Tarih").asDateTime(),
+                                           field(visit, "Operator").asString()});
+    if (found) {
         field(visit, "GarHakKont").setAsFloat(kontrat.asFloat(QStringLiteral("GarHakTut")));
         if (!kontrat.isNull(QStringLiteral("GarHakDov"))) {
             field(visit, "GarHakDov").setAsString(kontrat.asString(QStringLiteral("GarHakDov")));
@@ -110,18 +102,13 @@ void guaranteeWithSales(TDMtr& dm)
     // No entering adults: no turnover per adult.
     const int girYet = field(visit, "GirYet").asInteger();
     if (girYet != 0)
-        field(visit, "GarHakPP").setAsFloat((readsTrue(field(dm.MagKont, "iadeGarPP").asString()) ? brut : net) / girYet);
+        field(visit, "GarHakPP").setAsFloat((kontratBayragi(field(dm.MagKont, "iadeGarPP").asString()) ? brut : net) / girYet);
     else
         field(visit, "GarHakPP").clear();
 
     db::Query doviz(visit.connection());
-    doviz.setSql(QStringLiteral(
-        "Select Top 1 GarHakDov From  MagKont Where  Magaza=:Magaza and :Tarih Between Bastarih and Bittarih and "
-        "(TurOp=:Turop or TurOp='' or TurOp is Null) "));
-    doviz.setParam(QStringLiteral("Magaza"), field(visit, "Magaza").asString());
-    doviz.setParam(QStringLiteral("Tarih"), field(visit, "Tarih").asDateTime());
-    doviz.setParam(QStringLiteral("Turop"), field(visit, "Operator").asString());
-    doviz.open();
+    KontratAc(doviz, {field(visit, "Magaza").asString(), field(visit, "Tarih").asDateTime(), field(visit, "Operator").asString()},
+              QStringLiteral("GarHakDov"));
     field(visit, "GarHakDov").setAsString(doviz.isEmpty() ? QString() : doviz.asString(QStringLiteral("GarHakDov")));
 }
 
