@@ -42,6 +42,11 @@ public:
     // Editing a locked tour group is allowed while set (the form's lock button); opening or posting the tour
     // group resets it.
     bool KilitKontrolYok = false;
+    // The sale being posted needs a new commission split: set by the sale's before-post handler, read and
+    // cleared by its after-post handler.
+    bool KomisyonYenidenHesapla = false;
+    // The return-and-credit warning of the sale checks has been given; cleared when a new sale is started.
+    bool IadeKrediUyarildi = false;
 
     // Appends one row to the calculation error list: the current sale's key, store, goods group and guide
     // with `FromSale`, else the current store visit's with an empty goods group; `Aciklama` is the text.

@@ -87,5 +87,16 @@ QDateTime dateOnly(const QDateTime& value)
     return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
 }
 
+void postHoldingDetail(db::DataSet& master, db::QueryDataSet& detail)
+{
+    struct Reattach {
+        db::QueryDataSet& detail;
+        db::DataSet* master;
+        ~Reattach() { detail.setMaster(master); }
+    } reattach{detail, detail.master()};
+    detail.setMaster(nullptr);
+    master.post();
+}
+
 } // namespace events
 } // namespace tour

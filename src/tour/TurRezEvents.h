@@ -1,8 +1,8 @@
 #pragma once
 // The posting rules of a tour group, its store visits and sales, connected to the tour-group data module's
-// dataset events: the lock of a tour group, defaults, the checks before a tour group or a store visit is
-// written, the audit columns, the numbering within a tour group, the store's contract and the rows that are
-// rebuilt after a store visit is written.
+// dataset events: the lock of a tour group, defaults, the checks before a tour group, a store visit or a sale
+// is written, the audit columns, the numbering within a tour group, the store's contract, the rows that are
+// rebuilt after a store visit is written, and a sale's commission split and collection rows.
 #include <QString>
 
 namespace db { class Field; }
@@ -15,7 +15,9 @@ class TDMtr;
 //   ShpBas:  onNewRecord, afterOpen, afterScroll, afterCancel, afterInsert, beforeEdit, beforeDelete,
 //            beforePost, afterPost, onPostError; the field Kilit's onChange
 //   ShpMag:  onNewRecord, beforeInsert, beforeEdit, beforeDelete, beforePost, afterPost, afterScroll
-//   ShpSat:  afterOpen, beforeInsert, beforeEdit, beforeDelete
+//   ShpSat:  afterOpen, beforeInsert, beforeEdit, beforeDelete, onNewRecord, beforePost, afterPost,
+//            afterDelete; the field KrdTut's onChange
+//   ShpSatKom, ShpIadKom, SatKrdKom: beforePost
 void connectPostingEvents(TDMtr& m);
 
 // The next number of a tour group's rows in `table`: the largest `fieldName` among the rows of the current

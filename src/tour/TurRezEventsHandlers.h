@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
-namespace db { class DataSet; }
+namespace db {
+class DataSet;
+class QueryDataSet;
+}
 
 namespace tour {
 
@@ -22,6 +25,9 @@ QString currentUserCode();
 void stampAudit(db::DataSet& row);
 // The date part of a date-time value, as the statements compare tour-group dates.
 QDateTime dateOnly(const QDateTime& value);
+// Posts `master` with `detail` held off it meanwhile, so that the master's post neither posts the detail's
+// pending row (the one whose own post asked for this) nor re-reads the detail under it.
+void postHoldingDetail(db::DataSet& master, db::QueryDataSet& detail);
 
 // Reads the contract of the current store visit into MagKont (the group operator's own before one for
 // every operator); false when there is none.

@@ -21,20 +21,12 @@ void visitError(TDMtr& m, const char* column, const QString& text)
     MagHataBildir(m, text, true);
 }
 
-// Posts the tour group first when it is being edited or inserted. The visits are held off their master
-// meanwhile, so that the group's post neither posts this visit again nor re-reads the visits under it.
+// Posts the tour group first when it is being edited or inserted.
 void postGroupFirst(TDMtr& m)
 {
     const auto s = m.ShpBas.state();
-    if (s != db::DataSetState::Edit && s != db::DataSetState::Insert)
-        return;
-    struct Reattach {
-        db::QueryDataSet& detail;
-        db::DataSet* master;
-        ~Reattach() { detail.setMaster(master); }
-    } reattach{m.ShpMag, m.ShpMag.master()};
-    m.ShpMag.setMaster(nullptr);
-    m.ShpBas.post();
+    if (s == db::DataSetState::Edit || s == db::DataSetState::Insert)
+        postHoldingDetail(m.ShpBas, m.ShpMag);
 }
 
 void takeGroupKey(TDMtr& m)
@@ -167,15 +159,6 @@ void connectVisitEvents(TDMtr& m)
     v.beforePost = [&m](db::DataSet&) { ShpMagBeforePost(m); };
     v.afterPost = [&m](db::DataSet&) { visitAfterPost(m); };
     v.afterScroll = [&m](db::DataSet&) { visitAfterScroll(m); };
-}
-
-void connectSaleEvents(TDMtr& m)
-{
-    db::DataSet& s = m.ShpSat;
-    s.afterOpen = [&m](db::DataSet&) { salesAfterOpen(m); };
-    s.beforeInsert = [&m](db::DataSet&) { KilitKontrol(m); };
-    s.beforeEdit = s.beforeInsert;
-    s.beforeDelete = s.beforeInsert;
 }
 
 } // namespace tour::events

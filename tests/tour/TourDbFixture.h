@@ -26,7 +26,7 @@ class FakeHost : public tour::TurRezHost {
 public:
     bool TopluHesap() const override { return topluHesap; }
     bool MnlKomOnay() const override { return false; }
-    bool NetSatHes() const override { return false; }
+    bool NetSatHes() const override { return netSatHes; }
     bool CikisHasFocus() const override { return false; }
     void setKilitImageVisible(bool) override {}
     void selectShpMagColumn(const QString&) override {}
@@ -34,6 +34,7 @@ public:
     void focusHeaderEdit(const QString&) override {}
 
     bool topluHesap = false;
+    bool netSatHes = false;
 };
 
 class RecordingList : public tour::HesapHataListesi {

@@ -18,11 +18,13 @@ public:
     bool CikisHasFocus() const override { return cikisFocus; }
     void setKilitImageVisible(bool visible) override { kilitImage = visible; }
     void selectShpMagColumn(const QString& name) override { columns << name; }
+    void selectShopColumn(const QString& name) override { shopColumns << name; }
     void focusHeaderEdit(const QString& name) override { edits << name; }
 
     bool cikisFocus = false;
     bool kilitImage = false;
-    QStringList columns;
+    QStringList columns;       // of the store-visit grid
+    QStringList shopColumns;   // of the sales grid
     QStringList edits;
 };
 
