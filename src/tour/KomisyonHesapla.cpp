@@ -137,21 +137,18 @@ std::optional<Eksik> bolVeYaz(TDMtr& dm)
     s.KrdT = [&] { return Doviz_Cevir(dm.DovKur, db::variantToDateTime(thsTarih), krdDov, ciroDov, krdTut); };
     const KomBolum bolum = KomisyonBol(s, birinci, ikinci);
 
+    const auto store = [&ciroDov](db::DataSet& rows, const QString& komAlan, double tah, double hak) {
+        rows.append();
+        field(rows, "KomAlan").setAsString(komAlan);
+        field(rows, "TahKomTut").setAsFloat(tah);
+        field(rows, "KomDov").setAsString(ciroDov);
+        field(rows, "HakKomTut").setAsFloat(hak);
+        rows.post();
+    };
     for (const KomPay& p : bolum.Komisyon) {
-        dm.ShpSatKom.append();
-        field(dm.ShpSatKom, "KomAlan").setAsString(p.KomAlan);
-        field(dm.ShpSatKom, "TahKomTut").setAsFloat(p.KomTah);
-        field(dm.ShpSatKom, "KomDov").setAsString(ciroDov);
-        field(dm.ShpSatKom, "HakKomTut").setAsFloat(p.KomHak);
-        dm.ShpSatKom.post();
-        if (p.KomIadHak > 0) {
-            dm.ShpIadKom.append();
-            field(dm.ShpIadKom, "KomAlan").setAsString(p.KomAlan);
-            field(dm.ShpIadKom, "TahKomTut").setAsFloat(p.KomIadTah);
-            field(dm.ShpIadKom, "KomDov").setAsString(ciroDov);
-            field(dm.ShpIadKom, "HakKomTut").setAsFloat(p.KomIadHak);
-            dm.ShpIadKom.post();
-        }
+        store(dm.ShpSatKom, p.KomAlan, p.KomTah, p.KomHak);
+        if (p.KomIadHak > 0)
+            store(dm.ShpIadKom, p.KomAlan, p.KomIadTah, p.KomIadHak);
     }
 
     toplamYaz(dm, KomisyonToplami(bolum.Komisyon), ciroDov, true);

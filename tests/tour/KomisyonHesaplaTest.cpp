@@ -78,14 +78,7 @@ TEST_F(KomisyonHesapla, NetSalesLeaveAnOpenCreditOutAndGiveACollectedOneRowsOfIt
 
 TEST_F(KomisyonHesapla, TheOperatorsOwnContractWins)
 {
-    exec(QStringLiteral("INSERT INTO MagKont (Magaza, SezNo, BasTarih, BitTarih, Turop, GarHak, RecNo) "
-                        "VALUES ('M01', '26SUN', :B, :E, 'SUN', 'N', 2)"),
-         {{QStringLiteral("B"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
-          {QStringLiteral("E"), QDateTime(QDate(2026, 6, 30), QTime(0, 0))}});
-    exec(QStringLiteral("INSERT INTO MagKontMal (Magaza, SezNo, Sira, MusTipi, MalGrubu) "
-                        "VALUES ('M01', '26SUN', 7, 'YAB', 'HALI')"));
-    exec(QStringLiteral("INSERT INTO MagKontKom (Magaza, SezNo, MalSira, KomAlan, KomKes, Nerden, Oran) "
-                        "VALUES ('M01', '26SUN', 7, 'SUNPAY', 'Y', 'Ciro', 5)"));
+    addOperatorContract("26SUN", 7, "SUNPAY", 5);
     openSale(1);
     tour::ShpKomisyon_Hesapla(*m);
     EXPECT_EQ(shares("ShpSatKom"), QStringList{QStringLiteral("SUNPAY 50 50 EUR")});

@@ -19,23 +19,6 @@ protected:
         m->Rehber.open();
     }
 
-    // The sale's collection rows: "KodTuru KomisyonAlan Kod Tutar Doviz KrediMi", by kind and receiver.
-    QStringList collectionRows(const QVariant& saleId)
-    {
-        db::Query q(&dm.MSConnection);
-        q.setSql(QStringLiteral("select * from tahsilat where ShpSatId = :Id order by KodTuru, KrediMi, KomisyonAlan"));
-        q.setParam(QStringLiteral("Id"), saleId);
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next())
-            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                        .arg(q.asString(QStringLiteral("KodTuru")), q.asString(QStringLiteral("KomisyonAlan")),
-                             q.asString(QStringLiteral("Kod")))
-                        .arg(q.asFloat(QStringLiteral("Tutar")))
-                        .arg(q.asString(QStringLiteral("Doviz")), q.asString(QStringLiteral("KrediMi")));
-        return rows;
-    }
-
     // A new sale of visit 1: guide R01, goods group HALI, 1000 in the group operator's currency.
     void appendSale()
     {
@@ -159,8 +142,8 @@ TEST_F(SatisOlaylari, APostedSaleBringsItsVisitSummariesAndCollectionRowsUpToDat
     // The goods-group summary holds the new sale.
     ASSERT_TRUE(m->Shpicm.locate(QStringLiteral("MalGrup;CiroDov"), {QStringLiteral("HALI"), QStringLiteral("EUR")}));
     EXPECT_EQ(m->Shpicm.field(QStringLiteral("KomTop")).asFloat(), 100);
-    const QStringList expected = {QStringLiteral("M  M01 100 EUR H"), QStringLiteral("R A  80 EUR H"),
-                                  QStringLiteral("R B  20 EUR H")};
+    const QStringList expected = {QStringLiteral("M  M01 100 EUR H 15/06"), QStringLiteral("R A  80 EUR H 15/06"),
+                                  QStringLiteral("R B  20 EUR H 15/06")};
     EXPECT_EQ(collectionRows(id), expected);
 
     // A change that splits again, and back: the same rows as before.
@@ -168,8 +151,8 @@ TEST_F(SatisOlaylari, APostedSaleBringsItsVisitSummariesAndCollectionRowsUpToDat
     set(m->ShpSat, "CiroTut", 2000);
     m->ShpSat.post();
     EXPECT_EQ(shares("ShpSatKom", 4), (QStringList{QStringLiteral("A 200 160 EUR"), QStringLiteral("B 40 40 EUR")}));
-    EXPECT_EQ(collectionRows(id), (QStringList{QStringLiteral("M  M01 200 EUR H"), QStringLiteral("R A  160 EUR H"),
-                                               QStringLiteral("R B  40 EUR H")}));
+    EXPECT_EQ(collectionRows(id), (QStringList{QStringLiteral("M  M01 200 EUR H 15/06"), QStringLiteral("R A  160 EUR H 15/06"),
+                                               QStringLiteral("R B  40 EUR H 15/06")}));
     m->ShpSat.edit();
     set(m->ShpSat, "CiroTut", 1000);
     m->ShpSat.post();

@@ -12,24 +12,7 @@ class SatisTahsilat : public SaleEvents {
 protected:
     SatisTahsilat() { recHost.topluHesap = true; }   // the routines on their own, not through the posting events
 
-    // "KodTuru KomisyonAlan Kod Tutar Doviz KrediMi dd/mm" of sale 1's rows, by kind, credit and receiver.
-    QStringList rows()
-    {
-        db::Query q(&dm.MSConnection);
-        q.setSql(QStringLiteral("select t.* from tahsilat t, ShpSat s where t.ShpSatId = s.ID and s.Tarih = :D and "
-                                "s.Sira = 1 order by KodTuru, KrediMi, KomisyonAlan"));
-        q.setParam(QStringLiteral("D"), kDayA);
-        q.open();
-        QStringList list;
-        for (q.first(); !q.eof(); q.next())
-            list << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                        .arg(q.asString(QStringLiteral("KodTuru")), q.asString(QStringLiteral("KomisyonAlan")),
-                             q.asString(QStringLiteral("Kod")))
-                        .arg(q.asFloat(QStringLiteral("Tutar")))
-                        .arg(q.asString(QStringLiteral("Doviz")), q.asString(QStringLiteral("KrediMi")),
-                             q.asDateTime(QStringLiteral("Tarih")).toString(QStringLiteral("dd/MM")));
-        return list;
-    }
+    QStringList rows() { return collectionRows(saleValue("ID")); }
 
     void run()
     {
@@ -86,16 +69,9 @@ TEST_F(SatisTahsilat, ACollectedCreditIsDueOnTheCreditDate)
 
 TEST_F(SatisTahsilat, TwoContractsOfTheDayChargeTheStoreOnce)
 {
-    exec(QStringLiteral("INSERT INTO MagKont (Magaza, SezNo, BasTarih, BitTarih, Turop, GarHak, RecNo) "
-                        "VALUES ('M01', '26SUN', :B, :E, 'SUN', 'N', 2)"),
-         {{QStringLiteral("B"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
-          {QStringLiteral("E"), QDateTime(QDate(2026, 6, 30), QTime(0, 0))}});
-    exec(QStringLiteral("INSERT INTO MagKontMal (Magaza, SezNo, Sira, MusTipi, MalGrubu) VALUES ('M01', '26SUN', 1, 'YAB', 'HALI')"));
-    exec(QStringLiteral("INSERT INTO MagKontMal (Magaza, SezNo, Sira, MusTipi, MalGrubu) VALUES ('M01', '26SUN', 2, 'YAB', 'HALI')"));
-    for (int malSira : {1, 2})
-        exec(QStringLiteral("INSERT INTO MagKontKom (Magaza, SezNo, MalSira, KomAlan, KomKes, Nerden, Oran) "
-                            "VALUES ('M01', '26SUN', :S, 'A', 'Y', 'Ciro', 10)"),
-             {{QStringLiteral("S"), malSira}});
+    // The operator's contract lists the receiver under two goods-group rows of HALI.
+    addOperatorContract("26SUN", 1, "A", 10);
+    addOperatorContract("26SUN", 2, "A", 10);
     openSale(1);
     tour::ShpKomisyon_Hesapla(*m);
     run();
