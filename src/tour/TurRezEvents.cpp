@@ -52,9 +52,23 @@ void KilitKontrol(TDMtr& m)
     }
 }
 
+namespace {
+
+// An untouched date edit holds only blanks and separators, whatever the width of its mask (the sales grid
+// shows two-digit years).
+bool isUntouchedDateText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != core::ProgramFormats::dateSeparator())
+            return false;
+    return true;
+}
+
+} // namespace
+
 void TarihSetText(db::Field& field, const QString& text)
 {
-    if (text.isEmpty() || text == core::ProgramFormats::emptyDateText()) {
+    if (isUntouchedDateText(text)) {
         field.clear();
         return;
     }

@@ -32,9 +32,9 @@ void MagHataBildir(TDMtr& m, const QString& text, bool AbortAfter);
 // (in batch mode too).
 void KilitKontrol(TDMtr& m);
 
-// Typing a date into ShpBas.Tarih, ShpMag.Tarih or ShpSat.KrdTarih: an empty text or the untouched date
-// edit's text clears the field; a text that is no date gives the warning "%s Hatalı tarih", clears the field
-// and stops silently.
+// Typing a date into ShpBas.Tarih, ShpMag.Tarih or the sale's KrdTarih, ThsTarih and IadeTar: an empty text
+// or the text of an untouched date edit (blanks and separators only) clears the field; a text that is no date
+// gives the warning "%s Hatalı tarih", clears the field and stops silently.
 void TarihSetText(db::Field& field, const QString& text);
 
 } // namespace tour

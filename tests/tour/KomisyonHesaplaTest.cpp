@@ -197,5 +197,31 @@ TEST_F(KomisyonHesapla, AFailureAfterTheDeleteKeepsTheOldRows)
     EXPECT_EQ(m->ShpSatKom.recordCount(), 2);
 }
 
+// A credit in another currency (only old rows can have one: the checks refuse it on a new post) is converted
+// at the credit date while open and at the collection date once collected.
+TEST_F(KomisyonHesapla, ACreditInAnotherCurrencyIsConvertedAtItsOwnDate)
+{
+    for (const auto& [day, rate] : {std::pair{QDate(2026, 7, 1), 0.9}, std::pair{QDate(2026, 7, 10), 0.8}})
+        exec(QStringLiteral("INSERT INTO Doviz (Tarih, BankNo, DA_USD) VALUES (:T, 1, :R)"),
+             {{QStringLiteral("T"), QDateTime(day, QTime(0, 0))}, {QStringLiteral("R"), rate}});
+    recHost.netSatHes = true;
+    recHost.topluHesap = true;   // the recalculation of the stored sale, in batch mode
+    m->HataListesiModu = true;
+    exec(QStringLiteral("UPDATE MagKont SET NetSatHes = 'Y'"));
+    exec(QStringLiteral("UPDATE ShpSat SET KrdTut = 300, KrdDov = 'USD', KrdTarih = :K"),
+         {{QStringLiteral("K"), QDateTime(QDate(2026, 7, 1), QTime(0, 0))}});
+    openSale(1);
+    m->ShpSat.edit();
+    tour::ShpKomisyon_Hesapla(*m);
+    // 300 USD at 0.9 is 270 EUR left out of the base.
+    EXPECT_EQ(shares("ShpSatKom"), (QStringList{QStringLiteral("A 73 58.4 EUR"), QStringLiteral("B 14.6 14.6 EUR")}));
+
+    m->ShpSat.edit();
+    m->ShpSat.field(QStringLiteral("ThsTarih")).setAsDateTime(QDateTime(QDate(2026, 7, 10), QTime(0, 0)));
+    tour::ShpKomisyon_Hesapla(*m);
+    // At 0.8 the collected credit is 240 EUR.
+    EXPECT_EQ(shares("ShpSatKrdKom"), (QStringList{QStringLiteral("A 24 19.2 EUR"), QStringLiteral("B 4.8 4.8 EUR")}));
+}
+
 } // namespace
 } // namespace tourtest

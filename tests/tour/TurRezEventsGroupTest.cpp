@@ -180,6 +180,10 @@ TEST_F(GroupEvents, TypedDates)
     tour::TarihSetText(tarih, QStringLiteral("20/06/2026"));
     tour::TarihSetText(tarih, QString());
     EXPECT_TRUE(tarih.isNull());
+    // The sales grid's date edit, untouched, has two-digit years.
+    tour::TarihSetText(tarih, QStringLiteral("20/06/2026"));
+    tour::TarihSetText(tarih, QStringLiteral("  /  /  "));
+    EXPECT_TRUE(tarih.isNull());
     EXPECT_TRUE(messages.texts().isEmpty());
 
     tour::TarihSetText(tarih, QStringLiteral("20/06/2026"));
