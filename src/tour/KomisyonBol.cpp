@@ -20,9 +20,22 @@ KomPay payOf(const KomAlici& alici)
     return p;
 }
 
+// A share whose amounts were given by hand.
+KomPay verilenPay(const KomAlici& alici)
+{
+    KomPay p = payOf(alici);
+    p.KomTah = p.NorKomTah = p.NorKomHak = alici.TahKomTut;
+    p.KomHak = alici.HakKomTut;
+    return p;
+}
+
 // A first-level share and, in the collected net-sales cases, its credit share.
 void birinciSeviye(const KomSatis& s, const KomAlici& alici, KomBolum& bolum)
 {
+    if (alici.TutarVerili) {
+        bolum.Komisyon.push_back(verilenPay(alici));
+        return;
+    }
     const double o = alici.Oran;
     const double net = s.CiroTut - s.CiroiadeTut;
     KomPay p = payOf(alici);
@@ -77,10 +90,14 @@ void IkinciSeviyePaylar(std::vector<KomPay>& paylar, const std::vector<KomAlici>
             const KomPay s = *source;
             const double o2 = alici.Oran;
             KomPay p = payOf(alici);
-            p.KomTah = p.KomHak = garanti(alici) ? pay(o2, s.KomTah) : pay(o2, s.NorKomTah);
-            p.NorKomTah = p.NorKomHak = pay(o2, s.NorKomTah);
-            p.KomIadTah = pay(o2, s.KomIadTah);
-            p.KomIadHak = garanti(alici) ? pay(o2, s.KomIadHak) : pay(o2, s.KomIadTah);
+            if (alici.TutarVerili) {
+                p = verilenPay(alici);
+            } else {
+                p.KomTah = p.KomHak = garanti(alici) ? pay(o2, s.KomTah) : pay(o2, s.NorKomTah);
+                p.NorKomTah = p.NorKomHak = pay(o2, s.NorKomTah);
+                p.KomIadTah = pay(o2, s.KomIadTah);
+                p.KomIadHak = garanti(alici) ? pay(o2, s.KomIadHak) : pay(o2, s.KomIadTah);
+            }
             const size_t sourceIndex = size_t(source - paylar.begin());
             paylar.push_back(p);   // may move the rows: the source is found again by its index
             KomPay& kaynak = paylar[sourceIndex];
@@ -104,6 +121,20 @@ KomBolum KomisyonBol(const KomSatis& satis, const std::vector<KomAlici>& birinci
     if (!bolum.Kredi.empty())
         IkinciSeviyePaylar(bolum.Kredi, ikinci, garanti);
     return bolum;
+}
+
+std::vector<KomPay> ManuelKomisyonBol(const KomSatis& satis, const std::vector<KomAlici>& girisler)
+{
+    KomSatis s = satis;
+    s.Tahsil = false;
+    std::vector<KomAlici> birinci;
+    std::vector<KomAlici> ikinci;
+    for (const KomAlici& g : girisler)
+        (g.Nerden == QLatin1String("Ciro") ? birinci : ikinci).push_back(g);
+    KomBolum bolum = KomisyonBol(s, birinci, ikinci);
+    for (KomPay& p : bolum.Komisyon)
+        p.KomIadTah = p.KomIadHak = 0;
+    return bolum.Komisyon;
 }
 
 double KomisyonToplami(const std::vector<KomPay>& paylar)

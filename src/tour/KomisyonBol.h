@@ -19,6 +19,11 @@ struct KomAlici {
     QString Nerden;        // "Ciro" or the code of the receiver it takes its share from
     double Oran = 0;       // percent
     QString GarFarkAlir;   // "Y": the receiver takes the guarantee difference
+    // A manual entry without a rate carries its amounts instead: accrued and earned as given, the accrued
+    // amount also the base of its sub-receivers.
+    bool TutarVerili = false;
+    double TahKomTut = 0;
+    double HakKomTut = 0;
 };
 
 // One receiver's share (a row of the work tables ShpKomHes and KrdKomHes). Amounts not set stay 0.
@@ -69,6 +74,11 @@ KomBolum KomisyonBol(const KomSatis& satis, const std::vector<KomAlici>& birinci
 // handles none; a row whose source never appears gets no share. `garanti` tells the guarantee case of a row.
 void IkinciSeviyePaylar(std::vector<KomPay>& paylar, const std::vector<KomAlici>& ikinci,
                         const std::function<bool(const KomAlici&)>& garanti);
+
+// The manual split of a sale from its entries, in entry order: those of "Ciro" as first-level receivers,
+// the others through the second-level pass. The collection date plays no part (under the net-sales rule the
+// credit is always left out of the base), and no return or credit shares are made.
+std::vector<KomPay> ManuelKomisyonBol(const KomSatis& satis, const std::vector<KomAlici>& girisler);
 
 // The sale's commission total: the sum of the earned amounts.
 double KomisyonToplami(const std::vector<KomPay>& paylar);

@@ -116,39 +116,17 @@ std::optional<Eksik> bolVeYaz(TDMtr& dm)
 
     // The sale's values, read before its post.
     const QString ciroDov = field(sale, "CiroDov").asString();
-    const QString krdDov = field(sale, "KrdDov").asString();
-    const double krdTut = field(sale, "KrdTut").asFloat();
     const QVariant thsTarih = field(sale, "ThsTarih").value();
     const int sira = field(sale, "Sira").asInteger();
     const QString satisOperator = field(sale, "Operator").asString();
     const QString satisMusTipi = field(sale, "MusTipi").asString();
 
-    KomSatis s;
-    s.CiroTut = field(sale, "CiroTut").asFloat();
-    s.CiroiadeTut = field(sale, "CiroiadeTut").asFloat();
-    s.GirYet = field(dm.ShpMag, "GirYet").asInteger();
-    s.GarHakKont = field(dm.ShpMag, "GarHakKont").asFloat();
-    s.GarHakPP = field(dm.ShpMag, "GarHakPP").asFloat();
-    s.KontratGarHak = kontrat.asString(QStringLiteral("GarHak")) == QLatin1String("Y");
-    s.NetSatis = dm.host().NetSatHes() && kontratBayragi(kontrat.asString(QStringLiteral("NetSatHes")));
-    s.Tahsil = !thsTarih.isNull();
-    const QDateTime krdTarih = field(sale, "KrdTarih").asDateTime();
-    s.KrdK = [&] { return Doviz_Cevir(dm.DovKur, krdTarih, krdDov, ciroDov, krdTut); };
-    s.KrdT = [&] { return Doviz_Cevir(dm.DovKur, db::variantToDateTime(thsTarih), krdDov, ciroDov, krdTut); };
-    const KomBolum bolum = KomisyonBol(s, birinci, ikinci);
+    const KomBolum bolum = KomisyonBol(KomSatisOku(dm, kontrat), birinci, ikinci);
 
-    const auto store = [&ciroDov](db::DataSet& rows, const QString& komAlan, double tah, double hak) {
-        rows.append();
-        field(rows, "KomAlan").setAsString(komAlan);
-        field(rows, "TahKomTut").setAsFloat(tah);
-        field(rows, "KomDov").setAsString(ciroDov);
-        field(rows, "HakKomTut").setAsFloat(hak);
-        rows.post();
-    };
     for (const KomPay& p : bolum.Komisyon) {
-        store(dm.ShpSatKom, p.KomAlan, p.KomTah, p.KomHak);
+        KomisyonSatiriYaz(dm.ShpSatKom, p.KomAlan, p.KomTah, p.KomHak, ciroDov);
         if (p.KomIadHak > 0)
-            store(dm.ShpIadKom, p.KomAlan, p.KomIadTah, p.KomIadHak);
+            KomisyonSatiriYaz(dm.ShpIadKom, p.KomAlan, p.KomIadTah, p.KomIadHak, ciroDov);
     }
 
     toplamYaz(dm, KomisyonToplami(bolum.Komisyon), ciroDov, true);
@@ -210,17 +188,56 @@ void SatisKomisyonSil(TDMtr& dm)
     }
 }
 
-void ShpKomisyon_Hesapla(TDMtr& dm)
+KomSatis KomSatisOku(TDMtr& dm, const db::Query& kontrat)
 {
-    std::optional<Eksik> eksik;
+    const db::DataSet& sale = dm.ShpSat;
+    KomSatis s;
+    s.CiroTut = field(sale, "CiroTut").asFloat();
+    s.CiroiadeTut = field(sale, "CiroiadeTut").asFloat();
+    s.GirYet = field(dm.ShpMag, "GirYet").asInteger();
+    s.GarHakKont = field(dm.ShpMag, "GarHakKont").asFloat();
+    s.GarHakPP = field(dm.ShpMag, "GarHakPP").asFloat();
+    s.KontratGarHak = kontrat.asString(QStringLiteral("GarHak")) == QLatin1String("Y");
+    s.NetSatis = dm.host().NetSatHes() && kontratBayragi(kontrat.asString(QStringLiteral("NetSatHes")));
+    const QVariant thsTarih = field(sale, "ThsTarih").value();
+    s.Tahsil = !thsTarih.isNull();
+    const QDateTime krdTarih = field(sale, "KrdTarih").asDateTime();
+    const QString krdDov = field(sale, "KrdDov").asString();
+    const QString ciroDov = field(sale, "CiroDov").asString();
+    const double krdTut = field(sale, "KrdTut").asFloat();
+    db::QueryDataSet* rates = &dm.DovKur;
+    s.KrdK = [=] { return Doviz_Cevir(*rates, krdTarih, krdDov, ciroDov, krdTut); };
+    s.KrdT = [=] { return Doviz_Cevir(*rates, db::variantToDateTime(thsTarih), krdDov, ciroDov, krdTut); };
+    return s;
+}
+
+void KomisyonSatiriYaz(db::DataSet& rows, const QString& komAlan, double tahKomTut, double hakKomTut,
+                       const QString& komDov)
+{
+    rows.append();
+    field(rows, "KomAlan").setAsString(komAlan);
+    field(rows, "TahKomTut").setAsFloat(tahKomTut);
+    field(rows, "KomDov").setAsString(komDov);
+    field(rows, "HakKomTut").setAsFloat(hakKomTut);
+    rows.post();
+}
+
+void KomisyonYazimi(TDMtr& dm, const std::function<void()>& write)
+{
     try {
         db::Transaction transaction(*dm.ShpSat.connection());
-        eksik = bolVeYaz(dm);
+        write();
         transaction.commit();
     } catch (...) {
         reReadAfterFailure(dm);
         throw;
     }
+}
+
+void ShpKomisyon_Hesapla(TDMtr& dm)
+{
+    std::optional<Eksik> eksik;
+    KomisyonYazimi(dm, [&] { eksik = bolVeYaz(dm); });
     if (!eksik || eksik->silent)
         return;
     if (dm.HataListesiModu)

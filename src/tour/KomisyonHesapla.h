@@ -13,6 +13,17 @@
 // contract, no goods group or no receiver: the sale keeps no rows, KomTut 0 and an empty KomDov, and the
 // message goes to the calculation error list in batch mode, else to a warning box; the sales grid then
 // selects the guide's column.
+#include "tour/KomisyonBol.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+class DataSet;
+class Query;
+}
+
 namespace tour {
 
 class TDMtr;
@@ -21,5 +32,18 @@ void ShpKomisyon_Hesapla(TDMtr& dm);
 
 // Deletes the current sale's rows of the three commission tables (the tour group's key and the sale's Sira).
 void SatisKomisyonSil(TDMtr& dm);
+
+// What a split reads of the current sale, its store visit, the form and the open contract `kontrat`; the
+// credit conversions are made when asked, over the data module's rate query.
+KomSatis KomSatisOku(TDMtr& dm, const db::Query& kontrat);
+
+// Appends and posts one commission row of the current sale to `rows` (ShpSatKom or ShpIadKom, whose
+// before-post handler adds the key).
+void KomisyonSatiriYaz(db::DataSet& rows, const QString& komAlan, double tahKomTut, double hakKomTut,
+                       const QString& komDov);
+
+// Runs `write` in one transaction; when it fails, it is rolled back and the sale (outside a recalculation)
+// or its commission rows (during one) are re-read before the error goes on.
+void KomisyonYazimi(TDMtr& dm, const std::function<void()>& write);
 
 } // namespace tour

@@ -47,6 +47,8 @@ public:
     bool KomisyonYenidenHesapla = false;
     // The return-and-credit warning of the sale checks has been given; cleared when a new sale is started.
     bool IadeKrediUyarildi = false;
+    // The manual commission entries are checked when posted; off while they are prepared.
+    bool MnlKomKontrol = true;
 
     // Appends one row to the calculation error list: the current sale's key, store, goods group and guide
     // with `FromSale`, else the current store visit's with an empty goods group; `Aciklama` is the text.

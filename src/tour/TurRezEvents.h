@@ -17,7 +17,7 @@ class TDMtr;
 //   ShpMag:  onNewRecord, beforeInsert, beforeEdit, beforeDelete, beforePost, afterPost, afterScroll
 //   ShpSat:  afterOpen, beforeInsert, beforeEdit, beforeDelete, onNewRecord, beforePost, afterPost,
 //            afterDelete; the field KrdTut's onChange
-//   ShpSatKom, ShpIadKom, SatKrdKom: beforePost
+//   ShpSatKom, ShpIadKom, SatKrdKom, MnlKomMem: beforePost
 void connectPostingEvents(TDMtr& m);
 
 // The next number of a tour group's rows in `table`: the largest `fieldName` among the rows of the current

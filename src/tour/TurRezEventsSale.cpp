@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
 #include "tour/KomisyonHesapla.h"
+#include "tour/ManuelKomisyon.h"
 #include "tour/Ozet.h"
 #include "tour/SatisKontrol.h"
 #include "tour/SatisTahsilat.h"
@@ -31,9 +32,15 @@ bool editing(const db::DataSet& d)
 void repostVisit(TDMtr& m)
 {
     const QVariant id = field(m.ShpSat, "ID").value();
-    if (!editing(m.ShpMag))
-        m.ShpMag.edit();
-    m.ShpMag.post();
+    const auto post = [&m] {
+        if (!editing(m.ShpMag))
+            m.ShpMag.edit();
+        m.ShpMag.post();
+    };
+    if (m.HataListesiModu)
+        post();
+    else
+        m.host().keepShopGridPosition(post);
     if (!id.isNull() && field(m.ShpSat, "ID").value() != id)
         m.ShpSat.locate(QStringLiteral("ID"), id);
 }
@@ -130,6 +137,8 @@ void ShpSatBeforePost(TDMtr& m)
     if (inserting)
         numberNewSale(m);
     m.KomisyonYenidenHesapla = split;
+    if (split && !inserting && field(s, "ManuelKomisyon").asString() == QLatin1String("Y"))
+        m.host().Manuel_Kom_Hazirla();
 }
 
 void ShpSatAfterPost(TDMtr& m)
@@ -142,7 +151,9 @@ void ShpSatAfterPost(TDMtr& m)
     db::DataSet& s = m.ShpSat;
     if (field(s, "ManuelKomisyon").asString() == QLatin1String("N")) {
         ShpKomisyon_Hesapla(m);
-    } else if (!m.host().MnlKomOnay()) {
+    } else if (m.host().MnlKomOnay()) {
+        ShpManuel_Komisyon_Hesapla(m);
+    } else {
         // Back to the automatic split: this post asks first and, on Yes, splits.
         s.edit();
         field(s, "ManuelKomisyon").setAsString(QStringLiteral("N"));
@@ -199,6 +210,7 @@ void connectSaleEvents(TDMtr& m)
     m.ShpSatKom.beforePost = [&m](db::DataSet& row) { commissionRowBeforePost(m, row, QStringLiteral("ShpSatKom")); };
     m.ShpIadKom.beforePost = [&m](db::DataSet& row) { commissionRowBeforePost(m, row, QStringLiteral("ShpIadKom")); };
     m.SatKrdKom.beforePost = [&m](db::DataSet& row) { field(row, "ShpSatID").setValue(field(m.ShpSat, "ID").value()); };
+    m.MnlKomMem.beforePost = [&m](db::DataSet&) { MnlKomMemBeforePost(m); };
 }
 
 } // namespace tour::events

@@ -4,6 +4,8 @@
 // implements it; the import's recalculation and the tests use a form without a screen or a small fake.
 #include <QString>
 
+#include <functional>
+
 namespace tour {
 
 class TurRezHost {
@@ -15,6 +17,10 @@ public:
     virtual bool TopluHesap() const = 0;
     // The manual commission dialog of the current sale was closed with OK.
     virtual bool MnlKomOnay() const = 0;
+    // Prepares the manual commission entries of the current sale and shows them in the manual split dialog
+    // (forms::Manuel_Kom_Hazirla); MnlKomOnay tells afterwards whether it was closed with OK. A host without a
+    // screen shows no dialog.
+    virtual void Manuel_Kom_Hazirla() {}
     // The form's copy of the company parameter ShopParam.NetSatHes.
     virtual bool NetSatHes() const = 0;
     // Whether the exit button "&Çıkış" has the focus.
@@ -26,6 +32,10 @@ public:
     // (ShopGrid) before its message.
     virtual void selectShpMagColumn(const QString& fieldName) = 0;
     virtual void selectShopColumn(const QString& fieldName) = 0;
+    // Runs `post` (the store visit re-posted under the sales) keeping the sales grid's first visible row; the
+    // data module finds the current sale again itself.
+    // A host without a grid just runs it.
+    virtual void keepShopGridPosition(const std::function<void()>& post) { post(); }
     // Focuses a header edit ("Tur", "Bolge", "Tarih", "Turop", "MusTip", "Yet") before a header error.
     virtual void focusHeaderEdit(const QString& editName) = 0;
 };

@@ -214,6 +214,21 @@ TEST_F(SatisOlaylari, ASaleWithoutAStoreVisitIsRefused)
               0);
 }
 
+TEST_F(SatisOlaylari, TheSalesGridKeepsItsPositionOutsideBatchMode)
+{
+    openSale(1);
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch);
+        m->HataListesiModu = batch;
+        recHost.shopGridKept = 0;
+        m->ShpSat.edit();
+        set(m->ShpSat, "Aciklama", batch ? QStringLiteral("toplu") : QStringLiteral("ekran"));
+        m->ShpSat.post();
+        EXPECT_EQ(recHost.shopGridKept, batch ? 0 : 1);
+        EXPECT_EQ(text(m->ShpSat, "Sira"), QStringLiteral("1"));   // still on the same sale
+    }
+}
+
 TEST_F(SatisOlaylari, DeletingASaleRecomputesItsVisitFromTheRest)
 {
     exec(QStringLiteral("UPDATE ShpSat SET KomTut = 100 WHERE Sira = 1"));

@@ -25,16 +25,25 @@ inline const QDateTime kDayB(QDate(2026, 6, 16), QTime(0, 0));
 class FakeHost : public tour::TurRezHost {
 public:
     bool TopluHesap() const override { return topluHesap; }
-    bool MnlKomOnay() const override { return false; }
+    bool MnlKomOnay() const override { return mnlKomOnay; }
+    void Manuel_Kom_Hazirla() override { ++manuelKomHazirla; }
     bool NetSatHes() const override { return netSatHes; }
     bool CikisHasFocus() const override { return false; }
     void setKilitImageVisible(bool) override {}
     void selectShpMagColumn(const QString&) override {}
     void selectShopColumn(const QString&) override {}
     void focusHeaderEdit(const QString&) override {}
+    void keepShopGridPosition(const std::function<void()>& post) override
+    {
+        ++shopGridKept;
+        post();
+    }
 
     bool topluHesap = false;
     bool netSatHes = false;
+    bool mnlKomOnay = false;
+    int manuelKomHazirla = 0;
+    int shopGridKept = 0;
 };
 
 class RecordingList : public tour::HesapHataListesi {

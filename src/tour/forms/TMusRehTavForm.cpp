@@ -1,0 +1,293 @@
+#include "tour/forms/TMusRehTavForm.h"
+
+#include "core/LorLibText.h"
+#include "core/MainDM.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/UserActionGuard.h"
+#include "tour/TurRezDM.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tour::forms {
+
+namespace {
+
+struct Liste {
+    const char* caption;
+    const char* tables;
+    const char* join;
+};
+
+Liste listeOf(qint16 turu, bool iptal)
+{
+    if (turu == 1 && iptal)
+        return {"İptal Ürün Rezervasyon Müşteri Listesi", "MusteriUrun2 M with (NOLOCK), RezOtelUrun2 R with (NOLOCK) ",
+                "Where M.Turop=R.Turop and M.Voucher = R.Voucher and R.Sira in (Select RezSira From MusteriUrunOpr2 "
+                "Where MusNo = M.MusNo) "};
+    if (turu == 1)
+        return {"Ürün Rezervasyon Müşteri Listesi", "MusteriUrun M with (NOLOCK),  RezOtelUrun R with (NOLOCK) ",
+                "Where M.Turop=R.Turop and M.Voucher = R.Voucher and R.Sira in (Select RezSira From MusteriUrunOpr "
+                "Where MusNo = M.MusNo) "};
+    if (iptal)
+        return {"İptal Rezervasyon Müşteri Listesi", "Musteri2 M with (NOLOCK), RezOtel2 R with (NOLOCK)",
+                "Where M.Turop=R.Turop and M.Voucher = R.Voucher and R.Sira in (Select RezSira From MusteriOpr2 "
+                "Where MusNo = M.MusNo) "};
+    return {"Rezervasyon Müşteri Listesi", "Musteri M with (NOLOCK), RezOtel R with (NOLOCK) ",
+            "Where M.Turop=R.Turop and M.Voucher = R.Voucher and R.Sira in (Select RezSira From MusteriOpr Where "
+            "MusNo = M.MusNo) "};
+}
+
+// A customer without a title is listed by the name alone.
+const char* const kSelect =
+    "Select distinct M.Turop, M.Voucher, M.MusTakipNo, IsNull(Unvan+'.','')+M.Adi as MusAdi, M.Adi, R.Otel, R.OdaNo,R.ConfNo, "
+    "M.Grup1, M.Grup2, M.Grup3, M.Grup4, M.Grup5,Unvan As UnvanX,Adi As AdiX, M.SubVoucher From ";
+
+QString userCode()
+{
+    return core::mDM ? core::mDM->UserCode : QString();
+}
+
+} // namespace
+
+TMusRehTavForm::TMusRehTavForm(db::Connection& backOffice, QWidget* parent)
+    : QDialog(parent), backOffice_(backOffice), musteri_(&backOffice)
+{
+    setObjectName(QStringLiteral("MusRehTavForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(712, 577);
+    using db::FieldType;
+    for (const auto& [name, size] : std::initializer_list<std::pair<const char*, int>>{
+             {"MusAdi", 29}, {"Adi", 25}, {"Turop", 6}, {"Voucher", 8}, {"Otel", 6}, {"Grup1", 6}, {"Grup2", 4},
+             {"Grup3", 3}, {"Grup4", 2}, {"Grup5", 2}, {"UnvanX", 3}, {"AdiX", 25}, {"SubVoucher", 8},
+             {"MusTakipNo", 8}, {"OdaNo", 4}, {"ConfNo", 8}})
+        musteri_.addField(QString::fromLatin1(name), FieldType::String, size);
+    buildLayout();
+}
+
+TMusRehTavForm::~TMusRehTavForm()
+{
+    model_.reset();
+    musteri_.close();
+}
+
+void TMusRehTavForm::buildLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+    MusGrid = new QTableView(this);
+    MusGrid->setObjectName(QStringLiteral("MusGrid"));
+    MusGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MusGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MusGrid->setMinimumHeight(448);
+    const auto col = [](const char* field, const char* caption, int width) {
+        db::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(caption), width};
+        c.readOnly = true;
+        return c;
+    };
+    model_ = std::make_unique<db::GridModel>(
+        musteri_, QVector<db::GridColumn>{col("MusAdi", "Adı, Soyadı", 184), col("Turop", "Operatör", 58),
+                                          col("Voucher", "Voucher ", 63), col("Otel", "Otel ", 61),
+                                          col("OdaNo", "Oda No", 50), col("ConfNo", "Conf. No", 64),
+                                          col("Grup1", "Grup \n1", 40), col("Grup2", "Grup \n2", 30),
+                                          col("Grup3", "Grup \n3", 25), col("Grup4", "Grup \n4", 20),
+                                          col("Grup5", "Grup \n5", 17), col("SubVoucher", "Sub Voucher", 64),
+                                          col("MusTakipNo", "Takip No", 64)});
+    model_->attach(MusGrid);
+    connect(MusGrid, &QTableView::doubleClicked, this, [this] { accept(); });
+    layout->addWidget(MusGrid, 1);
+
+    auto* edits = new QGridLayout;
+    int row = 0;
+    const auto edit = [&](QLineEdit*& target, const char* name, const char* label) {
+        target = new QLineEdit(this);
+        target->setObjectName(QString::fromLatin1(name));
+        auto* l = new QLabel(QString::fromUtf8(label), this);
+        l->setBuddy(target);
+        edits->addWidget(l, row / 4, (row % 4) * 2);
+        edits->addWidget(target, row / 4, (row % 4) * 2 + 1);
+        ++row;
+    };
+    edit(Adi, "Adi", "&Adı");
+    edit(Turop, "Turop", "Operatör");
+    edit(Voucher, "Voucher", "Voucher");
+    edit(Otel, "Otel", "Otel");
+    edit(OdaNo, "OdaNo", "Oda No");
+    edit(ConfNo, "ConfNo", "Conf. No");
+    edit(Grup1, "Grup1", "Grup No");
+    edit(Grup2, "Grup2", "");
+    edit(Grup3, "Grup3", "");
+    edit(Grup4, "Grup4", "");
+    edit(Grup5, "Grup5", "");
+    edit(EdtSubVoucher, "EdtSubVoucher", "Sub Vouc.");
+    edit(MustakipNo, "MustakipNo", "&Müşteri Takip No");
+    layout->addLayout(edits);
+
+    auto* buttons = new QHBoxLayout;
+    wildchk = new QCheckBox(QStringLiteral("İçinde bu kelime geçenleri ara."), this);
+    wildchk->setObjectName(QStringLiteral("wildchk"));
+    AraSpeed = new QPushButton(QStringLiteral("Ara (F5)"), this);
+    AraSpeed->setObjectName(QStringLiteral("AraSpeed"));
+    AraSpeed->setAutoDefault(false);
+    SecButton = new QPushButton(QStringLiteral("Seç"), this);
+    SecButton->setObjectName(QStringLiteral("SecButton"));
+    SecButton->setDefault(true);
+    Vazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
+    Vazgec->setObjectName(QStringLiteral("Vazgec"));
+    Vazgec->setAutoDefault(false);
+    buttons->addWidget(wildchk);
+    buttons->addStretch();
+    buttons->addWidget(AraSpeed);
+    buttons->addWidget(SecButton);
+    buttons->addWidget(Vazgec);
+    layout->addLayout(buttons);
+    connect(AraSpeed, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { AraSpeedClick(); }); });
+    connect(SecButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Vazgec, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TMusRehTavForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_)
+        platform::ui::runUserAction([this] { FormActivate(); });
+}
+
+void TMusRehTavForm::keyPressEvent(QKeyEvent* event)
+{
+    // F5 searches, as in the tour lists.
+    if (event->key() == Qt::Key_F5) {
+        platform::ui::runUserAction([this] { AraSpeedClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TMusRehTavForm::addRights(const char* column, const char* table, const char* condition)
+{
+    const QString user = userCode();
+    db::Query rights(&backOffice_);
+    rights.setSql(QStringLiteral("Select %1 From %2 where KulKod = :KulKod")
+                      .arg(QString::fromLatin1(column), QString::fromLatin1(table)));
+    rights.setParam(QStringLiteral("KulKod"), user);
+    rights.open();
+    if (!rights.isEmpty() && user != QLatin1String("ADMIN")) {
+        musteri_.addWhere(QString::fromLatin1(condition));
+        musteri_.setParam(QStringLiteral("YetkiKulKod"), user);
+    }
+}
+
+void TMusRehTavForm::openList(const QString& conditions, const db::ParamList& params)
+{
+    const Liste liste = listeOf(ListeTuru, IptalListe);
+    musteri_.close();
+    musteri_.setSql(QString::fromLatin1(kSelect) + QString::fromUtf8(liste.tables) + QString::fromUtf8(liste.join)
+                    + conditions + QStringLiteral(" Order By M.Adi"));
+    for (const auto& [name, value] : params)
+        musteri_.setParam(name, value);
+    if (TuropYetkiKontrol)
+        addRights("Turop", "UserYetkiTurop",
+                  "M.Turop in (Select Turop from UserYetkiTurop where KulKod = :YetkiKulKod and YetkiGrubu = 'N' "
+                  "union Select Distinct Turop from UserYetkiTuropGrp where Adi in( Select Turop from UserYetkiTurop "
+                  "where KulKod = :YetkiKulKod and YetkiGrubu = 'Y')) ");
+    addRights("Bolge", "UserYetkiBolge",
+              "R.Bolge in (Select Bolge from UserYetkiBolge where KulKod = :YetkiKulKod and YetkiGrubu = 'N' union "
+              "Select Distinct Bolge from UserYetkiBolgeGrp where Adi in( Select Bolge from UserYetkiBolge where "
+              "KulKod = :YetkiKulKod and YetkiGrubu = 'Y')) ");
+    if (!EkKosul.isEmpty()) {
+        musteri_.addWhere(EkKosul);
+        for (const auto& [name, value] : EkParametreler)
+            musteri_.setParam(name, value);
+    }
+    musteri_.open();
+}
+
+void TMusRehTavForm::FormActivate()
+{
+    activated_ = true;
+    const Liste liste = listeOf(ListeTuru, IptalListe);
+    setWindowTitle(QString::fromUtf8(liste.caption));
+    QString conditions;
+    db::ParamList params;
+    if (!TuropFiltre.isEmpty()) {
+        conditions += QStringLiteral("and M.Turop=:TuropFiltre ");
+        params.push_back({QStringLiteral("TuropFiltre"), TuropFiltre});
+    }
+    if (!OtelFiltre.isEmpty()) {
+        conditions += QStringLiteral("and R.Otel=:OtelFiltre ");
+        params.push_back({QStringLiteral("OtelFiltre"), OtelFiltre});
+    }
+    openList(conditions, params);
+    const std::pair<QLineEdit*, const QString*> firsts[] = {
+        {Adi, &IlkAdi}, {Otel, &IlkOtel}, {Turop, &IlkTurop}, {Voucher, &IlkVoucher}};
+    for (const auto& [edit, text] : firsts)
+        if (!text->isEmpty())
+            edit->setText(*text);
+    AraSpeedClick();
+}
+
+void TMusRehTavForm::AraSpeedClick()
+{
+    const bool anywhere = wildchk->isChecked();
+    QString conditions;
+    db::ParamList params;
+    const auto like = [&](QLineEdit* edit, const char* column) {
+        if (edit->text().isEmpty())
+            return;
+        const QString name = QStringLiteral("P%1").arg(params.size());
+        conditions += QStringLiteral(" and %1 like :%2 escape '%3'")
+                          .arg(QString::fromLatin1(column), name, QString(core::kLikeEscape));
+        const QString typed = core::escapeLikeText(edit->text());
+        params.push_back({name, (anywhere ? QStringLiteral("%") : QString()) + typed + QStringLiteral("%")});
+    };
+    like(Adi, "Adi");
+    like(Turop, "M.Turop");
+    like(Voucher, "M.Voucher");
+    like(EdtSubVoucher, "M.SubVoucher");
+    like(Otel, "R.Otel");
+    like(Grup1, "M.Grup1");
+    like(Grup2, "M.Grup2");
+    like(Grup3, "M.Grup3");
+    like(Grup4, "M.Grup4");
+    like(Grup5, "M.Grup5");
+    like(MustakipNo, "M.MusTakipNo");
+    like(OdaNo, "R.OdaNo");
+    like(ConfNo, "R.ConfNo");
+    openList(conditions, params);
+    if (musteri_.isEmpty())
+        platform::ui::ShowMsg(QStringLiteral("Aradığınız kriterlere göre müşteri bulunamadı."), platform::ui::MsgInformation);
+}
+
+bool MusteriSec(TDMtr& dm, db::Connection& backOffice)
+{
+    TMusRehTavForm form(backOffice);
+    form.IlkTurop = dm.ShpMag.field(QStringLiteral("Operator")).asString();
+    form.IlkAdi.clear();
+    form.IlkOtel = dm.ShpSat.field(QStringLiteral("Otel")).asString();
+    form.IlkVoucher = dm.ShpSat.field(QStringLiteral("Voucher")).asString();
+    // Customers staying on the visit's date with the visit's operator.
+    form.EkKosul = QStringLiteral(" :EkTarih Between GirisTarihi and CikisTarihi and m.Turop = :EkTurop ");
+    const QDateTime day = dm.ShpMag.field(QStringLiteral("Tarih")).asDateTime();
+    form.EkParametreler = {{QStringLiteral("EkTarih"), QDateTime(day.date(), QTime(0, 0))},
+                           {QStringLiteral("EkTurop"), dm.ShpMag.field(QStringLiteral("Operator")).asString()}};
+    if (platform::ui::execModal(form) != QDialog::Accepted)
+        return false;
+    db::DataSet& sale = dm.ShpSat;
+    if (sale.state() == db::DataSetState::Browse)
+        sale.edit();
+    db::DataSet& row = form.Musteri();
+    sale.field(QStringLiteral("MusAdi")).setValue(row.field(QStringLiteral("Adi")).value());
+    sale.field(QStringLiteral("Voucher")).setValue(row.field(QStringLiteral("Voucher")).value());
+    sale.field(QStringLiteral("Otel")).setValue(row.field(QStringLiteral("Otel")).value());
+    sale.field(QStringLiteral("MusTurop")).setValue(row.field(QStringLiteral("Turop")).value());
+    return true;
+}
+
+} // namespace tour::forms

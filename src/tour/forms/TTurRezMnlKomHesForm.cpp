@@ -1,0 +1,158 @@
+#include "tour/forms/TTurRezMnlKomHesForm.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/UserActionGuard.h"
+#include "tour/MagazaKontrat.h"
+#include "tour/ManuelKomisyon.h"
+#include "tour/TurRezDM.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tour::forms {
+
+namespace {
+
+QString title(const char* lower)
+{
+    return QStringLiteral("Komisyon Alanlar\n") + QString::fromUtf8(lower);
+}
+
+} // namespace
+
+TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("TurRezMnlKomHesForm"));
+    setWindowTitle(QStringLiteral("Manuel Komisyon Oranları Girişi"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(682, 328);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    KomAlGrid = new QTableView(this);
+    KomAlGrid->setObjectName(QStringLiteral("KomAlGrid"));
+    QPalette titles = KomAlGrid->horizontalHeader()->palette();
+    titles.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));   // maroon
+    KomAlGrid->horizontalHeader()->setPalette(titles);
+    db::GridColumn garanti{QStringLiteral("GarFarkAlir"), title("Garanti Hakediş Farkını Alır"), 59};
+    garanti.editor = db::ColumnEditor::CheckBox;
+    garanti.checkedValue = QStringLiteral("Y");
+    // The split uses the sale's currency: the entries' currency is shown only.
+    model_ = std::make_unique<db::GridModel>(
+        dm.MnlKomMem,
+        QVector<db::GridColumn>{{QStringLiteral("KomAlan"), title("Kodu"), 63},
+                                {QStringLiteral("KomAlanTanim"), title("Tanımı"), 187, true, true},
+                                {QStringLiteral("Nerden"), title("Kaynak"), 115},
+                                {QStringLiteral("Oran"), title("%"), 44},
+                                {QStringLiteral("HakKomTut"), title("Hak Edilen Komisyon Tutarı"), 100},
+                                {QStringLiteral("TahKomTut"), title("Tahakkuk Eden Komisyon Tutarı"), 100, true, true},
+                                {QStringLiteral("KomDov"), title("Döviz"), 50, true, true},
+                                garanti});
+    model_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
+    model_->attach(KomAlGrid);
+    layout->addWidget(KomAlGrid, 1);
+
+    auto* panel = new QWidget(this);
+    panel->setFixedHeight(40);
+    auto* panelLayout = new QHBoxLayout(panel);
+    ShopKaydet = new QPushButton(QStringLiteral("Kay&det"), panel);
+    ShopKaydet->setObjectName(QStringLiteral("ShopKaydet"));
+    Cikis = new QPushButton(QStringLiteral("&Çıkış"), panel);
+    Cikis->setObjectName(QStringLiteral("Cikis"));
+    for (QPushButton* b : {ShopKaydet, Cikis}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    panelLayout->addStretch();
+    panelLayout->addWidget(ShopKaydet);
+    panelLayout->addWidget(Cikis);
+    layout->addWidget(panel);
+    connect(ShopKaydet, &QPushButton::clicked, this,
+            [this] { platform::ui::runUserAction([this] { ShopKaydetClick(); }); });
+    connect(Cikis, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { CikisClick(); }); });
+    FormShow();
+}
+
+TTurRezMnlKomHesForm::~TTurRezMnlKomHesForm() = default;
+
+void TTurRezMnlKomHesForm::FormShow()
+{
+    dm_.MnlKomKontrol = false;
+    kaynaklar_.clear();
+    db::Query contract(dm_.ShpSat.connection());
+    const QString sezNo = KontratAc(contract,
+                                    {dm_.ShpMag.field(QStringLiteral("Magaza")).asString(),
+                                     dm_.ShpMag.field(QStringLiteral("Tarih")).asDateTime(),
+                                     dm_.ShpBas.field(QStringLiteral("Operator")).asString()},
+                                    QStringLiteral("SezNo"))
+                              ? contract.asString(QStringLiteral("SezNo"))
+                              : QString();
+    db::Query q(dm_.ShpSat.connection());
+    q.setSql(QStringLiteral("Select KomAlan From MagKontKom K, MagKontMal M Where K.MalSira =M.Sira and "
+                            "M.MalGrubu=:MalGrup and K.Magaza=M.Magaza and K.Magaza=:Magaza and K.SezNo=M.SezNo and "
+                            "K.SezNo=:SezNo Order By KomAlan "));
+    q.setParam(QStringLiteral("MalGrup"), dm_.ShpSat.field(QStringLiteral("MalGrup")).asString());
+    q.setParam(QStringLiteral("Magaza"), dm_.ShpSat.field(QStringLiteral("Magaza")).asString());
+    q.setParam(QStringLiteral("SezNo"), sezNo);
+    q.open();
+    if (!q.isEmpty())
+        kaynaklar_ << QStringLiteral("Ciro");
+    for (q.first(); !q.eof(); q.next())
+        kaynaklar_ << q.asString(QStringLiteral("KomAlan"));
+    dm_.MnlKomKontrol = true;
+}
+
+void TTurRezMnlKomHesForm::ShopKaydetClick()
+{
+    dm_.MnlKomMem.checkBrowseMode();   // a refused entry stops here, the dialog stays
+    accept();
+}
+
+void TTurRezMnlKomHesForm::CikisClick()
+{
+    cikis_ = true;
+    reject();
+}
+
+void TTurRezMnlKomHesForm::reject()
+{
+    // Only "&Çıkış" and Esc give the manual split up; the close box leaves the flag as it is.
+    if (cikis_) {
+        db::DataSet& sale = dm_.ShpSat;
+        if (sale.state() == db::DataSetState::Browse)
+            sale.edit();
+        sale.field(QStringLiteral("ManuelKomisyon")).setAsString(QStringLiteral("N"));
+    }
+    QDialog::reject();
+}
+
+void TTurRezMnlKomHesForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        platform::ui::runUserAction([this] { CikisClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool Manuel_Kom_Hazirla(TDMtr& dm)
+{
+    if (ManuelKomisyonHazirla(dm) == 0) {
+        platform::ui::MsgDlg(QStringLiteral("%1 Kontratında %2 Mal / Grubu bulunamadı.")
+                                 .arg(dm.ShpMag.field(QStringLiteral("Magaza")).asString(),
+                                      dm.ShpSat.field(QStringLiteral("MalGrup")).asString()),
+                             platform::ui::MsgWarning, 1);
+        return false;
+    }
+    TTurRezMnlKomHesForm form(dm);
+    return platform::ui::execModal(form) == QDialog::Accepted;
+}
+
+} // namespace tour::forms

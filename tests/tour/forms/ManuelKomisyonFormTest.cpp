@@ -1,0 +1,101 @@
+// The manual split dialog, headless: its sources, "Kay&det" with a refused and an accepted entry, and how
+// "&Çıkış", Esc and the close box leave the sale's manual flag.
+#include "tour/SaleFixture.h"
+#include "platform/ui/MessageBoxContent.h"
+#include "platform/ui/ModalDialog.h"
+#include "tour/forms/TTurRezMnlKomHesForm.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tourtest {
+namespace {
+
+class ManuelKomisyonForm : public SaleEvents {
+protected:
+    ManuelKomisyonForm()
+    {
+        openSale(1);
+        tour::ShpKomisyon_Hesapla(*m);
+        exec(QStringLiteral("UPDATE ShpSat SET ManuelKomisyon = 'Y'"));
+        m->ShpSat.refresh();
+    }
+
+    // Runs the preparation with `act` as the user; gives what it returned.
+    bool prepare(const std::function<void(tour::forms::TTurRezMnlKomHesForm&)>& act)
+    {
+        platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
+            auto& form = dynamic_cast<tour::forms::TTurRezMnlKomHesForm&>(dialog);
+            ++shown;
+            act(form);
+            return form.result();
+        });
+        return tour::forms::Manuel_Kom_Hazirla(*m);
+    }
+
+    int shown = 0;
+};
+
+TEST_F(ManuelKomisyonForm, SavesTheEntriesOnceTheyPassTheirChecks)
+{
+    const bool ok = prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Manuel Komisyon Oranları Girişi"));
+        // "Ciro" and the goods group's receivers in the contract, those that do not take part too.
+        EXPECT_EQ(form.Kaynaklar(), (QStringList{QStringLiteral("Ciro"), QStringLiteral("A"), QStringLiteral("B"),
+                                                 QStringLiteral("X"), QStringLiteral("Y")}));
+        EXPECT_EQ(form.KomAlGrid->model()->rowCount(), 2);
+        db::DataSet& e = m->MnlKomMem;
+        ASSERT_TRUE(e.locate(QStringLiteral("KomAlan"), QStringLiteral("B")));
+        e.edit();
+        e.field(QStringLiteral("Nerden")).setAsString(QStringLiteral("B"));
+        form.ShopKaydet->click();   // refused: the dialog stays
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Komisyon alan ile kaynağı aynı olamaz. Kontrol ediniz.")});
+        EXPECT_EQ(form.result(), 0);
+        e.edit();
+        e.field(QStringLiteral("Oran")).setAsFloat(50);
+        form.ShopKaydet->click();
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(m->MnlKomMem.locate(QStringLiteral("KomAlan"), QStringLiteral("B")));
+    EXPECT_EQ(m->MnlKomMem.field(QStringLiteral("Oran")).asFloat(), 50);
+    EXPECT_EQ(m->MnlKomMem.field(QStringLiteral("HakKomTut")).asFloat(), 0);
+}
+
+TEST_F(ManuelKomisyonForm, LeavingGivesTheManualSplitUpButTheCloseBoxDoesNot)
+{
+    struct Way {
+        const char* name;
+        std::function<void(tour::forms::TTurRezMnlKomHesForm&)> leave;
+        const char* flag;
+    };
+    const Way ways[] = {
+        {"Çıkış", [](auto& form) { form.Cikis->click(); }, "N"},
+        {"Esc", [](auto& form) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&form, &esc);
+         }, "N"},
+        {"close box", [](auto& form) { form.close(); }, "Y"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        m->ShpSat.cancel();
+        EXPECT_FALSE(prepare(way.leave));
+        EXPECT_EQ(text(m->ShpSat, "ManuelKomisyon"), QString::fromLatin1(way.flag));
+    }
+}
+
+TEST_F(ManuelKomisyonForm, WithoutEntriesAWarningAndNoDialog)
+{
+    exec(QStringLiteral("DELETE FROM ShpSatKom"));
+    EXPECT_FALSE(prepare([](auto&) {}));
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("M01 Kontratında HALI Mal / Grubu bulunamadı."));
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgWarning);
+}
+
+} // namespace
+} // namespace tourtest

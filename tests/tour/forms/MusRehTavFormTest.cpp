@@ -1,0 +1,128 @@
+// The reservation customer lookup on the embedded back-office database: the first list for the visit's date
+// and operator, searches by confirmation number and by a part of the name, typed wildcards matched as
+// themselves, the box when nothing is found, and the chosen customer copied into the sale.
+#include "tour/SaleFixture.h"
+#include "platform/ui/ModalDialog.h"
+#include "tour/forms/TMusRehTavForm.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace tourtest {
+namespace {
+
+class MusRehTavForm : public SaleEvents {
+protected:
+    MusRehTavForm()
+    {
+        const QDateTime in(QDate(2026, 6, 10), QTime(0, 0));
+        const QDateTime out(QDate(2026, 6, 20), QTime(0, 0));
+        struct Guest {
+            int no;
+            const char *turop, *voucher, *unvan, *adi, *otel, *conf;
+            QDateTime in, out;
+        };
+        const Guest guests[] = {
+            {1, "SUN", "V100", "MR", "SCHMIDT HANS", "O01", "C7001", in, out},
+            {2, "SUN", "V101", nullptr, "MÜLLER ANNA", "O01", "C7002", in, out},
+            {3, "SUN", "V1%2", "MRS", "WEBER_EVA", "O02", "C7003", in, out},
+            {4, "TUI", "V200", "MR", "SCHMIDT PAUL", "O01", "C7004", in, out},   // another operator
+            {5, "SUN", "V300", "MR", "KLEIN OTTO", "O01", "C7005", out, out},    // not staying on the visit day
+        };
+        for (const Guest& g : guests) {
+            dm.TavlonDB.execute(QStringLiteral("INSERT INTO Musteri (MusNo, Turop, Voucher, Unvan, Adi) VALUES (:N, :T, :V, :U, :A)"),
+                                {{QStringLiteral("N"), g.no}, {QStringLiteral("T"), QString::fromLatin1(g.turop)},
+                                 {QStringLiteral("V"), QString::fromUtf8(g.voucher)},
+                                 {QStringLiteral("U"), g.unvan ? QVariant(QString::fromLatin1(g.unvan)) : QVariant()},
+                                 {QStringLiteral("A"), QString::fromUtf8(g.adi)}});
+            dm.TavlonDB.execute(QStringLiteral("INSERT INTO RezOtel (Turop, Voucher, Sira, Otel, ConfNo, GirisTarihi, "
+                                               "CikisTarihi) VALUES (:T, :V, :N, :O, :C, :I, :E)"),
+                                {{QStringLiteral("T"), QString::fromLatin1(g.turop)},
+                                 {QStringLiteral("V"), QString::fromUtf8(g.voucher)}, {QStringLiteral("N"), g.no},
+                                 {QStringLiteral("O"), QString::fromLatin1(g.otel)},
+                                 {QStringLiteral("C"), QString::fromLatin1(g.conf)}, {QStringLiteral("I"), g.in},
+                                 {QStringLiteral("E"), g.out}});
+            dm.TavlonDB.execute(QStringLiteral("INSERT INTO MusteriOpr (MusNo, RezSira) VALUES (:N, :N)"),
+                                {{QStringLiteral("N"), g.no}});
+        }
+        openSale(1);
+    }
+
+    static QStringList names(tour::forms::TMusRehTavForm& form)
+    {
+        QStringList list;
+        db::DataSet& rows = form.Musteri();
+        for (rows.first(); !rows.eof(); rows.next())
+            list << rows.field(QStringLiteral("MusAdi")).asString();
+        return list;
+    }
+};
+
+TEST_F(MusRehTavForm, FindsByConfirmationNumberAndByANamePart)
+{
+    int shown = 0;
+    platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
+        auto& form = dynamic_cast<tour::forms::TMusRehTavForm&>(dialog);
+        ++shown;
+        form.FormActivate();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Rezervasyon Müşteri Listesi"));
+        // The visit's operator, staying on the visit's day.
+        EXPECT_EQ(names(form), (QStringList{QStringLiteral("MÜLLER ANNA"), QStringLiteral("MR.SCHMIDT HANS"),
+                                            QStringLiteral("MRS.WEBER_EVA")}));
+        form.Turop->clear();
+        form.ConfNo->setText(QStringLiteral("C7002"));
+        form.AraSpeedClick();
+        EXPECT_EQ(names(form), QStringList{QStringLiteral("MÜLLER ANNA")});
+
+        form.ConfNo->clear();
+        form.Adi->setText(QStringLiteral("SCHMIDT"));
+        form.AraSpeedClick();
+        EXPECT_EQ(names(form), QStringList{QStringLiteral("MR.SCHMIDT HANS")});
+        form.Adi->setText(QStringLiteral("HANS"));   // not at the start
+        form.AraSpeedClick();
+        EXPECT_TRUE(names(form).isEmpty());
+        form.wildchk->setChecked(true);
+        form.AraSpeedClick();
+        EXPECT_EQ(names(form), QStringList{QStringLiteral("MR.SCHMIDT HANS")});
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Aradığınız kriterlere göre müşteri bulunamadı.")});
+
+        // Typed wildcards match themselves.
+        form.Adi->clear();
+        form.Voucher->setText(QStringLiteral("V1%"));
+        form.AraSpeedClick();
+        EXPECT_EQ(names(form), QStringList{QStringLiteral("MRS.WEBER_EVA")});
+        form.Voucher->setText(QStringLiteral("_"));
+        form.AraSpeedClick();
+        EXPECT_TRUE(names(form).isEmpty());
+        form.Voucher->clear();
+        form.Adi->setText(QStringLiteral("WEBER_"));
+        form.AraSpeedClick();
+        EXPECT_EQ(names(form), QStringList{QStringLiteral("MRS.WEBER_EVA")});
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(tour::forms::MusteriSec(*m, dm.TavlonDB));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(text(m->ShpSat, "MusAdi"), QStringLiteral("WEBER_EVA"));
+    EXPECT_EQ(text(m->ShpSat, "Voucher"), QStringLiteral("V1%2"));
+    EXPECT_EQ(text(m->ShpSat, "Otel"), QStringLiteral("O02"));
+    EXPECT_EQ(text(m->ShpSat, "MusTurop"), QStringLiteral("SUN"));
+}
+
+TEST_F(MusRehTavForm, TheSalesHotelAndVoucherNarrowTheFirstList)
+{
+    exec(QStringLiteral("UPDATE ShpSat SET Otel = 'O01', Voucher = 'V10'"));
+    m->ShpSat.refresh();
+    platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
+        auto& form = dynamic_cast<tour::forms::TMusRehTavForm&>(dialog);
+        form.FormActivate();
+        EXPECT_EQ(form.Otel->text(), QStringLiteral("O01"));
+        EXPECT_EQ(names(form), (QStringList{QStringLiteral("MÜLLER ANNA"), QStringLiteral("MR.SCHMIDT HANS")}));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(tour::forms::MusteriSec(*m, dm.TavlonDB));
+    EXPECT_EQ(text(m->ShpSat, "MusAdi"), QString());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+} // namespace
+} // namespace tourtest
