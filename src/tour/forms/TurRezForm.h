@@ -43,6 +43,10 @@ public:
     void selectShpMagColumn(const QString& fieldName) override;
     void selectShopColumn(const QString& fieldName) override;
     void focusHeaderEdit(const QString& editName) override;
+    // The manual split dialog of the current sale; MnlKomOnay tells whether it was closed with OK.
+    void Manuel_Kom_Hazirla() override;
+    // Runs `post` with the sales grid kept at its scroll position.
+    void keepShopGridPosition(const std::function<void()>& post) override;
 
     void setTopluHesap(bool on) { topluHesap_ = on; }
     void setMnlKomOnay(bool on) { mnlKomOnay_ = on; }

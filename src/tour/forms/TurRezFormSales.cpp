@@ -1,0 +1,24 @@
+// What the tour reservation form does for the data module around a sale's post: the manual split dialog, and
+// the sales grid kept where it stood while the store visit is re-posted and the sales re-read.
+#include "tour/forms/TurRezForm.h"
+
+#include "tour/forms/TTurRezMnlKomHesForm.h"
+
+#include <QScrollBar>
+#include <QTableView>
+
+namespace tour {
+
+void TTurRezForm::Manuel_Kom_Hazirla()
+{
+    mnlKomOnay_ = forms::Manuel_Kom_Hazirla(dm());
+}
+
+void TTurRezForm::keepShopGridPosition(const std::function<void()>& post)
+{
+    const int scrolled = ShopGrid->verticalScrollBar()->value();
+    post();
+    ShopGrid->verticalScrollBar()->setValue(scrolled);
+}
+
+} // namespace tour
