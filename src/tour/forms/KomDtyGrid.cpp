@@ -17,6 +17,7 @@ QTableView* komisyonGridi(QWidget* parent, const QString& name, const QString& u
     const auto column = [&upperTitle](const char* field, const char* lower, int width) {
         db::GridColumn c{QString::fromLatin1(field), upperTitle + QLatin1Char('\n') + QString::fromUtf8(lower), width};
         c.readOnly = true;
+        c.color = kSaltOkunurRenk;
         return c;
     };
     model = std::make_unique<db::GridModel>(

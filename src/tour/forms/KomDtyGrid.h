@@ -12,6 +12,9 @@ class QPushButton;
 
 namespace tour::forms {
 
+// The pale background of the commission dialogs' read-only columns.
+inline const QColor kSaltOkunurRenk{240, 251, 255};
+
 // A grid named `name` over `rows`, its four columns titled "<upper>|<lower>" (shown on two lines).
 QTableView* komisyonGridi(QWidget* parent, const QString& name, const QString& upperTitle, db::DataSet& rows,
                           std::unique_ptr<db::GridModel>& model);

@@ -5,6 +5,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
+#include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/TurRezDM.h"
 
@@ -71,6 +72,7 @@ TMusRehTavForm::TMusRehTavForm(db::Connection& backOffice, QWidget* parent)
              {"MusTakipNo", 8}, {"OdaNo", 4}, {"ConfNo", 8}})
         musteri_.addField(QString::fromLatin1(name), FieldType::String, size);
     buildLayout();
+    new platform::ui::TurkishUpperCaseKeys(this);
 }
 
 TMusRehTavForm::~TMusRehTavForm()

@@ -8,6 +8,7 @@
 #include "tour/MagazaKontrat.h"
 #include "tour/ManuelKomisyon.h"
 #include "tour/TurRezDM.h"
+#include "tour/forms/KomDtyGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,10 +46,12 @@ TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog
     garanti.editor = db::ColumnEditor::CheckBox;
     garanti.checkedValue = QStringLiteral("Y");
     // The split uses the sale's currency: the entries' currency is shown only.
+    db::GridColumn tanim{QStringLiteral("KomAlanTanim"), title("Tanımı"), 187, true, true};
+    tanim.color = kSaltOkunurRenk;
     model_ = std::make_unique<db::GridModel>(
         dm.MnlKomMem,
         QVector<db::GridColumn>{{QStringLiteral("KomAlan"), title("Kodu"), 63},
-                                {QStringLiteral("KomAlanTanim"), title("Tanımı"), 187, true, true},
+                                tanim,
                                 {QStringLiteral("Nerden"), title("Kaynak"), 115},
                                 {QStringLiteral("Oran"), title("%"), 44},
                                 {QStringLiteral("HakKomTut"), title("Hak Edilen Komisyon Tutarı"), 100},

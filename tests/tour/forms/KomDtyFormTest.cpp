@@ -6,6 +6,7 @@
 #include "tour/forms/TMgzKomDtyForm.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QPushButton>
 #include <QTableView>
 
@@ -48,6 +49,9 @@ TEST_F(KomDtyForm, ShowsTheSalesRowsAsStoredWhenItOpens)
         EXPECT_EQ(firstColumn(form.DBGridEh1), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_EQ(form.KomDtyGrid->model()->headerData(1, Qt::Horizontal).toString(),
                   QStringLiteral("Toplam Komisyon Detayları\nTahakkuk Eden Komisyon Tutarı"));
+        for (const QTableView* grid : {form.KomDtyGrid, form.KrdKomDtyGrid})
+            EXPECT_EQ(grid->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(240, 251, 255))
+                << "the read-only columns' colour";
         form.Cikis->click();
         return form.result();
     });

@@ -3,9 +3,12 @@
 // themselves, the box when nothing is found, and the chosen customer copied into the sale.
 #include "tour/SaleFixture.h"
 #include "platform/ui/ModalDialog.h"
+#include "platform/ui/TurkishKeys.h"
 #include "tour/forms/TMusRehTavForm.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tourtest {
@@ -122,6 +125,17 @@ TEST_F(MusRehTavForm, TheSalesHotelAndVoucherNarrowTheFirstList)
     EXPECT_FALSE(tour::forms::MusteriSec(*m, dm.TavlonDB));
     EXPECT_EQ(text(m->ShpSat, "MusAdi"), QString());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MusRehTavForm, TypedCharactersAreUpperCasedByTurkishRules)
+{
+    platform::ui::ScopedKeyLocale locale(platform::ui::kTurkishLocale);
+    tour::forms::TMusRehTavForm form(dm.TavlonDB);
+    for (const QChar ch : QStringLiteral("müller ilk")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(form.Adi, &press);
+    }
+    EXPECT_EQ(form.Adi->text(), QStringLiteral("MÜLLER İLK"));
 }
 
 } // namespace
