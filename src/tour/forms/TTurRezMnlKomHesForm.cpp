@@ -1,6 +1,8 @@
 #include "tour/forms/TTurRezMnlKomHesForm.h"
 
 #include "platform/db/Query.h"
+#include "core/LookupForms.h"
+#include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
@@ -60,6 +62,13 @@ TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog
                                 garanti});
     model_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
     model_->attach(KomAlGrid);
+    KomAlGrid->setItemDelegateForColumn(
+        0, new platform::ui::EllipsisDelegate(
+               [this](const QString& text) {
+                   platform::ui::runUserAction([this, text] { KomAlGridEditButtonClick(text); });
+               },
+               KomAlGrid));
+    KomAlGrid->setItemDelegateForColumn(2, new platform::ui::PickListDelegate([this] { return kaynaklar_; }, KomAlGrid));
     layout->addWidget(KomAlGrid, 1);
 
     auto* panel = new QWidget(this);
@@ -110,6 +119,21 @@ void TTurRezMnlKomHesForm::FormShow()
     for (q.first(); !q.eof(); q.next())
         kaynaklar_ << q.asString(QStringLiteral("KomAlan"));
     dm_.MnlKomKontrol = true;
+}
+
+void TTurRezMnlKomHesForm::KomAlGridEditButtonClick(const QString& cellText)
+{
+    const std::unique_ptr<core::TLookupDialog> rehber = core::createLookupDialog(core::LookupKind::KomAl, this);
+    rehber->setSearchText(cellText);
+    if (platform::ui::execModal(*rehber) != QDialog::Accepted)
+        return;
+    const QString kod = rehber->keyText();
+    if (kod.isEmpty())
+        return;
+    db::DataSet& entries = dm_.MnlKomMem;
+    if (entries.state() != db::DataSetState::Edit && entries.state() != db::DataSetState::Insert)
+        entries.edit();
+    entries.field(QStringLiteral("KomAlan")).setAsString(kod);
 }
 
 void TTurRezMnlKomHesForm::ShopKaydetClick()

@@ -28,6 +28,9 @@ public:
     // (repeated codes included), nothing at all when the goods group has none.
     const QStringList& Kaynaklar() const { return kaynaklar_; }
 
+    // The ellipsis of the column "Kodu": the commission-receiver lookup, started with the cell's text; the
+    // code chosen with OK becomes the entry's receiver.
+    void KomAlGridEditButtonClick(const QString& cellText);
     // "Kay&det": a pending entry is posted (with its checks), then the dialog closes with OK.
     void ShopKaydetClick();
     // "&Çıkış" (also Esc): the sale's ManuelKomisyon becomes "N" and the dialog closes with Cancel.

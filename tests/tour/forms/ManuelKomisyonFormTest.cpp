@@ -1,14 +1,17 @@
 // The manual split dialog, headless: its sources, "Kay&det" with a refused and an accepted entry, and how
 // "&Çıkış", Esc and the close box leave the sale's manual flag.
 #include "tour/SaleFixture.h"
+#include "core/LookupDialog.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ModalDialog.h"
 #include "tour/forms/TTurRezMnlKomHesForm.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 namespace tourtest {
 namespace {
@@ -62,6 +65,45 @@ TEST_F(ManuelKomisyonForm, SavesTheEntriesOnceTheyPassTheirChecks)
     ASSERT_TRUE(m->MnlKomMem.locate(QStringLiteral("KomAlan"), QStringLiteral("B")));
     EXPECT_EQ(m->MnlKomMem.field(QStringLiteral("Oran")).asFloat(), 50);
     EXPECT_EQ(m->MnlKomMem.field(QStringLiteral("HakKomTut")).asFloat(), 0);
+}
+
+TEST_F(ManuelKomisyonForm, TheSourceColumnOffersTheSourcesAndTheCodesEllipsisTheReceiverLookup)
+{
+    QStringList offered, sources;
+    QString searched;
+    prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
+        QTableView* grid = form.KomAlGrid;
+        sources = form.Kaynaklar();
+        const std::unique_ptr<QWidget> editor(
+            grid->itemDelegateForColumn(2)->createEditor(grid->viewport(), {}, grid->model()->index(0, 2)));
+        auto* combo = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+
+        m->MnlKomMem.first();
+        const QString typed = text(m->MnlKomMem, "KomAlan");
+        const QModelIndex code = grid->model()->index(0, 0);
+        grid->setCurrentIndex(code);
+        grid->edit(code);
+        auto* ellipsis = grid->viewport()->findChild<QToolButton*>();
+        ASSERT_NE(ellipsis, nullptr);
+        platform::ui::ScopedModalRunner lookup([&](QDialog& dialog) {
+            auto& rehber = dynamic_cast<core::TLookupDialog&>(dialog);
+            searched = rehber.searchEdit()->text();
+            EXPECT_TRUE(rehber.query().locate(rehber.keyField().name(), QStringLiteral("ACENTA")));
+            return int(QDialog::Accepted);
+        });
+        ellipsis->click();
+        EXPECT_EQ(searched, typed);
+        EXPECT_EQ(text(m->MnlKomMem, "KomAlan"), QStringLiteral("ACENTA"));
+        EXPECT_EQ(text(m->MnlKomMem, "KomAlanTanim"), QStringLiteral("Acenta Payı"));
+        m->MnlKomMem.cancel();
+    });
+    EXPECT_EQ(offered, sources);
+    EXPECT_FALSE(sources.isEmpty());
+    EXPECT_FALSE(searched.isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ManuelKomisyonForm, LeavingGivesTheManualSplitUpButTheCloseBoxDoesNot)
