@@ -2,7 +2,7 @@
 
 #include "core/MainDM.h"
 #include "platform/ui/DataEdit.h"
-#include "platform/ui/GridModel.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/TurRezDM.h"
@@ -117,12 +117,12 @@ void selectColumn(QTableView* grid, db::GridModel* model, const QString& fieldNa
 
 void TTurRezForm::selectShpMagColumn(const QString& fieldName)
 {
-    selectColumn(ShpMagGrid, shpMagModel_.get(), fieldName);
+    selectColumn(ShpMagGrid->table(), shpMagModel_.get(), fieldName);
 }
 
 void TTurRezForm::selectShopColumn(const QString& fieldName)
 {
-    selectColumn(ShopGrid, shopModel_.get(), fieldName);
+    selectColumn(ShopGrid->table(), shopModel_.get(), fieldName);
 }
 
 void TTurRezForm::focusHeaderEdit(const QString& editName)
@@ -133,7 +133,7 @@ void TTurRezForm::focusHeaderEdit(const QString& editName)
 
 int TTurRezForm::selectedShpMagColumn() const
 {
-    return ShpMagGrid->currentIndex().column();
+    return ShpMagGrid->table()->currentIndex().column();
 }
 
 QString TTurRezForm::selectedShpMagField() const

@@ -16,12 +16,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+class QStatusBar;
 class QToolButton;
 
 namespace db { class DataSetListener; class GridModel; }
 namespace core { enum class LookupKind; }
-namespace platform::ui { class DataEdit; }
+namespace platform::ui { class DataEdit; class GridView; }
 
 namespace tour {
 
@@ -120,9 +120,25 @@ public:
     QPushButton* btnKilit = nullptr;
     QPushButton* BtnArama = nullptr;
 
-    // The store visits and the sales of the current visit.
-    QTableView* ShpMagGrid = nullptr;
-    QTableView* ShopGrid = nullptr;
+    // The lower part: the store visits and the sales of the current visit with their buttons, the store and
+    // goods-group summaries, and the status bar with the current visit's store and entering pax.
+    platform::ui::GridView* ShpMagGrid = nullptr;
+    platform::ui::GridView* ShopGrid = nullptr;
+    platform::ui::GridView* MgzIcmGrid = nullptr;
+    platform::ui::GridView* ShpIcmgrid = nullptr;
+    QPushButton* ShpMagKaydet = nullptr;
+    QPushButton* MagYeni = nullptr;
+    QPushButton* MagSilBut = nullptr;
+    QPushButton* MagReoBut = nullptr;
+    QPushButton* ShopKaydet = nullptr;
+    QPushButton* ShopYeni = nullptr;
+    QPushButton* ShopSilBut = nullptr;
+    QPushButton* ExcelBut = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* MagazaAdi = nullptr;
+    QLabel* GirYet = nullptr;
+    QLabel* GirCoc = nullptr;
+    QLabel* GirBeb = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,7 +152,10 @@ private:
     void FormShow();
     void buildLayout();
     void buildHeader(QWidget* panel);
-    void buildGrids();
+    QWidget* buildLowerPart();
+    void bindGrids();
+    void unbindGrids();
+    void updateStatusBar();
     void bindDataModule();
     void unbindDataModule();
     void connectHandlers();
@@ -165,6 +184,9 @@ private:
     std::unique_ptr<TDMtr> dm_;
     std::unique_ptr<db::GridModel> shpMagModel_;
     std::unique_ptr<db::GridModel> shopModel_;
+    std::unique_ptr<db::GridModel> mgzIcmModel_;
+    std::unique_ptr<db::GridModel> shpIcmModel_;
+    std::unique_ptr<db::DataSetListener> statusLink_;
     std::unique_ptr<db::DataSetListener> musTipLink_;
 };
 

@@ -4,69 +4,19 @@
 
 #include "platform/db/dataset/DataSetListener.h"
 #include "platform/ui/DataEdit.h"
-#include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/TurRezDM.h"
 #include "tour/TurRezEvents.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tour {
 
 namespace {
-
-struct ColumnDef {
-    const char* field;
-    const char* caption;   // "" takes the field's name
-    bool readOnly;
-};
-
-// The store visits, as the store-visit panel lists them.
-const ColumnDef kShpMagColumns[] = {
-    {"Magaza", "Mağaza", false},          {"MagazaAdi", "Adı", true},
-    {"Rehber", "", false},                {"AyBas", "", false},
-    {"GirYet", "Giren|Yetişkin", false},  {"GirCoc", "Giren|Çocuk", false},
-    {"GirBeb", "Giren|Bebek", false},     {"GirMuk", "Giren|Muker.", false},
-    {"AyBasTut", "Ayak Bastı|Tutar", true}, {"AyBasDov", "Ayak Bastı|Döviz", true},
-    {"GarHes", "Garanti (PP)|!", false},  {"GarHakKont", "Garanti (PP)|Kontrat", true},
-    {"GarHakPP", "Garanti (PP)|Sonuç", true}, {"GarantiTut", "", true},
-    {"GarHakDov", "Garanti Doviz", true}, {"KomTut", "Komisyon|Tutar", true},
-    {"KomDov", "Komisyon|Döviz", true},   {"Aciklama", "Açıklama", false},
-};
-
-// The sales of the current store visit.
-const ColumnDef kShpSatColumns[] = {
-    {"MalGrup", "Mal / Grubu |Kodu", false}, {"MalGrpTanim", "Mal / Grubu |Tanımı", true},
-    {"Rehber", "", false},                   {"Sofor", "Şoför", false},
-    {"CiroTut", "Ciro |Tutar", false},       {"CiroiadeTut", "Ciro |İade", false},
-    {"IadeTar", "Ciro |Tarih", false},       {"CiroDov", "Ciro |Döviz", false},
-    {"KrdTut", "Ciro |Kredili", false},      {"KrdDov", "Ciro |Döviz", false},
-    {"KrdTarih", "Ciro |Tarih", false},      {"ThsTarih", "Ciro |Tahsilat", false},
-    {"ShpPax", "Shop|Pax", false},           {"ShpAdet", "Shop|Adet", false},
-    {"ManuelKomisyon", "M", false},          {"KomTut", "Komisyon|Tutar", true},
-    {"KomDov", "Komisyon|Döviz", true},      {"BilSatReh", "", false},
-    {"DigerReh", "Diğer Kişi", false},       {"MusTurop", "Müşteri|Operatör", false},
-    {"Voucher", "Müşteri|Voucher", false},   {"Otel", "Müşteri|Otel", false},
-    {"MusAdi", "Müşteri|Adı", false},        {"Aciklama", "", false},
-};
-
-template <size_t N>
-QVector<db::GridColumn> gridColumns(const ColumnDef (&defs)[N])
-{
-    QVector<db::GridColumn> out;
-    for (const ColumnDef& d : defs) {
-        const QString caption = *d.caption ? QString::fromUtf8(d.caption) : QString::fromLatin1(d.field);
-        out.append({QString::fromLatin1(d.field), caption, 80, true, d.readOnly});
-    }
-    return out;
-}
 
 QLabel* label(QWidget* parent, const char* text, int x, int y)
 {
@@ -124,20 +74,14 @@ private:
 
 void TTurRezForm::buildLayout()
 {
-    resize(1000, 700);
+    resize(1180, 860);
     auto* layout = new QVBoxLayout(this);
     ShpBasPnl = new QWidget(this);
     ShpBasPnl->setObjectName(QStringLiteral("ShpBasPnl"));
     ShpBasPnl->setMinimumHeight(96);
     buildHeader(ShpBasPnl);
     layout->addWidget(ShpBasPnl);
-    buildGrids();
-    auto* visits = new QGroupBox(QStringLiteral("Mağaza Bilgileri"), this);
-    (new QVBoxLayout(visits))->addWidget(ShpMagGrid);
-    auto* sales = new QGroupBox(QStringLiteral("Shop Bilgileri"), this);
-    (new QVBoxLayout(sales))->addWidget(ShopGrid);
-    layout->addWidget(visits, 1);
-    layout->addWidget(sales, 1);
+    layout->addWidget(buildLowerPart(), 1);
 }
 
 void TTurRezForm::buildHeader(QWidget* p)
@@ -196,26 +140,10 @@ void TTurRezForm::buildHeader(QWidget* p)
     BtnArama = button(p, "BtnArama", "Arama (F5)", 348, 60);
 }
 
-void TTurRezForm::buildGrids()
-{
-    for (QTableView** grid : {&ShpMagGrid, &ShopGrid}) {
-        *grid = new QTableView(this);
-        (*grid)->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    }
-    ShpMagGrid->setObjectName(QStringLiteral("ShpMagGrid"));
-    ShopGrid->setObjectName(QStringLiteral("ShopGrid"));
-}
-
 void TTurRezForm::bindDataModule()
 {
     TDMtr& m = dm();
-    const auto errors = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
-    shpMagModel_ = std::make_unique<db::GridModel>(m.ShpMag, gridColumns(kShpMagColumns));
-    shpMagModel_->errorHandler = errors;
-    shpMagModel_->attach(ShpMagGrid);
-    shopModel_ = std::make_unique<db::GridModel>(m.ShpSat, gridColumns(kShpSatColumns));
-    shopModel_->errorHandler = errors;
-    shopModel_->attach(ShopGrid);
+    bindGrids();
 
     const struct {
         platform::ui::DataEdit* edit;
@@ -239,8 +167,7 @@ void TTurRezForm::bindDataModule()
 
 void TTurRezForm::unbindDataModule()
 {
-    shpMagModel_.reset();
-    shopModel_.reset();
+    unbindGrids();
     for (platform::ui::DataEdit* e : {Tur, Bolge, Tarih, Turop, Yet, Coc, Beb, Mukerrer, Top})
         e->unbind();
     if (dm_ && musTipLink_)

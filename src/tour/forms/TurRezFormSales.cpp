@@ -4,8 +4,9 @@
 
 #include "tour/forms/TTurRezMnlKomHesForm.h"
 
+#include "platform/ui/GridView.h"
+
 #include <QScrollBar>
-#include <QTableView>
 
 namespace tour {
 
@@ -16,9 +17,9 @@ void TTurRezForm::Manuel_Kom_Hazirla()
 
 void TTurRezForm::keepShopGridPosition(const std::function<void()>& post)
 {
-    const int scrolled = ShopGrid->verticalScrollBar()->value();
+    const int scrolled = ShopGrid->table()->verticalScrollBar()->value();
     post();
-    ShopGrid->verticalScrollBar()->setValue(scrolled);
+    ShopGrid->table()->verticalScrollBar()->setValue(scrolled);
 }
 
 } // namespace tour

@@ -3,6 +3,7 @@
 #include "TurRezFormFixture.h"
 
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QLabel>
@@ -159,7 +160,7 @@ TEST_F(TurRezFormTest, ClosingInScreenModeRefusesAtAVisitWithoutGuideAndSales)
     EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
     ASSERT_TRUE(form->hasDataModule());
     EXPECT_EQ(form->selectedShpMagField(), QStringLiteral("Rehber"));
-    EXPECT_EQ(form->ShpMagGrid->currentIndex().row(), 1);
+    EXPECT_EQ(form->ShpMagGrid->table()->currentIndex().row(), 1);
     EXPECT_EQ(m().ShpMag.field(QStringLiteral("Sira")).asInteger(), 2);
     EXPECT_FALSE(m().TmpQry.isOpen());
     EXPECT_EQ(errorList->MemHataList().recordCount(), 0);

@@ -1,0 +1,277 @@
+// The lower part of the tour reservation form: the store-visit and sales grids with their buttons, the store
+// and goods-group summaries, and the status bar showing the current visit.
+#include "tour/forms/TurRezForm.h"
+
+#include "platform/db/dataset/DataSetListener.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/UserActionGuard.h"
+#include "tour/TurRezDM.h"
+#include "tour/forms/KomDtyGrid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tour {
+
+namespace {
+
+enum ColumnFlag { Editable = 0, ReadOnly = 1, CheckBox = 2 };
+
+struct ColumnDef {
+    const char* field;
+    const char* caption;   // "" takes the field's name; "upper|lower" is shown on two lines
+    int width;
+    int flags;
+};
+
+const ColumnDef kShpMagColumns[] = {
+    {"Magaza", "Mağaza", 60, Editable},
+    {"MagazaAdi", "Adı", 150, ReadOnly},
+    {"Rehber", "", 60, Editable},
+    {"AyBas", "", 45, CheckBox},
+    {"GirYet", "Giren|Yetişkin", 55, Editable},
+    {"GirCoc", "Giren|Çocuk", 50, Editable},
+    {"GirBeb", "Giren|Bebek", 50, Editable},
+    {"GirMuk", "Giren|Muker.", 50, Editable},
+    {"AyBasTut", "Ayak Bastı|Tutar", 70, ReadOnly},
+    {"AyBasDov", "Ayak Bastı|Döviz", 45, ReadOnly},
+    {"GarHes", "Garanti (PP)|!", 30, CheckBox},
+    {"GarHakKont", "Garanti (PP)|Kontrat", 70, ReadOnly},
+    {"GarHakPP", "Garanti (PP)|Sonuç", 70, ReadOnly},
+    {"GarantiTut", "", 75, ReadOnly},
+    {"GarHakDov", "Garanti Doviz", 80, ReadOnly},
+    {"KomTut", "Komisyon|Tutar", 75, ReadOnly},
+    {"KomDov", "Komisyon|Döviz", 55, ReadOnly},
+    {"Aciklama", "Açıklama", 160, Editable},
+};
+
+const ColumnDef kShpSatColumns[] = {
+    {"MalGrup", "Mal / Grubu |Kodu", 60, Editable},
+    {"MalGrpTanim", "Mal / Grubu |Tanımı", 110, ReadOnly},
+    {"Rehber", "", 60, Editable},
+    {"Sofor", "Şoför", 60, Editable},
+    {"CiroTut", "Ciro |Tutar", 70, Editable},
+    {"CiroiadeTut", "Ciro |İade", 65, Editable},
+    {"IadeTar", "Ciro |Tarih", 75, Editable},
+    {"CiroDov", "Ciro |Döviz", 45, Editable},
+    {"KrdTut", "Ciro |Kredili", 65, Editable},
+    {"KrdDov", "Ciro |Döviz", 45, Editable},
+    {"KrdTarih", "Ciro |Tarih", 75, Editable},
+    {"ThsTarih", "Ciro |Tahsilat", 75, Editable},
+    {"ShpPax", "Shop|Pax", 40, Editable},
+    {"ShpAdet", "Shop|Adet", 40, Editable},
+    {"ManuelKomisyon", "M", 25, CheckBox},
+    {"KomTut", "Komisyon|Tutar", 70, ReadOnly},
+    {"KomDov", "Komisyon|Döviz", 55, ReadOnly},
+    {"BilSatReh", "", 65, Editable},
+    {"DigerReh", "Diğer Kişi", 65, Editable},
+    {"MusTurop", "Müşteri|Operatör", 65, Editable},
+    {"Voucher", "Müşteri|Voucher", 65, Editable},
+    {"Otel", "Müşteri|Otel", 60, Editable},
+    {"MusAdi", "Müşteri|Adı", 120, Editable},
+    {"Aciklama", "", 140, Editable},
+};
+
+const ColumnDef kMagIcmColumns[] = {
+    {"Magaza", "Mağaza", 55, ReadOnly},
+    {"MagazaTanim", "Adı", 130, ReadOnly},
+    {"CiroTop", "Ciro|Toplam", 75, ReadOnly},
+    {"CiroiadeTut", "Ciro|İade", 65, ReadOnly},
+    {"CiroDov", "Ciro|Döviz", 45, ReadOnly},
+    {"KomTop", "Komisyon|Toplam", 75, ReadOnly},
+    {"KomDov", "Komisyon|Döviz", 55, ReadOnly},
+    {"AyBasTop", "Ayak Bastı|Toplam", 70, ReadOnly},
+    {"AyBasDov", "Ayak Bastı|Döviz", 60, ReadOnly},
+};
+
+const ColumnDef kShpIcmColumns[] = {
+    {"MalGrup", "Mal / Grubu|Kodu", 60, ReadOnly},
+    {"MalTanim", "Mal / Grubu|Tanımı", 120, ReadOnly},
+    {"CiroTop", "Ciro|Tutar", 75, ReadOnly},
+    {"CiroDov", "Ciro|Döviz", 45, ReadOnly},
+    {"KomTop", "Komisyon|Tutar", 75, ReadOnly},
+    {"KomDov", "Komisyon|Döviz", 55, ReadOnly},
+};
+
+template <size_t N>
+QVector<db::GridColumn> gridColumns(const ColumnDef (&defs)[N])
+{
+    QVector<db::GridColumn> out;
+    for (const ColumnDef& d : defs) {
+        db::GridColumn c;
+        c.fieldName = QString::fromLatin1(d.field);
+        c.caption = *d.caption ? QString::fromUtf8(d.caption).replace(QLatin1Char('|'), QLatin1Char('\n'))
+                               : c.fieldName;
+        c.width = d.width;
+        c.readOnly = d.flags & ReadOnly;
+        if (c.readOnly)
+            c.color = forms::kSaltOkunurRenk;
+        if (d.flags & CheckBox) {
+            c.editor = db::ColumnEditor::CheckBox;
+            c.checkedValue = QStringLiteral("Y");
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+platform::ui::GridView* gridView(QWidget* parent, const char* name, bool editable)
+{
+    auto* grid = new platform::ui::GridView(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->table()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Table"));
+    grid->table()->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->table()->verticalHeader()->setDefaultSectionSize(20);
+    grid->setIndicatorVisible(true);
+    if (editable)
+        grid->setCellNavigationKeys(true);
+    else
+        grid->table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+QPushButton* panelButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(110);
+    return b;
+}
+
+// A titled panel with a grid and, when given, a column of buttons on its right.
+QGroupBox* gridPanel(QWidget* parent, const char* title, platform::ui::GridView* grid,
+                     std::initializer_list<QPushButton*> buttons)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    grid->setParent(box);
+    layout->addWidget(grid, 1);
+    if (buttons.size() > 0) {
+        auto* column = new QVBoxLayout;
+        for (QPushButton* b : buttons) {
+            b->setParent(box);
+            column->addWidget(b);
+        }
+        column->addStretch();
+        layout->addLayout(column);
+    }
+    return box;
+}
+
+QLabel* statusText(QStatusBar* bar, const char* caption, const char* valueName, int valueWidth)
+{
+    bar->addWidget(new QLabel(QString::fromUtf8(caption), bar));
+    auto* value = new QLabel(bar);
+    value->setObjectName(QString::fromLatin1(valueName));
+    value->setMinimumWidth(valueWidth);
+    bar->addWidget(value);
+    return value;
+}
+
+// Keeps the status bar on the current store visit.
+class StatusBarLink : public db::DataSetListener {
+public:
+    explicit StatusBarLink(std::function<void()> update) : update_(std::move(update)) {}
+    void dataSetChanged(db::DataSet&, db::DataChange change, const db::Field*) override
+    {
+        if (change != db::DataChange::Destroyed && change != db::DataChange::CheckBrowseMode)
+            update_();
+    }
+
+private:
+    std::function<void()> update_;
+};
+
+} // namespace
+
+QWidget* TTurRezForm::buildLowerPart()
+{
+    auto* lower = new QWidget(this);
+    auto* layout = new QVBoxLayout(lower);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    ShpMagGrid = gridView(lower, "ShpMagGrid", true);
+    ShopGrid = gridView(lower, "ShopGrid", true);
+    MgzIcmGrid = gridView(lower, "MgzIcmGrid", false);
+    ShpIcmgrid = gridView(lower, "ShpIcmgrid", false);
+
+    ShpMagKaydet = panelButton(lower, "ShpMagKaydet", "K&aydet");
+    MagYeni = panelButton(lower, "MagYeni", "Y&eni");
+    MagSilBut = panelButton(lower, "MagSilBut", "Si&l");
+    MagReoBut = panelButton(lower, "MagReoBut", "Tekrar &Hesapla");
+    ShopKaydet = panelButton(lower, "ShopKaydet", "Kay&det");
+    ShopYeni = panelButton(lower, "ShopYeni", "Ye&ni");
+    ShopSilBut = panelButton(lower, "ShopSilBut", "S&il");
+    ExcelBut = panelButton(lower, "ExcelBut", "E&xcel'e Aktar");
+
+    layout->addWidget(gridPanel(lower, "Mağaza Bilgileri", ShpMagGrid, {ShpMagKaydet, MagYeni, MagSilBut, MagReoBut}), 3);
+    layout->addWidget(gridPanel(lower, "Shop Bilgileri", ShopGrid, {ShopKaydet, ShopYeni, ShopSilBut, ExcelBut}), 3);
+    auto* summaries = new QHBoxLayout;
+    summaries->addWidget(gridPanel(lower, "Mağaza İcmali", MgzIcmGrid, {}), 3);
+    summaries->addWidget(gridPanel(lower, "Shop İcmali", ShpIcmgrid, {}), 2);
+    layout->addLayout(summaries, 2);
+
+    StatusBar = new QStatusBar(lower);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    MagazaAdi = statusText(StatusBar, "Mağaza Adı :", "MagazaAdi", 220);
+    GirYet = statusText(StatusBar, "     Yetişkin :", "GirYet", 40);
+    GirCoc = statusText(StatusBar, " Çocuk :", "GirCoc", 40);
+    GirBeb = statusText(StatusBar, " Bebek :", "GirBeb", 40);
+    layout->addWidget(StatusBar);
+    return lower;
+}
+
+void TTurRezForm::bindGrids()
+{
+    TDMtr& m = dm();
+    const auto errors = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
+    const auto bind = [&errors](std::unique_ptr<db::GridModel>& model, db::DataSet& rows,
+                                QVector<db::GridColumn> columns, platform::ui::GridView* grid) {
+        model = std::make_unique<db::GridModel>(rows, std::move(columns));
+        model->errorHandler = errors;
+        grid->setGridModel(model.get());
+    };
+    bind(shpMagModel_, m.ShpMag, gridColumns(kShpMagColumns), ShpMagGrid);
+    bind(shopModel_, m.ShpSat, gridColumns(kShpSatColumns), ShopGrid);
+    bind(mgzIcmModel_, m.Magicm, gridColumns(kMagIcmColumns), MgzIcmGrid);
+    bind(shpIcmModel_, m.Shpicm, gridColumns(kShpIcmColumns), ShpIcmgrid);
+
+    statusLink_ = std::make_unique<StatusBarLink>([this] { updateStatusBar(); });
+    m.ShpMag.addListener(statusLink_.get());
+    updateStatusBar();
+}
+
+void TTurRezForm::unbindGrids()
+{
+    shpMagModel_.reset();
+    shopModel_.reset();
+    mgzIcmModel_.reset();
+    shpIcmModel_.reset();
+    if (dm_ && statusLink_)
+        dm_->ShpMag.removeListener(statusLink_.get());
+    statusLink_.reset();
+}
+
+void TTurRezForm::updateStatusBar()
+{
+    const db::DataSet& visit = dm().ShpMag;
+    const bool shown = visit.isActive() && !visit.isEmpty();
+    const auto text = [&](const char* field) {
+        return shown ? visit.field(QString::fromLatin1(field)).asString() : QString();
+    };
+    MagazaAdi->setText(text("MagazaAdi"));
+    GirYet->setText(text("GirYet"));
+    GirCoc->setText(text("GirCoc"));
+    GirBeb->setText(text("GirBeb"));
+}
+
+} // namespace tour
