@@ -232,6 +232,10 @@ TEST_F(MailFormDb, KeysSeenBeforeTheControls)
     EXPECT_EQ(form->MsgBody->toPlainText(), QStringLiteral("\n"));
     press(form->Subject, Qt::Key_Up);
     EXPECT_EQ(form->focusWidget(), form->MailBCc);
+    press(form->MailBCc, Qt::Key_Down);
+    EXPECT_EQ(form->focusWidget(), form->Subject);
+    press(form->MsgBody, Qt::Key_Up);
+    EXPECT_EQ(form->focusWidget(), form->MsgBody);
     // Esc closes the form without accepting it.
     press(form->MsgBody, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());

@@ -152,6 +152,33 @@ TEST_F(PhoneBookDb, NewEntriesAreStoredAndRefusedWithTheModulesMessages)
     EXPECT_EQ(phoneValue(QStringLiteral("BURSA İPEK"), QStringLiteral("EMail")), QStringLiteral("SATIS@IPEK.COM"));
 }
 
+TEST_F(PhoneBookDb, EnterAndDownMoveTheEditorToTheNextEditUpToThePrevious)
+{
+    ScriptedMessageService messages;
+    TPhoneForm form;
+    ASSERT_TRUE(form.dm().Phone.locate(QStringLiteral("Adi"), QStringLiteral("ANKARA DERİ")));
+    QStringList visited;
+    {
+        platform::ui::ScopedModalRunner runner(inEditor([&](TPhoneEditForm& editor) {
+            auto press = [&](int key) {
+                QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(editor.focusWidget(), &event);
+                visited << editor.focusWidget()->objectName();
+            };
+            editor.edit(QStringLiteral("Adi"))->setFocus();
+            for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Down), int(Qt::Key_Up)})
+                press(key);
+            editor.edit(QStringLiteral("EMail"))->setFocus();
+            press(Qt::Key_Down);
+            EXPECT_EQ(editor.edit(QStringLiteral("Adi"))->text(), QStringLiteral("ANKARA DERİ"));
+        }));
+        form.DegistirClick();
+    }
+    EXPECT_EQ(visited, (QStringList{"Yetkili", "Tel", "Fax", "Tel", "KaydetBtn"}));
+    EXPECT_EQ(form.dm().Phone.state(), db::DataSetState::Browse);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_F(PhoneBookDb, ChangesAreStoredByTheNameAsItWasRead)
 {
     ScriptedMessageService messages;

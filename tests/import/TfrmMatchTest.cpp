@@ -459,8 +459,20 @@ TEST_F(MatchEditor, EnterOutsideTheGridMovesTheFocus)
     form.Bul->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), form.Bul);
     press(form.Bul, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), form.Bul);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_NE(next, form.Bul);
     EXPECT_TRUE(form.isVisible());
+    press(next, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), form.Bul);
+    press(form.Bul, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    // Enter on a button moves on too, without pressing it.
+    const int rows = form.gridModel()->rowCount();
+    form.btnNew->setFocus();
+    press(form.btnNew, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), form.btnNew);
+    EXPECT_EQ(form.gridModel()->rowCount(), rows);
+    EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Browse);
 }
 
 } // namespace

@@ -148,6 +148,14 @@ TEST_F(GSearchForm, EnterMovesBetweenEditsAndChoosesInTheGrid)
         EXPECT_EQ(form.focusWidget(), form.edit(QStringLiteral("edtTurBolge")));
         press(form.focusWidget(), Qt::Key_Up);
         EXPECT_EQ(form.focusWidget(), tur);
+        press(tur, Qt::Key_Down);
+        EXPECT_EQ(form.focusWidget(), form.edit(QStringLiteral("edtTurBolge")));
+        // The lock choice keeps its keys: Down picks its next entry.
+        form.ComboKilit->setFocus();
+        form.ComboKilit->setCurrentIndex(0);
+        press(form.ComboKilit, Qt::Key_Down);
+        EXPECT_EQ(form.focusWidget(), form.ComboKilit);
+        EXPECT_EQ(form.ComboKilit->currentIndex(), 1);
         form.TurList().moveToRow(2);
         press(form.TurGrid->table(), Qt::Key_Return);
         EXPECT_FALSE(form.isVisible());

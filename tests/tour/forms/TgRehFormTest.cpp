@@ -53,6 +53,36 @@ TEST_F(TgReh, BackOfficeListShowsTheCallersTourFirstThenSearchesAndReturnsTheCho
     EXPECT_EQ(form.TurList.field(QStringLiteral("Tarih")).asString(), QStringLiteral("16/05/2026"));
 }
 
+TEST_F(TgReh, EnterAndDownMoveToTheNextEditUpBackAndTheGridKeepsItsArrows)
+{
+    platform::ui::ScriptedMessageService messages;
+    tour::TTgRehFormTav form;
+    form.TurKod = QStringLiteral("PAM");
+    form.show();
+    form.activateWindow();
+    ASSERT_EQ(form.TurList.rowCount(), 2);
+    auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    QLineEdit* tur = form.edit(QStringLiteral("srcTur"));
+    tur->setFocus();
+    press(tur, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.edit(QStringLiteral("srcBolge")));
+    press(form.focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form.focusWidget(), form.edit(QStringLiteral("srcTarih")));
+    press(form.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), form.edit(QStringLiteral("srcBolge")));
+    EXPECT_EQ(tur->text(), QString());
+    // In the list Down moves the row and the focus stays.
+    form.TurGrid()->setFocus();
+    form.TurGrid()->setCurrentIndex(form.TurGrid()->model()->index(0, 0));
+    press(form.TurGrid(), Qt::Key_Down);
+    EXPECT_EQ(form.focusWidget(), form.TurGrid());
+    EXPECT_EQ(form.TurGrid()->currentIndex().row(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 TEST_F(TgReh, DateEditRefusesATextThatIsNoDate)
 {
     platform::ui::ScriptedMessageService messages;
