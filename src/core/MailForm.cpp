@@ -5,6 +5,7 @@
 #include "core/PhoneForm.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/UserActionGuard.h"
@@ -308,6 +309,9 @@ bool TMailAdrForm::eventFilter(QObject* watched, QEvent* event)
 bool TMailAdrForm::FormKeyDown(QKeyEvent* key)
 {
     QWidget* focus = focusWidget();
+    // In the message Enter is a new line and the arrows move in the text.
+    if (focus != MsgBody && platform::ui::moveFocusByKey(this, key->key()))
+        return true;
     switch (key->key()) {
     case Qt::Key_Escape:
         reject();
@@ -319,18 +323,6 @@ bool TMailAdrForm::FormKeyDown(QKeyEvent* key)
             return true;
         }
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        if (focus == MsgBody)
-            return false;
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        if (focus == MsgBody)
-            return false;
-        focusPreviousChild();
-        return true;
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/PhoneDM.h"
 #include "platform/ui/DataLineEdit.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 
@@ -90,17 +91,8 @@ void TPhoneEditForm::KaydetClick()
 
 bool TPhoneEditForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && platform::ui::moveFocusByKey(this, static_cast<QKeyEvent*>(event)->key()))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/LorLibWidgets.h"
 #include "platform/db/dataset/QueryDataSet.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/UserActionGuard.h"
 
@@ -45,18 +46,7 @@ bool TfrmMatch::FormKeyDown(QWidget* target, int key)
     }
     if (core::IsControlInGrid(target))
         return target == grdMatch ? gridKeyDown(key) : false;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    default:
-        return false;
-    }
+    return platform::ui::moveFocusByKey(this, key);
 }
 
 bool TfrmMatch::gridKeyDown(int key)

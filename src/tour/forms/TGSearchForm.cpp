@@ -7,6 +7,7 @@
 #include "core/MainDM.h"
 #include "core/ProgramFormats.h"
 #include "platform/db/dataset/QueryDataSet.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
@@ -359,21 +360,13 @@ bool TGSearchForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (!e)
         return QDialog::eventFilter(watched, event);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        focusNextChild();
+    if (platform::ui::moveFocusByKey(this, key))
         return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_F2:
+    if (key == Qt::Key_F2) {
         platform::ui::runUserAction([this, e] { openLookup(e); });
         return true;
-    default:
-        return QDialog::eventFilter(watched, event);
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tour

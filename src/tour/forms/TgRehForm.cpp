@@ -2,6 +2,7 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TurkishKeys.h"
@@ -285,14 +286,8 @@ bool TTgRehDialog::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (enter || key == Qt::Key_Down) {
-        focusNextChild();
+    if (platform::ui::moveFocusByKey(this, key))
         return true;
-    }
-    if (key == Qt::Key_Up) {
-        focusPreviousChild();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,0 +1,33 @@
+#include "platform/ui/FocusKeys.h"
+
+#include <QWidget>
+
+namespace platform::ui {
+
+namespace {
+
+// QWidget::focusNextPrevChild is protected. Named through a class derived from QWidget, it can be taken as a
+// member pointer and called on any form: the form's own tab-order step, as its focusNextChild() would take it.
+struct TabOrderStep : QWidget {
+    static bool run(QWidget* form, bool forward) { return (form->*(&TabOrderStep::focusNextPrevChild))(forward); }
+};
+
+} // namespace
+
+bool moveFocusByKey(QWidget* form, int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        TabOrderStep::run(form, true);
+        return true;
+    case Qt::Key_Up:
+        TabOrderStep::run(form, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform::ui
