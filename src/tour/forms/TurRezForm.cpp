@@ -51,11 +51,12 @@ void TTurRezForm::FormCreate()
     dm_ = std::make_unique<TDMtr>(*this);
     bindDataModule();
     showNameLabels(false);
-    // The back-office lookups are not offered: the tour's name label takes the place of their button.
-    TurLbl->move(153, TurLbl->y());
+    // The back office's entry buttons only when it is named; else the tour's name label takes their place.
+    TurTavlon->setVisible(tavlonVar());
+    btnTurTavlon->setVisible(tavlonVar());
+    TurLbl->move(tavlonVar() ? 179 : 153, TurLbl->y());
     rehberModu_ = QStringLiteral("F2");
-    BolgeSpeed->show();
-    TuropSpeed->show();
+    showTavlonButtons(false);
     const QString flag = dm_->ShopParam.isActive() && !dm_->ShopParam.isEmpty()
         ? dm_->ShopParam.field(QStringLiteral("NetSatHes")).asString().toUpper()
         : QString();

@@ -7,6 +7,7 @@
 // Its creation creates the data module; its closing checks that every store visit without sales has a
 // guide and then frees the data module. The import's recalculation creates it without showing it; while
 // one exists it is the global TurRezForm.
+#include "tour/TavlonAktar.h"
 #include "tour/TurRezHost.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 
-namespace db { class DataSetListener; class GridModel; }
+namespace db { class DataSetListener; class GridModel; class QueryDataSet; }
 namespace core { enum class LookupKind; }
 namespace platform::ui { class DataEdit; class GridView; }
 
@@ -94,6 +95,21 @@ public:
     // sale current; a cancelled search changes nothing.
     void GenelArama();
 
+    // The back office (offered when the back-office database is named). Tur_Bul_Tavlon finds or starts the
+    // tour group as Tur_Bul does and takes its pax from the back office's participants; nothing happens when
+    // a key part or the tour type is empty.
+    void Tur_Bul_Tavlon(const QString& Tur, const QString& Bolge, const QString& Tarih, const QString& Operator);
+    // Lookups of tour (also F3 in `Tur`), region, operator and date in the back office.
+    void TurTavlonClick();
+    void BolgeTavlonClick();
+    void TurOpTavlonClick();
+    void TarihTavlonClick();
+    // A new tour group from the back office's tour list, its key edits then left in turn.
+    void btnTurTavlonClick();
+    // The saved tour headers (of `tur` when given): the chosen one is loaded.
+    void TurlarRehberi(const QString& tur);
+    void TgSpeedClick();
+
     // The header panel.
     QWidget* ShpBasPnl = nullptr;
     platform::ui::DataEdit* Tur = nullptr;
@@ -119,6 +135,12 @@ public:
     QPushButton* Cikis = nullptr;
     QPushButton* btnKilit = nullptr;
     QPushButton* BtnArama = nullptr;
+    QToolButton* TgSpeed = nullptr;
+    QToolButton* TurTavlon = nullptr;
+    QToolButton* BolgeTavlon = nullptr;
+    QToolButton* TarihTavlon = nullptr;
+    QToolButton* TurOpTavlon = nullptr;
+    QToolButton* btnTurTavlon = nullptr;
 
     // The lower part: the store visits and the sales of the current visit with their buttons, the store and
     // goods-group summaries, and the status bar with the current visit's store and entering pax.
@@ -174,6 +196,17 @@ private:
     bool headerLookup(core::LookupKind kind, platform::ui::DataEdit* edit, const QString& field, QLabel* nameLabel,
                       bool skipEmptyKey);
     void putGroupInEdit();
+    // Loads the tour group of a header list's chosen row (Tur, Bolge, Tarih, Operator, MusTipi); with
+    // `locate` also its store visit (MagazaSira) and sale (ShpSira).
+    void turBulFromList(const db::QueryDataSet& row, bool locate);
+    // Back office: whether it is named; its lookup buttons shown in place of the shop's (or the reverse);
+    // a code missing from the shop's list met on leaving a header edit (the error box in mode "F2", the
+    // transfer question in mode "F3").
+    static bool tavlonVar();
+    void showTavlonButtons(bool tavlon);
+    void missingCode(TavlonTanim kind, const char* shopMessage);
+    // A back-office lookup's choice: written into the group's field (put into edit), its name shown.
+    void takeTavlonChoice(const QString& field, const QVariant& value, QLabel* nameLabel, const QString& name);
 
     bool topluHesap_ = false;
     bool mnlKomOnay_ = false;

@@ -27,12 +27,6 @@ bool editing(const db::DataSet& d)
     return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
 }
 
-// A code typed into a header edit that the shop's list does not hold: an error box in the lookup mode "F2".
-void unknownCode(const char* text)
-{
-    platform::ui::ShowMsg(QString::fromUtf8(text), platform::ui::MsgError);
-}
-
 } // namespace
 
 bool TTurRezForm::focusStaysInKey() const
@@ -59,13 +53,12 @@ void TTurRezForm::TurExit()
         return;
     }
     if (!dm().Tur.locate(QStringLiteral("Kodu"), code)) {
-        unknownCode("Tur kodu bulunamadı");
+        missingCode(TavlonTanim::Tur, "Tur kodu bulunamadı");
         refuseExit(Tur);
     }
     takeMusTipKod();
     turBulFromHeader();
-    BolgeSpeed->show();
-    TuropSpeed->show();
+    showTavlonButtons(rehberModu_ == QLatin1String("F3"));
 }
 
 void TTurRezForm::BolgeExit()
@@ -77,7 +70,7 @@ void TTurRezForm::BolgeExit()
         return;
     }
     if (!dm().Bolge.locate(QStringLiteral("Kod"), code)) {
-        unknownCode("Bölge kodu bulunamadı");
+        missingCode(TavlonTanim::Bolge, "Bölge kodu bulunamadı");
         refuseExit(Bolge);
     }
     takeMusTipKod();
@@ -103,8 +96,12 @@ void TTurRezForm::TuropExit()
         return;
     }
     if (!dm().TurOp.locate(QStringLiteral("Kodu"), code)) {
-        unknownCode("Operatör kodu bulunamadı");
+        missingCode(TavlonTanim::TurOp, "Operatör kodu bulunamadı");
         refuseExit(Turop);
+    }
+    if (rehberModu_ == QLatin1String("F3")) {
+        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->text(), Turop->text());
+        return;
     }
     takeMusTipKod();
     turBulFromHeader();
@@ -112,7 +109,9 @@ void TTurRezForm::TuropExit()
 
 void TTurRezForm::MusTipExit()
 {
-    if (!MusTip->currentText().isEmpty()) {
+    if (!MusTip->currentText().isEmpty() && rehberModu_ == QLatin1String("F3")) {
+        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->text(), Turop->text());
+    } else if (!MusTip->currentText().isEmpty()) {
         takeMusTipKod();
         turBulFromHeader();
     } else if (!focusStaysInKey()) {
@@ -153,10 +152,8 @@ bool TTurRezForm::headerLookup(core::LookupKind kind, platform::ui::DataEdit* ed
 
 void TTurRezForm::TurSpeedClick()
 {
-    if (headerLookup(core::LookupKind::Tur, Tur, QStringLiteral("Tur"), TurLbl, false)) {
-        BolgeSpeed->show();
-        TuropSpeed->show();
-    }
+    if (headerLookup(core::LookupKind::Tur, Tur, QStringLiteral("Tur"), TurLbl, false))
+        showTavlonButtons(false);
 }
 
 void TTurRezForm::BolgeSpeedClick()
@@ -186,11 +183,18 @@ bool TTurRezForm::FormKeyDown(int key)
         if (focused == Tur)
             TurSpeedClick();
         else if (focused == Bolge)
-            BolgeSpeedClick();
+            rehberModu_ == QLatin1String("F3") ? BolgeTavlonClick() : BolgeSpeedClick();
         else if (focused == Turop)
-            TuropSpeedClick();
+            rehberModu_ == QLatin1String("F3") ? TurOpTavlonClick() : TuropSpeedClick();
+        else if (focused == Tarih)
+            rehberModu_ == QLatin1String("F3") && !Tur->text().isEmpty() ? TarihTavlonClick() : TgSpeedClick();
         else
             return false;
+        return true;
+    case Qt::Key_F3:
+        if (!tavlonVar() || focused != Tur)
+            return false;
+        TurTavlonClick();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -242,6 +246,12 @@ void TTurRezForm::connectHandlers()
     connect(TurSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TurSpeedClick));
     connect(BolgeSpeed, &QToolButton::clicked, this, action(&TTurRezForm::BolgeSpeedClick));
     connect(TuropSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TuropSpeedClick));
+    connect(TgSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TgSpeedClick));
+    connect(TurTavlon, &QToolButton::clicked, this, action(&TTurRezForm::TurTavlonClick));
+    connect(BolgeTavlon, &QToolButton::clicked, this, action(&TTurRezForm::BolgeTavlonClick));
+    connect(TarihTavlon, &QToolButton::clicked, this, action(&TTurRezForm::TarihTavlonClick));
+    connect(TurOpTavlon, &QToolButton::clicked, this, action(&TTurRezForm::TurOpTavlonClick));
+    connect(btnTurTavlon, &QToolButton::clicked, this, action(&TTurRezForm::btnTurTavlonClick));
     connect(BtnArama, &QPushButton::clicked, this, action(&TTurRezForm::BtnAramaClick));
     connect(TurKaydet, &QPushButton::clicked, this, action(&TTurRezForm::TurKaydetClick));
     connect(TurYeni, &QPushButton::clicked, this, action(&TTurRezForm::TurYeniClick));

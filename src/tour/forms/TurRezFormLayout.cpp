@@ -99,7 +99,8 @@ void TTurRezForm::buildHeader(QWidget* p)
     BolgeLbl->setObjectName(QStringLiteral("BolgeLbl"));
     BolgeLbl->setGeometry(180, 64, 150, 15);
     label(p, "Tarih", 8, 44);
-    Tarih = dataEdit(p, "Tarih", 8, 60, 90);
+    Tarih = dataEdit(p, "Tarih", 8, 60, 70);
+    TgSpeed = speedButton(p, "TgSpeed", 80, 60);
     label(p, "Operatör", 340, 4);
     Turop = dataEdit(p, "Turop", 340, 20, 70);
     TuropSpeed = speedButton(p, "TuropSpeed", 412, 20);
@@ -138,6 +139,16 @@ void TTurRezForm::buildHeader(QWidget* p)
     btnKilit = button(p, "btnKilit", "Kilit Aç/Kapa", 440, 60);
     btnKilit->setEnabled(false);
     BtnArama = button(p, "BtnArama", "Arama (F5)", 348, 60);
+
+    // The back office's lookups; each of the three lower ones takes the place of the shop's button.
+    TurTavlon = speedButton(p, "TurTavlon", 104, 20);
+    btnTurTavlon = speedButton(p, "btnTurTavlon", 128, 20);
+    BolgeTavlon = speedButton(p, "BolgeTavlon", 156, 60);
+    TarihTavlon = speedButton(p, "TarihTavlon", 80, 60);
+    TurOpTavlon = speedButton(p, "TurOpTavlon", 412, 20);
+    for (QToolButton* b : {TurTavlon, BolgeTavlon, TarihTavlon, TurOpTavlon})
+        b->setText(QStringLiteral("T"));
+    btnTurTavlon->setText(QStringLiteral("+"));
 }
 
 void TTurRezForm::bindDataModule()

@@ -20,15 +20,20 @@ void TTurRezForm::GenelArama()
     if (platform::ui::execModal(search) != QDialog::Accepted)
         return;
     search.repaint();
+    turBulFromList(search.TurList(), true);
+}
+
+void TTurRezForm::turBulFromList(const db::QueryDataSet& row, bool locate)
+{
     const db::DataSetState state = dm().ShpBas.state();
     if (state == db::DataSetState::Edit || state == db::DataSetState::Insert)
         dm().ShpBas.cancel();
-    const db::QueryDataSet& row = search.TurList();
     const auto text = [&row](const char* field) { return row.value(QString::fromLatin1(field)).toString(); };
     Tur_Bul(text("Tur"), text("Bolge"),
             core::ProgramFormats::shortDate(row.value(QStringLiteral("Tarih")).toDateTime().date()),
-            text("Operator"), text("MusTipi"), true, row.value(QStringLiteral("MagazaSira")).toInt(),
-            row.value(QStringLiteral("ShpSira")).toInt());
+            text("Operator"), text("MusTipi"), locate,
+            locate ? row.value(QStringLiteral("MagazaSira")).toInt() : 0,
+            locate ? row.value(QStringLiteral("ShpSira")).toInt() : 0);
 }
 
 void TTurRezForm::BtnAramaClick()
