@@ -84,6 +84,10 @@ void DataEdit::updateRecord()
 void DataEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // Another window taking the focus (a dialog opened over the form, a popup) does not leave the edit:
+    // it stays the form's focus, and the edit is left when the focus moves on within the form.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     try {
         updateRecord();
     } catch (...) {

@@ -3,7 +3,8 @@
 // the dataset's active row and follows it when the row, the dataset or the field changes; typing puts the
 // dataset into edit mode first (a refusal there, such as a lock, undoes the keystroke and goes to the error
 // handler); leaving the edit, or updateRecord(), writes its text into the field. Then exited() is emitted,
-// so that a form's exit handler sees the field already written.
+// so that a form's exit handler sees the field already written. The focus going to another window is no
+// leaving.
 #include "platform/db/dataset/DataSetListener.h"
 
 #include <QLineEdit>

@@ -226,6 +226,46 @@ TEST_F(TurRezFormTavlon, ABackOfficeTourTheShopLacksIsOfferedForTransfer)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(TurRezFormTavlon, InTheBackOfficeModeLeavingAnEditWithACodeTheShopLacksOffersItsTransfer)
+{
+    form->Tur_Bul("KAP", "ALN", "15/06/2026", "SUN", "YAB", false, 0, 0);
+    {
+        platform::ui::ScopedModalRunner chooseDate([](QDialog&) { return int(QDialog::Accepted); });
+        form->TarihTavlonClick();
+    }
+    ASSERT_EQ(form->RehberModu(), QStringLiteral("F3"));
+    const QString tail = QStringLiteral(" Kodu uyuşmuyor! Tavlon dan tanımlamalar aktarılsın mı?");
+    const struct {
+        platform::ui::DataEdit* tour::TTurRezForm::*edit;
+        void (tour::TTurRezForm::*exit)();
+        const char* code;
+        QString question;
+        const char* table;
+        const char* key;
+    } cases[] = {
+        {&tour::TTurRezForm::Bolge, &tour::TTurRezForm::BolgeExit, "BEL", "Tavlon ile Shop Bolge" + tail, "Bolge",
+         "KOD"},
+        {&tour::TTurRezForm::Turop, &tour::TTurRezForm::TuropExit, "NORD", "Tavlon ile Shop Tur Operatörü" + tail,
+         "TurOp", "Kodu"},
+        {&tour::TTurRezForm::Tur, &tour::TTurRezForm::TurExit, "ANT", kTurQuestion, "Tur", "Kodu"},
+    };
+    // The operator and the tour come from the tour and region edits: ANT in BEL.
+    form->Tur->setText(QStringLiteral("ANT"));
+    form->Bolge->setText(QStringLiteral("BEL"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        platform::ui::DataEdit* edit = form.get()->*c.edit;
+        edit->setText(QString::fromLatin1(c.code));
+        for (const int answer : {MrNo, MrYes}) {
+            messages.clear();
+            messages.answer(answer);
+            EXPECT_THROW((form.get()->*c.exit)(), platform::ui::SilentStop) << "the exit is refused";
+            EXPECT_EQ(messages.texts(), QStringList{c.question});
+            EXPECT_EQ(shopHolds(c.table, c.key, c.code), answer == MrYes);
+        }
+    }
+}
+
 TEST_F(TurRezFormTavlon, LookupsOfRegionOperatorAndDateWriteTheChoiceAndSwitchToTheBackOffice)
 {
     form->Tur_Bul("KAP", "ALN", "15/06/2026", "SUN", "YAB", false, 0, 0);
@@ -333,6 +373,25 @@ TEST_F(TurRezFormTavlon, NewGroupOfATourTheShopLacksStopsInTheTourEditAfterTheQu
     EXPECT_TRUE(shopHolds("Tur", "Kodu", "ANT"));
     EXPECT_TRUE(shopHolds("Bolge", "KOD", "BEL"));
     EXPECT_TRUE(shopHolds("TurOp", "Kodu", "NORD"));
+}
+
+TEST_F(TurRezFormTavlon, AnotherWindowTakingTheFocusRunsNoExitCheck)
+{
+    // As when a lookup dialog opens over the form: the typed code is not checked until the edit is left
+    // within the form.
+    showForm();
+    form->Tur->setFocus();
+    form->Tur->setText(QStringLiteral("ZZZ"));
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_NE(QApplication::focusWidget(), form->Tur);
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
+    showForm();
+    form->Tur->setFocus();
+    form->Bolge->setFocus();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Tur kodu bulunamadı")});
 }
 
 TEST_F(TurRezFormTavlon, SavedTourListLoadsTheChosenGroupInTheShopMode)
