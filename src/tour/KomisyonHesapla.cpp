@@ -176,13 +176,18 @@ void reReadAfterFailure(TDMtr& dm)
 
 void SatisKomisyonSil(TDMtr& dm)
 {
+    SatisKomisyonSil(dm, field(dm.ShpSat, "Sira").asInteger());
+}
+
+void SatisKomisyonSil(TDMtr& dm, int shpSira)
+{
     ScratchQueryCloser closer{dm.TmpQry};
     for (const char* table : {"ShpSatKom", "ShpIadKom", "ShpSatKrdKom"}) {
         dm.TmpQry.setSql(QStringLiteral("Delete From %1 Where Tarih=:Tarih and Bolge=:Bolge and Tur=:Tur and "
                                         "ShpSira=:ShpSira and Operator=:Operator and MusTipi=:MusTipi ")
                              .arg(QString::fromLatin1(table)));
         bindGroupKey(dm.TmpQry, dm.ShpBas);
-        dm.TmpQry.setParam(QStringLiteral("ShpSira"), field(dm.ShpSat, "Sira").asInteger());
+        dm.TmpQry.setParam(QStringLiteral("ShpSira"), shpSira);
         dm.TmpQry.execute();
         dm.TmpQry.close();
     }

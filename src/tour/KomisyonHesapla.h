@@ -32,6 +32,8 @@ void ShpKomisyon_Hesapla(TDMtr& dm);
 
 // Deletes the current sale's rows of the three commission tables (the tour group's key and the sale's Sira).
 void SatisKomisyonSil(TDMtr& dm);
+// The same for the sale numbered `shpSira` in the current tour group.
+void SatisKomisyonSil(TDMtr& dm, int shpSira);
 
 // What a split reads of the current sale, its store visit, the form and the open contract `kontrat`; the
 // credit conversions are made when asked, over the data module's rate query.

@@ -110,6 +110,17 @@ public:
     void TurlarRehberi(const QString& tur);
     void TgSpeedClick();
 
+    // The buttons of the store visits and of the sales: new, save, delete (with everything stored for the
+    // visit or the sale, in one transaction), and "Tekrar &Hesapla", the recalculation of every commission of
+    // the current store visit. None acts while the exit button has the focus.
+    void MagYeniClick();
+    void ShpMagKaydetClick();
+    void MagSilButClick();
+    void MagReoButClick();
+    void ShopYeniClick();
+    void ShopKaydetClick();
+    void ShopSilButClick();
+
     // The header panel.
     QWidget* ShpBasPnl = nullptr;
     platform::ui::DataEdit* Tur = nullptr;

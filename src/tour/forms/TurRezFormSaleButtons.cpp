@@ -1,0 +1,111 @@
+// The sales panel's buttons: new, save and delete of a sale.
+#include "tour/forms/TurRezForm.h"
+
+#include "core/MainDM.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/MessageBox.h"
+#include "tour/MagazaSil.h"
+#include "tour/TurRezDM.h"
+#include "tour/TurRezEvents.h"
+#include "tour/forms/TurRezFormLowerPart.h"
+
+#include <QTableView>
+
+namespace tour {
+
+using lower::editing;
+using lower::postIfEditing;
+using lower::putInEdit;
+
+void TTurRezForm::ShopYeniClick()
+{
+    if (CikisHasFocus())
+        return;
+    TDMtr& m = dm();
+    postIfEditing(m.ShpBas);
+    postIfEditing(m.ShpMag);
+    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+        return;
+    if (m.ShpSat.state() == db::DataSetState::Edit)
+        m.ShpSat.post();
+    else
+        m.ShpSat.cancel();   // a new sale that was never posted is dropped
+    m.ShpSat.append();
+    selectShopColumn(QStringLiteral("Rehber"));
+}
+
+void TTurRezForm::ShopKaydetClick()
+{
+    if (CikisHasFocus())
+        return;
+    TDMtr& m = dm();
+    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+        return;
+    postIfEditing(m.ShpBas);
+    postIfEditing(m.ShpMag);
+    postIfEditing(m.ShpSat);
+    m.IadeKrediUyarildi = false;
+    selectShopColumn(QStringLiteral("Rehber"));
+}
+
+void TTurRezForm::ShopSilButClick()
+{
+    if (CikisHasFocus())
+        return;
+    if (core::mDM && !core::mDM->UserRight(13, 1))
+        return;
+    TDMtr& m = dm();
+    postIfEditing(m.ShpBas);
+    postIfEditing(m.ShpMag);
+    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+        return;
+    if (editing(m.ShpSat)) {
+        // A sale not yet stored is only discarded.
+        m.ShpSat.cancel();
+        return;
+    }
+    if (m.ShpSat.isEmpty())
+        return;
+    KilitKontrol(m);
+    if (platform::ui::ShowMsg(QStringLiteral("Seçili shop bilgileri silinecek onaylıyor musunuz?"),
+                              platform::ui::MsgQuestion)
+        != platform::ui::MrYes)
+        return;
+
+    const int mgzSira = m.ShpMag.field(QStringLiteral("Sira")).asInteger();
+    const int shpSira = m.ShpSat.field(QStringLiteral("Sira")).asInteger();
+    const auto reloadOnVisit = [&](int saleNumber) {
+        takeMusTipKod();
+        Tur_Bul(Tur->text(), Bolge->text(), Tarih->text(), Turop->text(), musTipKod_, true, mgzSira, saleNumber);
+    };
+    bool lastSale = false;
+    try {
+        lastSale = SatisSil(m);
+    } catch (...) {
+        // Nothing was deleted: the group is shown again as it is stored, on the same sale.
+        try {
+            reloadOnVisit(shpSira);
+        } catch (...) {
+        }
+        throw;
+    }
+    if (!lastSale) {
+        selectShopColumn(QStringLiteral("Rehber"));
+        return;
+    }
+    m.ShpSat.close();
+    reloadOnVisit(0);
+    ShpMagGrid->setFocus();
+    selectShpMagColumn(QStringLiteral("Magaza"));
+    // Two posts compute the visit's guarantee and no-sale rows afresh: one without the guarantee, then one
+    // with the visit's own setting.
+    db::Field& garHes = m.ShpMag.field(QStringLiteral("GarHes"));
+    const QVariant ownGarHes = garHes.value();
+    for (const QVariant& value : {QVariant(QStringLiteral("N")), ownGarHes}) {
+        putInEdit(m.ShpMag);
+        garHes.setValue(value);
+        m.ShpMag.post();
+    }
+}
+
+} // namespace tour
