@@ -3,6 +3,7 @@
 // total, the summaries and the visit's collection rows.
 #include "tour/forms/TurRezForm.h"
 
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "tour/KomisyonHesapla.h"
 #include "tour/MagazaTutar.h"
@@ -75,7 +76,7 @@ void TTurRezForm::MagReoButClick()
         return;
     postIfEditing(m.ShpSat);
 
-    RecalculationScope scope(*this, *ShopGrid, m.MagKont);
+    RecalculationScope scope(*this, *ShopGrid->table(), m.MagKont);
     const QString magaza = m.ShpMag.field(QStringLiteral("Magaza")).asString();
     if (platform::ui::ShowMsg(QStringLiteral("Bu işlem %1 mağazası ile ilgili tüm komisyonları yeniden "
                                              "hesaplayacaktır. Onaylıyor musunuz ?")

@@ -3,6 +3,7 @@
 
 #include "core/MainDM.h"
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "tour/MagazaSil.h"
 #include "tour/TurRezDM.h"
@@ -95,7 +96,7 @@ void TTurRezForm::ShopSilButClick()
     }
     m.ShpSat.close();
     reloadOnVisit(0);
-    ShpMagGrid->setFocus();
+    ShpMagGrid->table()->setFocus();
     selectShpMagColumn(QStringLiteral("Magaza"));
     // Two posts compute the visit's guarantee and no-sale rows afresh: one without the guarantee, then one
     // with the visit's own setting.

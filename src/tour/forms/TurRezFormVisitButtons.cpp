@@ -4,6 +4,7 @@
 #include "core/MainDM.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/GridView.h"
 #include "tour/MagazaSil.h"
 #include "tour/TurRezDM.h"
 #include "tour/TurRezEvents.h"
