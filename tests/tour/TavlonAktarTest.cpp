@@ -22,25 +22,21 @@ class TavlonAktar : public TourDb {
 protected:
     void SetUp() override
     {
-        for (const char* row : {
-                 "INSERT INTO Tur (Kodu, Adi, DeparYeri, USDHesap, FRFHesap, ACocYas1, ACocYas2, ACocYuzde, SureGun, "
-                 "GunKatSayi, OprGDSira, TurKate, TurPaket) VALUES ('ANT', 'Antalya Şehir Turu', 'Lara', '120.01', "
-                 "'999', 2, 11, 50, 1, 1.5, 'A', 'KULTUR', 'N')",
-                 "INSERT INTO Tur (Kodu, Adi) VALUES ('KAP', 'Kapadokya (Tavlon)')",
-                 "INSERT INTO Bolge (Kod, AdI) VALUES ('ALN', 'Alanya (Tavlon)')",
-                 "INSERT INTO Bolge (Kod, AdI) VALUES ('BEL', 'Belek')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave (Tavlon)')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('NORD', 'Nordreisen')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('VOLGA', 'Volga Tur')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'ALN', 'VOLGA')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'SUN')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'NORD')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'NORD')",
-             }) {
-            const QString sql = QString::fromUtf8(row);
-            dm.TavlonDB.execute(sql, sql.contains(QStringLiteral(":D")) ? db::ParamList{{QStringLiteral("D"), kDayA}}
-                                                                       : db::ParamList{});
-        }
+        backOfficeRows({
+            "INSERT INTO Tur (Kodu, Adi, DeparYeri, USDHesap, FRFHesap, ACocYas1, ACocYas2, ACocYuzde, SureGun, "
+            "GunKatSayi, OprGDSira, TurKate, TurPaket) VALUES ('ANT', 'Antalya Şehir Turu', 'Lara', '120.01', "
+            "'999', 2, 11, 50, 1, 1.5, 'A', 'KULTUR', 'N')",
+            "INSERT INTO Tur (Kodu, Adi) VALUES ('KAP', 'Kapadokya (Tavlon)')",
+            "INSERT INTO Bolge (Kod, AdI) VALUES ('ALN', 'Alanya (Tavlon)')",
+            "INSERT INTO Bolge (Kod, AdI) VALUES ('BEL', 'Belek')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave (Tavlon)')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('NORD', 'Nordreisen')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('VOLGA', 'Volga Tur')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'ALN', 'VOLGA')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'SUN')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'NORD')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp) VALUES ('ANT', :D, 'BEL', 'NORD')",
+        });
     }
 
     // The codes of a shop table, in order.

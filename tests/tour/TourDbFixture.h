@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 namespace tourtest {
@@ -128,6 +129,16 @@ inline bool seedTourDatabase(const testsupport::TempDir& dir)
 class TourDb : public ::testing::Test {
 protected:
     TourDb() : dm({}, dir.path()) {}
+
+    // Runs statements on the back-office database; one holding :D gets kDayA bound there.
+    void backOfficeRows(std::initializer_list<const char*> rows)
+    {
+        for (const char* row : rows) {
+            const QString sql = QString::fromUtf8(row);
+            dm.TavlonDB.execute(sql, sql.contains(QStringLiteral(":D")) ? db::ParamList{{QStringLiteral("D"), kDayA}}
+                                                                       : db::ParamList{});
+        }
+    }
 
     testsupport::TempDir dir;
     const bool seeded = seedTourDatabase(dir);

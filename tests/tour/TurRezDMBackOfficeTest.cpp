@@ -11,21 +11,16 @@ class TurRezDMBackOffice : public TourDb {
 protected:
     void SetUp() override
     {
-        const QDateTime day = kDayA;
-        for (const char* row : {
-                 "INSERT INTO Tur (Kodu, Adi) VALUES ('KAP', 'Kapadokya')",
-                 "INSERT INTO Bolge (Kod, Adi) VALUES ('ALN', 'Alanya')",
-                 "INSERT INTO Bolge (Kod, Adi) VALUES ('KEM', 'Kemer')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave Reisen')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
-                 "VALUES ('KAP', :D, 'ALN', 'SUN', 10, 2, 1, 9, 2, 0)",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
-                 "VALUES ('KAP', :D, 'ALN', 'SUN', 4, 0, 0, 4, 0, 1)",
-             }) {
-            const QString sql = QString::fromUtf8(row);
-            dm.TavlonDB.execute(sql, sql.contains(QStringLiteral(":D")) ? db::ParamList{{QStringLiteral("D"), day}}
-                                                                       : db::ParamList{});
-        }
+        backOfficeRows({
+            "INSERT INTO Tur (Kodu, Adi) VALUES ('KAP', 'Kapadokya')",
+            "INSERT INTO Bolge (Kod, Adi) VALUES ('ALN', 'Alanya')",
+            "INSERT INTO Bolge (Kod, Adi) VALUES ('KEM', 'Kemer')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave Reisen')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
+            "VALUES ('KAP', :D, 'ALN', 'SUN', 10, 2, 1, 9, 2, 0)",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
+            "VALUES ('KAP', :D, 'ALN', 'SUN', 4, 0, 0, 4, 0, 1)",
+        });
     }
 };
 

@@ -32,25 +32,21 @@ class TurRezFormTavlon : public TurRezFormTest {
 protected:
     void SetUp() override
     {
-        for (const char* row : {
-                 "INSERT INTO Tur (Kodu, Adi, TurPaket) VALUES ('KAP', 'Kapadokya (Tavlon)', 'N')",
-                 "INSERT INTO Tur (Kodu, Adi, TurPaket) VALUES ('ANT', 'Antalya Şehir Turu', 'N')",
-                 "INSERT INTO Bolge (Kod, AdI) VALUES ('ALN', 'Alanya (Tavlon)')",
-                 "INSERT INTO Bolge (Kod, AdI) VALUES ('BEL', 'Belek')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave (Tavlon)')",
-                 "INSERT INTO TurOp (Kodu, Adi) VALUES ('NORD', 'Nordreisen')",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
-                 "VALUES ('KAP', :D, 'ALN', 'SUN', 10, 2, 1, 9, 2, 0)",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
-                 "VALUES ('KAP', :D, 'ALN', 'SUN', 4, 0, 0, 4, 0, 1)",
-                 "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, KatilanYet) VALUES ('ANT', :D, 'BEL', 'NORD', 5)",
-                 "INSERT INTO TurBas (Tur, Bolge, Tarih) VALUES ('KAP', 'ALN', :D)",
-                 "INSERT INTO TurBas (Tur, Bolge, Tarih) VALUES ('ANT', 'BEL', :D)",
-             }) {
-            const QString sql = QString::fromUtf8(row);
-            dm.TavlonDB.execute(sql, sql.contains(QStringLiteral(":D")) ? db::ParamList{{QStringLiteral("D"), kDayA}}
-                                                                       : db::ParamList{});
-        }
+        backOfficeRows({
+            "INSERT INTO Tur (Kodu, Adi, TurPaket) VALUES ('KAP', 'Kapadokya (Tavlon)', 'N')",
+            "INSERT INTO Tur (Kodu, Adi, TurPaket) VALUES ('ANT', 'Antalya Şehir Turu', 'N')",
+            "INSERT INTO Bolge (Kod, AdI) VALUES ('ALN', 'Alanya (Tavlon)')",
+            "INSERT INTO Bolge (Kod, AdI) VALUES ('BEL', 'Belek')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('SUN', 'Sunwave (Tavlon)')",
+            "INSERT INTO TurOp (Kodu, Adi) VALUES ('NORD', 'Nordreisen')",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
+            "VALUES ('KAP', :D, 'ALN', 'SUN', 10, 2, 1, 9, 2, 0)",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, Yet, Coc, Beb, KatilanYet, KatilanCoc, KatilanBeb) "
+            "VALUES ('KAP', :D, 'ALN', 'SUN', 4, 0, 0, 4, 0, 1)",
+            "INSERT INTO turkisi (Tur, Tarih, Bolge, TurOp, KatilanYet) VALUES ('ANT', :D, 'BEL', 'NORD', 5)",
+            "INSERT INTO TurBas (Tur, Bolge, Tarih) VALUES ('KAP', 'ALN', :D)",
+            "INSERT INTO TurBas (Tur, Bolge, Tarih) VALUES ('ANT', 'BEL', :D)",
+        });
         dm.TavlonDBName = QStringLiteral("TAVLON");
         form.reset();
         form = std::make_unique<tour::TTurRezForm>();
@@ -101,6 +97,16 @@ struct DialogScript {
         };
     }
 };
+
+// Chooses the first row of a tour header list whose `field` holds `value`.
+std::function<bool(QDialog&)> listRow(const char* field, const QVariant& value)
+{
+    return [field, value](QDialog& d) {
+        auto& list = dynamic_cast<tour::TTgRehDialog&>(d);
+        list.FirstList();
+        return list.TurList.locate(QString::fromLatin1(field), value);
+    };
+}
 
 TEST_F(TurRezFormTavlon, EntryButtonsAreShownOnlyWithABackOfficeDatabase)
 {
@@ -313,11 +319,7 @@ TEST_F(TurRezFormTavlon, NewGroupFromTheBackOfficeListLeavesEachKeyEditAndTakesT
     showForm();
     form->Tur->setFocus();
     DialogScript script;
-    script.choose = [](QDialog& d) {
-        auto& list = dynamic_cast<tour::TTgRehDialog&>(d);
-        list.FirstList();
-        return list.TurList.locate(QStringLiteral("Tur"), QStringLiteral("KAP"));
-    };
+    script.choose = listRow("Tur", QStringLiteral("KAP"));
     {
         platform::ui::ScopedModalRunner runner(script.runner());
         form->btnTurTavlon->click();
@@ -361,11 +363,7 @@ TEST_F(TurRezFormTavlon, NewGroupOfATourTheShopLacksStopsInTheTourEditAfterTheQu
     form->Tur->setFocus();
     messages.answer(MrYes);
     DialogScript script;
-    script.choose = [](QDialog& d) {
-        auto& list = dynamic_cast<tour::TTgRehDialog&>(d);
-        list.FirstList();
-        return list.TurList.locate(QStringLiteral("Tur"), QStringLiteral("ANT"));
-    };
+    script.choose = listRow("Tur", QStringLiteral("ANT"));
     platform::ui::ScopedModalRunner runner(script.runner());
     form->btnTurTavlonClick();
     EXPECT_EQ(messages.texts(), QStringList{kTurQuestion});
@@ -398,11 +396,7 @@ TEST_F(TurRezFormTavlon, SavedTourListLoadsTheChosenGroupInTheShopMode)
 {
     openGroupA();
     DialogScript script;
-    script.choose = [](QDialog& d) {
-        auto& list = dynamic_cast<tour::TTgRehDialog&>(d);
-        list.FirstList();
-        return list.TurList.locate(QStringLiteral("Tarih"), kDayB);
-    };
+    script.choose = listRow("Tarih", kDayB);
     platform::ui::ScopedModalRunner runner(script.runner());
     form->TgSpeed->click();
     EXPECT_EQ(script.titles, QStringList{QStringLiteral("Turlar")});
