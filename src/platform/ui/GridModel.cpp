@@ -30,6 +30,11 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.toString() == b.toString();
 }
 
+bool userCheckable(const GridColumn& column)
+{
+    return column.editor == ColumnEditor::CheckBox && column.uncheckedValue.isValid();
+}
+
 } // namespace
 
 QString columnText(const GridColumn& column, const QVariant& value, const QString& text)
@@ -93,18 +98,26 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= shownRows_)
         return {};
+    const GridColumn& column = columns_[index.column()];
     if (role == Qt::BackgroundRole) {
-        const QColor& back = columns_[index.column()].color;
-        return back.isValid() ? QVariant(back) : QVariant();
+        const QColor back = rowColor ? rowColor(index.row()) : QColor();
+        if (back.isValid())
+            return back;
+        return column.color.isValid() ? QVariant(column.color) : QVariant();
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    const bool checkable = userCheckable(column);
+    if (role != Qt::DisplayRole && role != Qt::EditRole && !(checkable && role == Qt::CheckStateRole))
         return {};
     const Field* f = fieldOf(index.column());
     if (!f)
         return {};
     const QVariant v = dataSet_->valueAt(index.row(), f->index());
+    if (role == Qt::CheckStateRole) {
+        const bool checked = v.isValid() && !v.isNull() && sameValue(v, column.checkedValue);
+        return checked ? Qt::Checked : Qt::Unchecked;
+    }
     if (role == Qt::DisplayRole)
-        return columnText(columns_[index.column()], v, fieldText(v, f->type()));
+        return checkable ? QVariant() : columnText(column, v, fieldText(v, f->type()));
     if (f->type() == FieldType::Bytes)
         return fieldText(v, f->type());
     return v;
@@ -123,14 +136,19 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags out = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     const Field* f = fieldOf(index.column());
-    if (f && !columns_[index.column()].readOnly && !f->readOnly() && f->kind() == FieldKind::Data)
-        out |= Qt::ItemIsEditable;
+    const GridColumn& column = columns_[index.column()];
+    if (f && !column.readOnly && !f->readOnly() && f->kind() == FieldKind::Data)
+        out |= userCheckable(column) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return out;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+    if (!index.isValid())
+        return false;
+    const GridColumn& column = columns_[index.column()];
+    const bool check = role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable);
+    if (!check && (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)))
         return false;
     Field* f = fieldOf(index.column());
     try {
@@ -138,7 +156,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             dataSet_->moveToRow(index.row());
         if (dataSet_->state() == DataSetState::Browse)
             dataSet_->edit();
-        f->setValue(value);
+        if (check)
+            f->setValue(value.toInt() == Qt::Checked ? column.checkedValue : column.uncheckedValue);
+        else
+            f->setValue(value);
         return true;
     } catch (...) {
         handleError(std::current_exception());

@@ -34,6 +34,9 @@ struct GridColumn {
     ColumnEditor editor = ColumnEditor::Default;
     QVector<ImageComboItem> imageItems = {};   // ImageCombo: the description shown for each value
     QVariant checkedValue = true;         // CheckBox: the value shown as checked
+    // CheckBox: with a value here the cell is a check box the user ticks and clears, writing the checked
+    // value or this one; without, the column only shows whether its value is the checked one.
+    QVariant uncheckedValue = {};
     FooterSummary summary = FooterSummary::None;   // shown by a GridView's footer
     QColor color = {};                    // the cells' background; invalid keeps the view's
 };
@@ -63,6 +66,9 @@ public:
     // Shows the model in `view`: sets the model, the column widths and hidden columns, and binds the view's
     // current row to the dataset's.
     void attach(QTableView* view);
+
+    // A row's background, over the columns' colours; an invalid colour keeps the column's.
+    std::function<QColor(int row)> rowColor;
 
     // Receives what an edit or a move through the grid threw (a refused value, a failed post); nothing
     // crosses the event loop. Without a handler the error is written to the log output.

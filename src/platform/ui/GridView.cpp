@@ -1,6 +1,7 @@
 #include "platform/ui/GridView.h"
 
 #include "platform/text/TurkishText.h"
+#include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridHeader.h"
 #include "platform/ui/GridParts.h"
 
@@ -46,15 +47,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* editor = qobject_cast<QWidget*>(watched);
-        if (enterMovesCell && editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
-                return true;
-            }
-        }
+        if (enterMovesCell && commitAndMoveOnEnter(*this, watched, event))
+            return true;
         return QStyledItemDelegate::eventFilter(watched, event);
     }
 };

@@ -10,7 +10,9 @@
 #include "tour/TavlonAktar.h"
 #include "tour/TurRezHost.h"
 
+#include <QColor>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -20,8 +22,8 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 
-namespace db { class DataSetListener; class GridModel; class QueryDataSet; }
-namespace core { enum class LookupKind; }
+namespace db { class DataSet; class DataSetListener; class GridModel; class QueryDataSet; }
+namespace core { enum class LookupKind; class TLookupDialog; }
 namespace platform::ui { class DataEdit; class GridView; }
 
 namespace tour {
@@ -121,6 +123,23 @@ public:
     void ShopKaydetClick();
     void ShopSilButClick();
 
+    // Handlers of the lower part's grids. The edit-button handlers (also F2 on their grid) open the lookup of
+    // the selected column; a chosen key is written into the field as typed text.
+    void ShpMagGridEditButtonClick();
+    void ShopGridEditButtonClick();
+    // The store commission details of the store summary's current row (only from its KomTop column).
+    void MgzIcmGridEditButtonClick();
+    // Leaving the grids posts their row (the store-visit grid not when the focus goes to `next` being the
+    // visit delete button or the exit button).
+    void ShpMagGridExit(const QWidget* next);
+    void ShopGridExit();
+    // "E&xcel'e Aktar": every row of the sales grid, as an HTML table, into the file the save dialog names.
+    void ExcelButClick();
+    // The background of a row of the sales grid and of the store summary: red when fully returned (turnover
+    // equal to the return and not 0), yellow when partly (differing, return not 0); invalid otherwise.
+    QColor ShopGridDrawColumnCell(int row) const;
+    QColor MgzIcmGridDrawColumnCell(int row) const;
+
     // The header panel.
     QWidget* ShpBasPnl = nullptr;
     platform::ui::DataEdit* Tur = nullptr;
@@ -189,6 +208,13 @@ private:
     void bindGrids();
     void unbindGrids();
     void updateStatusBar();
+    void connectGridHandlers();
+    // F2 on a grid of the lower part: its edit-button handler. True when `focused` is in one of them.
+    bool gridF2(const QWidget* focused);
+    // A lookup from a grid cell: `search` as the dialog's text, `prepare` run before it is shown; on OK (and a
+    // non-empty key when `skipEmptyKey`) `rows` is put into edit mode and the key is written into `field`.
+    void gridLookup(core::LookupKind kind, db::DataSet& rows, const QString& field, bool skipEmptyKey = false,
+                    const std::function<void(core::TLookupDialog&)>& prepare = {});
     void bindDataModule();
     void unbindDataModule();
     void connectHandlers();

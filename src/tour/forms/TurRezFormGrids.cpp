@@ -3,19 +3,22 @@
 #include "tour/forms/TurRezForm.h"
 
 #include "platform/db/dataset/DataSetListener.h"
+#include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
 
-#include <QGridLayout>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <span>
 
 namespace tour {
 
@@ -99,8 +102,16 @@ const ColumnDef kShpIcmColumns[] = {
     {"KomDov", "Komisyon|Döviz", 55, ReadOnly},
 };
 
-template <size_t N>
-QVector<db::GridColumn> gridColumns(const ColumnDef (&defs)[N])
+int columnIndex(std::span<const ColumnDef> defs, const char* field)
+{
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (qstrcmp(defs[i].field, field) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+QVector<db::GridColumn> gridColumns(std::span<const ColumnDef> defs)
 {
     QVector<db::GridColumn> out;
     for (const ColumnDef& d : defs) {
@@ -115,6 +126,7 @@ QVector<db::GridColumn> gridColumns(const ColumnDef (&defs)[N])
         if (d.flags & CheckBox) {
             c.editor = db::ColumnEditor::CheckBox;
             c.checkedValue = QStringLiteral("Y");
+            c.uncheckedValue = QStringLiteral("N");
         }
         out.append(c);
     }
@@ -164,6 +176,23 @@ QGroupBox* gridPanel(QWidget* parent, const char* title, platform::ui::GridView*
         layout->addLayout(column);
     }
     return box;
+}
+
+// The row colour of a sale or store summary with turnover `ciro` and return `iade`. The amounts are stored
+// as computed, so they are compared exactly.
+QColor iadeRengi(double ciro, double iade)
+{
+    if (ciro == iade && ciro != 0)
+        return QColor(Qt::red);
+    if (ciro != iade && iade != 0)
+        return QColor(Qt::yellow);
+    return {};
+}
+
+double rowAmount(const db::DataSet& rows, int row, const char* field)
+{
+    const db::Field* f = rows.findField(QString::fromLatin1(field));
+    return f && rows.isActive() ? rows.valueAt(row, f->index()).toDouble() : 0;
 }
 
 QLabel* statusText(QStatusBar* bar, const char* caption, const char* valueName, int valueWidth)
@@ -244,6 +273,8 @@ void TTurRezForm::bindGrids()
     bind(shopModel_, m.ShpSat, gridColumns(kShpSatColumns), ShopGrid);
     bind(mgzIcmModel_, m.Magicm, gridColumns(kMagIcmColumns), MgzIcmGrid);
     bind(shpIcmModel_, m.Shpicm, gridColumns(kShpIcmColumns), ShpIcmgrid);
+    shopModel_->rowColor = [this](int row) { return ShopGridDrawColumnCell(row); };
+    mgzIcmModel_->rowColor = [this](int row) { return MgzIcmGridDrawColumnCell(row); };
 
     statusLink_ = std::make_unique<StatusBarLink>([this] { updateStatusBar(); });
     m.ShpMag.addListener(statusLink_.get());
@@ -259,6 +290,83 @@ void TTurRezForm::unbindGrids()
     if (dm_ && statusLink_)
         dm_->ShpMag.removeListener(statusLink_.get());
     statusLink_.reset();
+}
+
+QColor TTurRezForm::ShopGridDrawColumnCell(int row) const
+{
+    const db::DataSet& sales = dm().ShpSat;
+    return iadeRengi(rowAmount(sales, row, "CiroTut"), rowAmount(sales, row, "CiroiadeTut"));
+}
+
+QColor TTurRezForm::MgzIcmGridDrawColumnCell(int row) const
+{
+    const db::DataSet& stores = dm().Magicm;
+    return iadeRengi(rowAmount(stores, row, "CiroTop"), rowAmount(stores, row, "CiroiadeTut"));
+}
+
+void TTurRezForm::ShpMagGridExit(const QWidget* next)
+{
+    db::DataSet& visit = dm().ShpMag;
+    if (next == MagSilBut || next == Cikis)
+        return;
+    if (visit.state() == db::DataSetState::Edit || visit.state() == db::DataSetState::Insert)
+        visit.post();
+}
+
+void TTurRezForm::ShopGridExit()
+{
+    db::DataSet& sale = dm().ShpSat;
+    if (sale.state() == db::DataSetState::Edit || sale.state() == db::DataSetState::Insert)
+        sale.post();
+    dm().IadeKrediUyarildi = false;
+}
+
+bool TTurRezForm::gridF2(const QWidget* focused)
+{
+    const auto within = [focused](const platform::ui::GridView* grid) {
+        return focused && (focused == grid || grid->isAncestorOf(focused));
+    };
+    if (within(ShpMagGrid))
+        ShpMagGridEditButtonClick();
+    else if (within(ShopGrid))
+        ShopGridEditButtonClick();
+    else if (within(MgzIcmGrid))
+        MgzIcmGridEditButtonClick();
+    else
+        return false;
+    return true;
+}
+
+void TTurRezForm::connectGridHandlers()
+{
+    const auto ellipses = [this](platform::ui::GridView* grid, std::span<const ColumnDef> columns,
+                                 std::initializer_list<const char*> fields, void (TTurRezForm::*handler)()) {
+        for (const char* field : fields) {
+            auto* delegate = new platform::ui::EllipsisDelegate(
+                [this, handler](const QString&) { platform::ui::runUserAction([this, handler] { (this->*handler)(); }); },
+                grid->table());
+            delegate->enterMovesCell = true;
+            grid->table()->setItemDelegateForColumn(columnIndex(columns, field), delegate);
+        }
+    };
+    ellipses(ShpMagGrid, kShpMagColumns, {"Magaza", "Rehber"}, &TTurRezForm::ShpMagGridEditButtonClick);
+    ellipses(ShopGrid, kShpSatColumns,
+             {"MalGrup", "Rehber", "Sofor", "KomTut", "BilSatReh", "DigerReh", "MusTurop", "Otel", "MusAdi"},
+             &TTurRezForm::ShopGridEditButtonClick);
+    ellipses(MgzIcmGrid, kMagIcmColumns, {"KomTop"}, &TTurRezForm::MgzIcmGridEditButtonClick);
+
+    connect(ExcelBut, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { ExcelButClick(); }); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto leaves = [old, now](const platform::ui::GridView* grid) {
+            return old && grid->isAncestorOf(old) && !(now && grid->isAncestorOf(now));
+        };
+        if (!hasDataModule())
+            return;
+        if (leaves(ShpMagGrid))
+            platform::ui::runUserAction([this, now] { ShpMagGridExit(now); });
+        if (leaves(ShopGrid))
+            platform::ui::runUserAction([this] { ShopGridExit(); });
+    });
 }
 
 void TTurRezForm::updateStatusBar()

@@ -188,7 +188,7 @@ bool TTurRezForm::FormKeyDown(int key)
             rehberModu_ == QLatin1String("F3") ? TurOpTavlonClick() : TuropSpeedClick();
         else if (focused == Tarih)
             rehberModu_ == QLatin1String("F3") && !Tur->text().isEmpty() ? TarihTavlonClick() : TgSpeedClick();
-        else
+        else if (!gridF2(focused))
             return false;
         return true;
     case Qt::Key_F3:
@@ -278,6 +278,7 @@ void TTurRezForm::connectHandlers()
         if (old && ShpBasPnl->isAncestorOf(old) && !(now && ShpBasPnl->isAncestorOf(now)))
             platform::ui::runUserAction([this] { ShpBasPnlExit(); });
     });
+    connectGridHandlers();
 }
 
 } // namespace tour
