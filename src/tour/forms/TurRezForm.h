@@ -250,6 +250,7 @@ private:
     QString musTipKod_;
     QString rehberModu_ = QStringLiteral("F2");
     bool netSatHes_ = false;
+    bool refusingExit_ = false;   // while a refused exit puts the focus back
 
     std::unique_ptr<TDMtr> dm_;
     std::unique_ptr<db::GridModel> shpMagModel_;

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace tour {
@@ -37,6 +38,9 @@ bool TTurRezForm::focusStaysInKey() const
 
 void TTurRezForm::refuseExit(QWidget* edit)
 {
+    // The focus goes back while it is moving on: the control it was moving to loses a focus it never had,
+    // and runs no exit check of its own.
+    const QScopedValueRollback<bool> refusing(refusingExit_, true);
     edit->setFocus();
     throw platform::ui::SilentStop();
 }
@@ -239,10 +243,16 @@ void TTurRezForm::connectHandlers()
     const auto action = [this](void (TTurRezForm::*handler)()) {
         return [this, handler] { platform::ui::runUserAction([this, handler] { (this->*handler)(); }); };
     };
-    connect(Tur, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TurExit));
-    connect(Bolge, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::BolgeExit));
-    connect(Tarih, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TarihExit));
-    connect(Turop, &platform::ui::DataEdit::exited, this, action(&TTurRezForm::TuropExit));
+    const auto exitAction = [this, action](void (TTurRezForm::*handler)()) {
+        return [this, run = action(handler)] {
+            if (!refusingExit_)
+                run();
+        };
+    };
+    connect(Tur, &platform::ui::DataEdit::exited, this, exitAction(&TTurRezForm::TurExit));
+    connect(Bolge, &platform::ui::DataEdit::exited, this, exitAction(&TTurRezForm::BolgeExit));
+    connect(Tarih, &platform::ui::DataEdit::exited, this, exitAction(&TTurRezForm::TarihExit));
+    connect(Turop, &platform::ui::DataEdit::exited, this, exitAction(&TTurRezForm::TuropExit));
     connect(TurSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TurSpeedClick));
     connect(BolgeSpeed, &QToolButton::clicked, this, action(&TTurRezForm::BolgeSpeedClick));
     connect(TuropSpeed, &QToolButton::clicked, this, action(&TTurRezForm::TuropSpeedClick));
@@ -273,6 +283,8 @@ void TTurRezForm::connectHandlers()
         });
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (refusingExit_)
+            return;
         if (old == MusTip)
             platform::ui::runUserAction([this] { MusTipExit(); });
         if (old && ShpBasPnl->isAncestorOf(old) && !(now && ShpBasPnl->isAncestorOf(now)))

@@ -361,16 +361,21 @@ TEST_F(TurRezFormTavlon, NewGroupOfATourTheShopLacksStopsInTheTourEditAfterTheQu
 {
     showForm();
     form->Tur->setFocus();
-    messages.answer(MrYes);
     DialogScript script;
     script.choose = listRow("Tur", QStringLiteral("ANT"));
     platform::ui::ScopedModalRunner runner(script.runner());
-    form->btnTurTavlonClick();
-    EXPECT_EQ(messages.texts(), QStringList{kTurQuestion});
-    EXPECT_EQ(QApplication::focusWidget(), form->Tur) << "the exit was refused";
-    EXPECT_TRUE(shopHolds("Tur", "Kodu", "ANT"));
-    EXPECT_TRUE(shopHolds("Bolge", "KOD", "BEL"));
-    EXPECT_TRUE(shopHolds("TurOp", "Kodu", "NORD"));
+    for (const int answer : {MrNo, MrYes}) {
+        SCOPED_TRACE(answer == MrYes ? "yes" : "no");
+        messages.clear();
+        messages.answer(answer);
+        form->btnTurTavlonClick();
+        EXPECT_EQ(messages.texts(), QStringList{kTurQuestion}) << "the region edit ran no check of its own";
+        EXPECT_EQ(QApplication::focusWidget(), form->Tur) << "the exit was refused";
+        EXPECT_EQ(groupText("Tur"), QStringLiteral("ANT"));
+        EXPECT_EQ(shopHolds("Tur", "Kodu", "ANT"), answer == MrYes);
+        EXPECT_EQ(shopHolds("Bolge", "KOD", "BEL"), answer == MrYes);
+        EXPECT_EQ(shopHolds("TurOp", "Kodu", "NORD"), answer == MrYes);
+    }
 }
 
 TEST_F(TurRezFormTavlon, AnotherWindowTakingTheFocusRunsNoExitCheck)
