@@ -191,6 +191,8 @@ void DataSet::post()
     if (!editing(state_))
         return;
     notify(DataChange::CheckBrowseMode);
+    if (!editing(state_))
+        return;   // a bound dataset's post posted this row first
     fire(beforePost, *this);
     if (!editing(state_))
         return;   // the handler posted or cancelled the row itself

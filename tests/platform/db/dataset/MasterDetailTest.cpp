@@ -129,6 +129,33 @@ TEST_F(Orders, PendingDetailRowIsPostedBeforeTheMasterMoves)
     EXPECT_EQ(detail.state(), DataSetState::Browse);
 }
 
+TEST_F(Orders, APendingDetailRowWhosePostPostsTheMasterFirstLeavesTheMastersPostNothingToDo)
+{
+    // As a row whose post writes its master row first, held off the master meanwhile.
+    master.open();
+    detail.open();
+    int masterPosts = 0;
+    master.beforePost = [&](DataSet& ds) {
+        ++masterPosts;
+        ds["Kod"].setAsString(ds["Kod"].asString());   // refused unless the row is being edited
+    };
+    detail.beforePost = [&](DataSet&) {
+        if (master.state() != DataSetState::Edit)
+            return;
+        detail.setMaster(nullptr);
+        master.post();
+        detail.setMaster(&master);
+    };
+    master.edit();
+    detail.edit();
+    detail["Aciklama"].setAsString("yeni");
+    master.post();
+    EXPECT_EQ(masterPosts, 1);
+    EXPECT_EQ(master.state(), DataSetState::Browse);
+    EXPECT_EQ(detail.state(), DataSetState::Browse);
+    EXPECT_EQ(db.scalar("select Aciklama from Siparis where MusteriKod = 'A' and Sira = 1").toString(), "yeni");
+}
+
 TEST_F(Orders, DetailOfAPostedMasterRowUsesItsIdentity)
 {
     QueryDataSet byId(db.connection.get());
