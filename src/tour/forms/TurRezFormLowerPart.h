@@ -23,4 +23,14 @@ inline void putInEdit(db::DataSet& d)
         d.edit();
 }
 
+// Starts a new row: an edited row is posted first, a new one never posted is dropped.
+inline void appendAfterCurrent(db::DataSet& d)
+{
+    if (d.state() == db::DataSetState::Edit)
+        d.post();
+    else
+        d.cancel();
+    d.append();
+}
+
 } // namespace tour::lower

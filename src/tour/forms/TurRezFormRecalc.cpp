@@ -19,7 +19,6 @@
 
 namespace tour {
 
-using lower::editing;
 using lower::postIfEditing;
 using lower::putInEdit;
 

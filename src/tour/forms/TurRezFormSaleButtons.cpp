@@ -27,11 +27,7 @@ void TTurRezForm::ShopYeniClick()
     postIfEditing(m.ShpMag);
     if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
         return;
-    if (m.ShpSat.state() == db::DataSetState::Edit)
-        m.ShpSat.post();
-    else
-        m.ShpSat.cancel();   // a new sale that was never posted is dropped
-    m.ShpSat.append();
+    lower::appendAfterCurrent(m.ShpSat);
     selectShopColumn(QStringLiteral("Rehber"));
 }
 

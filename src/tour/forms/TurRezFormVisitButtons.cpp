@@ -2,15 +2,12 @@
 #include "tour/forms/TurRezForm.h"
 
 #include "core/MainDM.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/DataEdit.h"
-#include "platform/ui/GridView.h"
+#include "platform/ui/MessageBox.h"
 #include "tour/MagazaSil.h"
 #include "tour/TurRezDM.h"
 #include "tour/TurRezEvents.h"
 #include "tour/forms/TurRezFormLowerPart.h"
-
-#include <QTableView>
 
 namespace tour {
 
@@ -25,11 +22,7 @@ void TTurRezForm::MagYeniClick()
     postIfEditing(m.ShpBas);
     if (m.ShpBas.isEmpty())
         return;
-    if (m.ShpMag.state() == db::DataSetState::Edit)
-        m.ShpMag.post();
-    else
-        m.ShpMag.cancel();   // a new visit that was never posted is dropped
-    m.ShpMag.append();
+    lower::appendAfterCurrent(m.ShpMag);
     selectShpMagColumn(QStringLiteral("Magaza"));
 }
 
