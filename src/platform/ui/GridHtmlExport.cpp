@@ -11,7 +11,7 @@ namespace {
 
 QString escaped(const QString& text)
 {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br/>"));
 }
 
 // The cell's text as the grid shows it; a check box by the words its column gives its state.
@@ -28,7 +28,7 @@ QString cellText(const db::GridModel& model, int row, int column)
 
 QString gridHtml(const GridView& grid)
 {
-    QString html = QStringLiteral("<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n<table border=\"1\">\n");
+    QString html = QStringLiteral("<html>\n<head>\n<meta charset=\"utf-8\"/>\n</head>\n<body>\n<table border=\"1\">\n");
     const db::GridModel* model = grid.gridModel();
     const QVector<int> columns = grid.visibleColumns();
     html += QLatin1String("<tr>");

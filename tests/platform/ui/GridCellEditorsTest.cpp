@@ -3,7 +3,10 @@
 #include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridModel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -69,6 +72,53 @@ TEST_F(CellEditors, EllipsisKeepsWhatWasTypedAndHandsItToTheAction)
     edit->setText(QStringLiteral("AC"));
     button->click();
     EXPECT_EQ(handed, QStringList{QStringLiteral("AC|AC")}) << "the typed text is in the cell before the action";
+}
+
+TEST_F(CellEditors, EllipsisOnACellThatCannotBeEditedRunsTheActionFromItsButton)
+{
+    GridModel readOnly(t, QVector<GridColumn>{{"Kod", "Kod", 60, true, true}});
+    QTableView table;
+    readOnly.attach(&table);
+    QStringList handed;
+    auto* delegate = new platform::ui::EllipsisDelegate([&](const QString& text) { handed << text; }, &table);
+    table.setItemDelegateForColumn(0, delegate);
+    table.resize(200, 100);
+    table.show();
+    const QRect cell = table.visualRect(readOnly.index(0, 0));
+    const auto release = [&](const QPoint& at) {
+        QMouseEvent event(QEvent::MouseButtonRelease, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QStyleOptionViewItem option;
+        option.rect = cell;
+        return static_cast<QAbstractItemDelegate*>(delegate)->editorEvent(&event, &readOnly, option,
+                                                                          readOnly.index(0, 0));
+    };
+    EXPECT_FALSE(release(cell.topLeft() + QPoint(2, 2)));   // on the text
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_TRUE(release(platform::ui::EllipsisDelegate::buttonRect(cell).center()));
+    EXPECT_EQ(handed, QStringList{QStringLiteral("A")});
+}
+
+TEST_F(CellEditors, EnterInAnEllipsisEditorMovesOnWhenAskedTo)
+{
+    auto* delegate = new platform::ui::EllipsisDelegate([](const QString&) {}, &view);
+    view.setItemDelegateForColumn(0, delegate);
+    for (bool moves : {false, true}) {
+        delegate->enterMovesCell = moves;
+        const QModelIndex cell = model->index(0, 0);
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        ASSERT_NE(view.indexWidget(cell), nullptr);
+        auto* edit = view.indexWidget(cell)->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        const QString typed = moves ? QStringLiteral("AM") : QStringLiteral("AS");
+        edit->setText(typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();   // a plain Enter ends the edit a moment later
+        EXPECT_EQ(t["Kod"].asString(), typed);
+        EXPECT_EQ(view.currentIndex().column(), moves ? 1 : 0);
+    }
 }
 
 } // namespace

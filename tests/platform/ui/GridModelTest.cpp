@@ -67,6 +67,41 @@ TEST_F(Grid, AColumnWithAColourPaintsItsCellsOnly)
     EXPECT_EQ(painted.index(2, 0).data().toString(), "K3");
 }
 
+TEST_F(Grid, ARowColourGoesOverTheColumnsColour)
+{
+    QVector<GridColumn> columns{{"Kod", "Kod", 60, true, true}, {"Adet", "Adet", 40}};
+    columns[0].color = QColor(240, 251, 255);
+    GridModel painted(t, columns);
+    painted.rowColor = [](int row) { return row == 1 ? QColor(Qt::red) : QColor(); };
+    EXPECT_EQ(painted.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(painted.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(painted.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(240, 251, 255));
+    EXPECT_FALSE(painted.index(0, 1).data(Qt::BackgroundRole).isValid());
+}
+
+TEST_F(Grid, ACheckBoxWithBothValuesIsTickedAndClearedByTheUser)
+{
+    GridColumn shown{"Not", "Gösterilen", 40};
+    shown.editor = ColumnEditor::CheckBox;
+    shown.checkedValue = QStringLiteral("Y");
+    GridColumn ticked = shown;
+    ticked.uncheckedValue = QStringLiteral("N");
+    GridModel boxes(t, {shown, ticked});
+    // Without the cleared value the column only shows its state, as words.
+    EXPECT_FALSE(boxes.flags(boxes.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(boxes.index(0, 0).data().toString(), QStringLiteral("Hayır"));
+    EXPECT_TRUE(boxes.flags(boxes.index(0, 1)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(boxes.flags(boxes.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(boxes.index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_FALSE(boxes.index(0, 1).data().isValid());   // the box alone is drawn
+    ASSERT_TRUE(boxes.setData(boxes.index(0, 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(t["Not"].asString(), QStringLiteral("Y"));
+    EXPECT_EQ(boxes.index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    ASSERT_TRUE(boxes.setData(boxes.index(0, 1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(t["Not"].asString(), QStringLiteral("N"));
+    EXPECT_FALSE(boxes.setData(boxes.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+}
+
 TEST_F(Grid, ViewFollowsTheDataSetAndTheDataSetTheView)
 {
     EXPECT_EQ(viewRow(), 0);
