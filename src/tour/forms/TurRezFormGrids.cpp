@@ -268,6 +268,10 @@ void TTurRezForm::bindGrids()
         model = std::make_unique<db::GridModel>(rows, std::move(columns));
         model->errorHandler = errors;
         grid->setGridModel(model.get());
+        // A column is at least as wide as its title.
+        const QHeaderView* header = grid->table()->horizontalHeader();
+        for (int c = 0; c < model->columnCount(); ++c)
+            grid->table()->setColumnWidth(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     };
     bind(shpMagModel_, m.ShpMag, gridColumns(kShpMagColumns), ShpMagGrid);
     bind(shopModel_, m.ShpSat, gridColumns(kShpSatColumns), ShopGrid);
