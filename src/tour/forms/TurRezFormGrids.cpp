@@ -361,8 +361,9 @@ void TTurRezForm::connectGridHandlers()
 
     connect(ExcelBut, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { ExcelButClick(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto leaves = [old, now](const platform::ui::GridView* grid) {
-            return old && grid->isAncestorOf(old) && !(now && grid->isAncestorOf(now));
+        // Another control of this form takes the focus: a dialog or another window taking it is no exit.
+        const auto leaves = [this, old, now](const platform::ui::GridView* grid) {
+            return old && now && grid->isAncestorOf(old) && isAncestorOf(now) && !grid->isAncestorOf(now);
         };
         if (!hasDataModule())
             return;

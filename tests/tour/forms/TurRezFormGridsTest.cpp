@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
@@ -406,6 +407,45 @@ TEST_F(TurRezFormGrids, LeavingTheGridsPostsTheirRow)
     EXPECT_FALSE(m().IadeKrediUyarildi);
     EXPECT_EQ(scalar(QStringLiteral("select Aciklama from ShpSat where Sira = 1 and Tarih = :D")).toString(),
               QStringLiteral("çıkışta"));
+}
+
+TEST_F(TurRezFormGrids, FocusMovingToAnotherControlOfTheFormIsTheGridsExit)
+{
+    exec(QStringLiteral("INSERT INTO MagKont (RecNo, Magaza, SezNo, BasTarih, BitTarih) VALUES (1, 'M01', '1', :D, :D)"));
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    db::DataSet& visit = m().ShpMag;
+    QTableView* visits = form->ShpMagGrid->table();
+    visits->setFocus();
+    ASSERT_TRUE(visits->hasFocus());
+    visit.edit();
+    form->MagSilBut->setFocus();   // the delete button keeps the edit for itself
+    EXPECT_EQ(visit.state(), db::DataSetState::Edit);
+    visits->setFocus();
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();   // another window: no exit
+    ASSERT_EQ(QApplication::focusWidget(), &other);
+    EXPECT_EQ(visit.state(), db::DataSetState::Edit);
+    other.hide();
+    QApplication::setActiveWindow(form.get());
+    visits->setFocus();
+    form->ShopGrid->table()->setFocus();
+    EXPECT_EQ(visit.state(), db::DataSetState::Browse);
+    form->hide();
+}
+
+TEST_F(TurRezFormGrids, StatusBarShowsTheCurrentVisit)
+{
+    openGroupA();
+    EXPECT_EQ(form->MagazaAdi->text(), QStringLiteral("Halı Sarayı"));
+    EXPECT_EQ(form->GirYet->text(), QStringLiteral("12"));
+    m().ShpMag.next();
+    EXPECT_EQ(form->MagazaAdi->text(), QStringLiteral("Deri Dünyası"));
+    EXPECT_EQ(form->GirYet->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->GirCoc->text(), QString());
 }
 
 } // namespace
