@@ -8,6 +8,7 @@
 #include "platform/ui/UserActionGuard.h"
 #include "tour/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
+#include "tour/forms/TurRezFormLowerPart.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -223,32 +224,32 @@ private:
 
 QWidget* TTurRezForm::buildLowerPart()
 {
-    auto* lower = new QWidget(this);
-    auto* layout = new QVBoxLayout(lower);
+    auto* part = new QWidget(this);
+    auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    ShpMagGrid = gridView(lower, "ShpMagGrid", true);
-    ShopGrid = gridView(lower, "ShopGrid", true);
-    MgzIcmGrid = gridView(lower, "MgzIcmGrid", false);
-    ShpIcmgrid = gridView(lower, "ShpIcmgrid", false);
+    ShpMagGrid = gridView(part, "ShpMagGrid", true);
+    ShopGrid = gridView(part, "ShopGrid", true);
+    MgzIcmGrid = gridView(part, "MgzIcmGrid", false);
+    ShpIcmgrid = gridView(part, "ShpIcmgrid", false);
 
-    ShpMagKaydet = panelButton(lower, "ShpMagKaydet", "K&aydet");
-    MagYeni = panelButton(lower, "MagYeni", "Y&eni");
-    MagSilBut = panelButton(lower, "MagSilBut", "Si&l");
-    MagReoBut = panelButton(lower, "MagReoBut", "Tekrar &Hesapla");
-    ShopKaydet = panelButton(lower, "ShopKaydet", "Kay&det");
-    ShopYeni = panelButton(lower, "ShopYeni", "Ye&ni");
-    ShopSilBut = panelButton(lower, "ShopSilBut", "S&il");
-    ExcelBut = panelButton(lower, "ExcelBut", "E&xcel'e Aktar");
+    ShpMagKaydet = panelButton(part, "ShpMagKaydet", "K&aydet");
+    MagYeni = panelButton(part, "MagYeni", "Y&eni");
+    MagSilBut = panelButton(part, "MagSilBut", "Si&l");
+    MagReoBut = panelButton(part, "MagReoBut", "Tekrar &Hesapla");
+    ShopKaydet = panelButton(part, "ShopKaydet", "Kay&det");
+    ShopYeni = panelButton(part, "ShopYeni", "Ye&ni");
+    ShopSilBut = panelButton(part, "ShopSilBut", "S&il");
+    ExcelBut = panelButton(part, "ExcelBut", "E&xcel'e Aktar");
 
-    layout->addWidget(gridPanel(lower, "Mağaza Bilgileri", ShpMagGrid, {ShpMagKaydet, MagYeni, MagSilBut, MagReoBut}), 3);
-    layout->addWidget(gridPanel(lower, "Shop Bilgileri", ShopGrid, {ShopKaydet, ShopYeni, ShopSilBut, ExcelBut}), 3);
+    layout->addWidget(gridPanel(part, "Mağaza Bilgileri", ShpMagGrid, {ShpMagKaydet, MagYeni, MagSilBut, MagReoBut}), 3);
+    layout->addWidget(gridPanel(part, "Shop Bilgileri", ShopGrid, {ShopKaydet, ShopYeni, ShopSilBut, ExcelBut}), 3);
     auto* summaries = new QHBoxLayout;
-    summaries->addWidget(gridPanel(lower, "Mağaza İcmali", MgzIcmGrid, {}), 3);
-    summaries->addWidget(gridPanel(lower, "Shop İcmali", ShpIcmgrid, {}), 2);
+    summaries->addWidget(gridPanel(part, "Mağaza İcmali", MgzIcmGrid, {}), 3);
+    summaries->addWidget(gridPanel(part, "Shop İcmali", ShpIcmgrid, {}), 2);
     layout->addLayout(summaries, 2);
 
-    StatusBar = new QStatusBar(lower);
+    StatusBar = new QStatusBar(part);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
     MagazaAdi = statusText(StatusBar, "Mağaza Adı :", "MagazaAdi", 220);
@@ -256,7 +257,7 @@ QWidget* TTurRezForm::buildLowerPart()
     GirCoc = statusText(StatusBar, " Çocuk :", "GirCoc", 40);
     GirBeb = statusText(StatusBar, " Bebek :", "GirBeb", 40);
     layout->addWidget(StatusBar);
-    return lower;
+    return part;
 }
 
 void TTurRezForm::bindGrids()
@@ -310,18 +311,13 @@ QColor TTurRezForm::MgzIcmGridDrawColumnCell(int row) const
 
 void TTurRezForm::ShpMagGridExit(const QWidget* next)
 {
-    db::DataSet& visit = dm().ShpMag;
-    if (next == MagSilBut || next == Cikis)
-        return;
-    if (visit.state() == db::DataSetState::Edit || visit.state() == db::DataSetState::Insert)
-        visit.post();
+    if (next != MagSilBut && next != Cikis)
+        lower::postIfEditing(dm().ShpMag);
 }
 
 void TTurRezForm::ShopGridExit()
 {
-    db::DataSet& sale = dm().ShpSat;
-    if (sale.state() == db::DataSetState::Edit || sale.state() == db::DataSetState::Insert)
-        sale.post();
+    lower::postIfEditing(dm().ShpSat);
     dm().IadeKrediUyarildi = false;
 }
 

@@ -12,6 +12,7 @@
 #include "tour/forms/TKomDtyForm.h"
 #include "tour/forms/TMgzKomDtyForm.h"
 #include "tour/forms/TMusRehTavForm.h"
+#include "tour/forms/TurRezFormLowerPart.h"
 
 namespace tour {
 
@@ -45,8 +46,7 @@ void TTurRezForm::gridLookup(core::LookupKind kind, db::DataSet& rows, const QSt
     const QString key = dialog->keyText();
     if (skipEmptyKey && key.isEmpty())
         return;
-    if (rows.state() != db::DataSetState::Edit && rows.state() != db::DataSetState::Insert)
-        rows.edit();
+    lower::putInEdit(rows);
     rows.field(field).setAsString(key);
 }
 
