@@ -219,7 +219,6 @@ private:
     void unbindDataModule();
     void connectHandlers();
     bool FormKeyDown(int key);
-    void focusNextDataEdit(QWidget* from, bool forward);
 
     // The combo's key value as text, or empty; kept in MusTipKod.
     void takeMusTipKod();

@@ -361,7 +361,7 @@ void TTurRezForm::connectGridHandlers()
         const auto leaves = [this, old, now](const platform::ui::GridView* grid) {
             return old && now && grid->isAncestorOf(old) && isAncestorOf(now) && !grid->isAncestorOf(now);
         };
-        if (!hasDataModule())
+        if (!hasDataModule() || refusingExit_)
             return;
         if (leaves(ShpMagGrid))
             platform::ui::runUserAction([this, now] { ShpMagGridExit(now); });

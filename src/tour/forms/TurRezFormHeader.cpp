@@ -5,6 +5,7 @@
 #include "core/LookupForms.h"
 #include "core/ProgramFormats.h"
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/FocusKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/SilentStop.h"
@@ -48,8 +49,10 @@ void TTurRezForm::refuseExit(QWidget* edit)
 void TTurRezForm::TurExit()
 {
     const QWidget* next = QApplication::focusWidget();
-    if (next == Cikis || next == TurYeni || Cikis->hasFocus() || TurYeni->hasFocus())
-        return;
+    for (const QWidget* button : {static_cast<QWidget*>(Cikis), static_cast<QWidget*>(TurYeni),
+                                  static_cast<QWidget*>(BtnArama)})
+        if (next == button || button->hasFocus())
+            return;
     const QString code = Tur->text();
     if (code.isEmpty()) {
         if (!focusStaysInKey())
@@ -209,21 +212,9 @@ bool TTurRezForm::FormKeyDown(int key)
         [[fallthrough]];
     case Qt::Key_Down:
     case Qt::Key_Up:
-        if (!qobject_cast<platform::ui::DataEdit*>(focused))
-            return false;
-        focusNextDataEdit(focused, key != Qt::Key_Up);
-        return true;
+        return qobject_cast<platform::ui::DataEdit*>(focused) && platform::ui::moveFocusByKey(this, key);
     default:
         return false;
-    }
-}
-
-void TTurRezForm::focusNextDataEdit(QWidget* from, bool forward)
-{
-    if (QWidget* next = forward ? from->nextInFocusChain() : from->previousInFocusChain()) {
-        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
-            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 }
 
@@ -283,11 +274,13 @@ void TTurRezForm::connectHandlers()
         });
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (refusingExit_)
+        // Only a control of this form taking the focus leaves the header: a dialog opened over it (a lookup,
+        // the search) or another window does not.
+        if (refusingExit_ || !(now && isAncestorOf(now)))
             return;
         if (old == MusTip)
             platform::ui::runUserAction([this] { MusTipExit(); });
-        if (old && ShpBasPnl->isAncestorOf(old) && !(now && ShpBasPnl->isAncestorOf(now)))
+        if (old && ShpBasPnl->isAncestorOf(old) && !ShpBasPnl->isAncestorOf(now))
             platform::ui::runUserAction([this] { ShpBasPnlExit(); });
     });
     connectGridHandlers();

@@ -92,15 +92,15 @@ void TTurRezForm::buildHeader(QWidget* p)
     TurLbl = new QLabel(p);
     TurLbl->setObjectName(QStringLiteral("TurLbl"));
     TurLbl->setGeometry(153, 4, 170, 15);
-    label(p, "Bölge", 104, 44);
-    Bolge = dataEdit(p, "Bolge", 104, 60, 50);
-    BolgeSpeed = speedButton(p, "BolgeSpeed", 156, 60);
+    label(p, "Bölge", 116, 44);
+    Bolge = dataEdit(p, "Bolge", 116, 60, 50);
+    BolgeSpeed = speedButton(p, "BolgeSpeed", 168, 60);
     BolgeLbl = new QLabel(p);
     BolgeLbl->setObjectName(QStringLiteral("BolgeLbl"));
-    BolgeLbl->setGeometry(180, 64, 150, 15);
+    BolgeLbl->setGeometry(192, 64, 140, 15);
     label(p, "Tarih", 8, 44);
-    Tarih = dataEdit(p, "Tarih", 8, 60, 70);
-    TgSpeed = speedButton(p, "TgSpeed", 80, 60);
+    Tarih = dataEdit(p, "Tarih", 8, 60, 82);
+    TgSpeed = speedButton(p, "TgSpeed", 92, 60);
     label(p, "Operatör", 340, 4);
     Turop = dataEdit(p, "Turop", 340, 20, 70);
     TuropSpeed = speedButton(p, "TuropSpeed", 412, 20);
@@ -143,8 +143,8 @@ void TTurRezForm::buildHeader(QWidget* p)
     // The back office's lookups; each of the three lower ones takes the place of the shop's button.
     TurTavlon = speedButton(p, "TurTavlon", 104, 20);
     btnTurTavlon = speedButton(p, "btnTurTavlon", 128, 20);
-    BolgeTavlon = speedButton(p, "BolgeTavlon", 156, 60);
-    TarihTavlon = speedButton(p, "TarihTavlon", 80, 60);
+    BolgeTavlon = speedButton(p, "BolgeTavlon", 168, 60);
+    TarihTavlon = speedButton(p, "TarihTavlon", 92, 60);
     TurOpTavlon = speedButton(p, "TurOpTavlon", 412, 20);
     for (QToolButton* b : {TurTavlon, BolgeTavlon, TarihTavlon, TurOpTavlon})
         b->setText(QStringLiteral("T"));

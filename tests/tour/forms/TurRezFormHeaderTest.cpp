@@ -3,11 +3,17 @@
 #include "TurRezFormFixture.h"
 
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 
 namespace tourtest {
 namespace {
@@ -74,6 +80,102 @@ TEST_F(TurRezFormTest, TourLookupWritesTheChosenCodeAndShowsItsName)
     EXPECT_FALSE(form->TurLbl->isHidden());
     EXPECT_EQ(form->TurLbl->text(), QStringLiteral("Kapadokya"));
     EXPECT_EQ(form->RehberModu(), QStringLiteral("F2"));
+}
+
+TEST_F(TurRezFormTest, LeavingTheTourEditForTheSearchButtonChecksNothing)
+{
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Tur->setText(QStringLiteral("XYZ"));
+    for (QPushButton* button : {form->Cikis, form->TurYeni, form->BtnArama}) {
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_NO_THROW(form->TurExit()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages.shown().empty());
+    form->hide();
+}
+
+// Enter and Down go to the next edit of the header, Up to the previous one; Enter in the tour-type box goes
+// to the adults.
+TEST_F(TurRezFormTest, EnterDownAndUpMoveBetweenTheHeaderEdits)
+{
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const auto press = [](QWidget* w, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    const struct {
+        platform::ui::DataEdit* from;
+        int key;
+        QWidget* to;
+    } cases[] = {
+        {form->Yet, Qt::Key_Return, form->Coc},
+        {form->Coc, Qt::Key_Down, form->Beb},
+        {form->Beb, Qt::Key_Up, form->Coc},
+    };
+    for (const auto& c : cases) {
+        c.from->setFocus();
+        ASSERT_TRUE(c.from->hasFocus());
+        press(c.from, c.key);
+        EXPECT_EQ(QApplication::focusWidget(), c.to) << c.from->objectName().toStdString() << " " << c.key;
+    }
+    form->MusTip->setFocus();
+    press(form->MusTip, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->Yet);
+    form->hide();
+}
+
+// A dialog or another window taking the focus from the header is no leaving of it: the group stays in edit;
+// a control of the form below the header taking the focus posts the group.
+TEST_F(TurRezFormTest, OnlyAControlOfTheFormTakingTheFocusLeavesTheHeader)
+{
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Yet->setFocus();
+    ASSERT_TRUE(form->Yet->hasFocus());
+    m().ShpBas.edit();
+    m().ShpBas.field(QStringLiteral("Yet")).setAsInteger(21);
+
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &other);
+    EXPECT_EQ(m().ShpBas.state(), db::DataSetState::Edit);
+
+    other.hide();
+    QApplication::setActiveWindow(form.get());
+    form->Yet->setFocus();
+    form->ShpMagGrid->table()->setFocus();
+    EXPECT_EQ(m().ShpBas.state(), db::DataSetState::Browse);
+    EXPECT_EQ(scalar(QStringLiteral("select Yet from ShpBas where Tur = 'KAP' and Tarih = :D")).toInt(), 21);
+    EXPECT_TRUE(messages.shown().empty());
+    form->hide();
+}
+
+// A header edit refusing its exit into a grid puts the focus back: the grid, which never had the focus for
+// the user, does not run its own exit (it would post the sale being edited).
+TEST_F(TurRezFormTest, ARefusedHeaderExitIsNoExitOfTheGridItWasGoingTo)
+{
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_FALSE(m().ShpSat.isEmpty());
+    form->Tur->setFocus();
+    form->Tur->setText(QStringLiteral("XYZ"));
+    m().ShpSat.edit();
+    form->ShopGrid->table()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), form->Tur);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Tur kodu bulunamadı"));
+    EXPECT_EQ(m().ShpSat.state(), db::DataSetState::Edit);
+    form->Tur->reset();
+    form->hide();
 }
 
 } // namespace
