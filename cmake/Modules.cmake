@@ -1,12 +1,24 @@
 # One static library per source folder, one test executable per test folder.
 # Sources are globbed so that adding a file needs no edit here.
+# A module split by concern names its subfolders in SUBDIRS: their files join the one library (the concerns
+# call each other); a subfolder not named (another module's, such as tour/forms) stays out.
 
 function(tezmar_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+  cmake_parse_arguments(M "" "" "DEPS;SUBDIRS" ${ARGN})
+  set(_dirs ${dir})
+  foreach(_sub IN LISTS M_SUBDIRS)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${_sub})
+      message(FATAL_ERROR "tezmar_module(${name}): no folder ${dir}/${_sub}")
+    endif()
+    list(APPEND _dirs ${dir}/${_sub})
+  endforeach()
+  set(_globs)
+  foreach(_d IN LISTS _dirs)
+    list(APPEND _globs ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.cpp
+                       ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.h
+                       ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.qrc)
+  endforeach()
+  file(GLOB _src CONFIGURE_DEPENDS ${_globs})
   if(NOT _src)
     # Folder not written yet: an empty interface keeps dependents configurable.
     add_library(${name} INTERFACE)

@@ -4,8 +4,8 @@
 #include "core/ProgramFormats.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/dataset/MemTable.h"
-#include "tour/HesapErrList.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/errors/HesapErrList.h"
 #include "tour/forms/TurRezForm.h"
 
 #include <memory>

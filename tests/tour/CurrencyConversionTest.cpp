@@ -1,4 +1,4 @@
-#include "tour/CurrencyConversion.h"
+#include "tour/dm/CurrencyConversion.h"
 
 #include "core/MainDM.h"
 #include "platform/db/DbError.h"

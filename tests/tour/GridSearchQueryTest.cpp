@@ -3,7 +3,7 @@
 // themselves, and the rows come one per sale, newest date first.
 #include "core/MainDM.h"
 #include "support/TempDir.h"
-#include "tour/GridSearchQuery.h"
+#include "tour/search/GridSearchQuery.h"
 
 #include <gtest/gtest.h>
 

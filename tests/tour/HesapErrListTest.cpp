@@ -1,8 +1,8 @@
 // The calculation error list and the data module's error-list writer.
 #include "TourDbFixture.h"
-#include "tour/HesapErrList.h"
+#include "tour/errors/HesapErrList.h"
 #include "core/ErrorListReport.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "core/PreviewerForm.h"
 #include "core/PreviewerShow.h"

@@ -1,6 +1,6 @@
 // The commission split of a sale as a plain function: the first-level cases (guarantee, net-sales rule,
 // collected credit), the second-level pass and the credit part, each case with hand-computed amounts.
-#include "tour/KomisyonBol.h"
+#include "tour/sale/KomisyonBol.h"
 
 #include "support/CaseName.h"
 

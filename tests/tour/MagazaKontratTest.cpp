@@ -3,7 +3,7 @@
 #include "TourDbFixture.h"
 #include "support/CaseName.h"
 #include "platform/db/Query.h"
-#include "tour/MagazaKontrat.h"
+#include "tour/visit/MagazaKontrat.h"
 
 namespace tourtest {
 namespace {

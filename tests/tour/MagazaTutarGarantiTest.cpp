@@ -1,7 +1,7 @@
 // The guarantee of a store visit: cleared without a guarantee right, the commission it earns the no-sale
 // receivers of a visit without sales, the turnover per entering adult of a visit with sales.
 #include "MagazaTutarTestFixture.h"
-#include "tour/MagazaTutar.h"
+#include "tour/visit/MagazaTutar.h"
 
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ScriptedMessageService.h"

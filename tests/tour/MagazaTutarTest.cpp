@@ -1,6 +1,6 @@
 // The contract of a store visit, its foot-in fee with the fee bands, and its commission total.
 #include "MagazaTutarTestFixture.h"
-#include "tour/MagazaTutar.h"
+#include "tour/visit/MagazaTutar.h"
 
 #include <optional>
 #include <vector>

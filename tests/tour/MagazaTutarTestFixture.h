@@ -3,7 +3,7 @@
 // its store visits in edit mode as the visit's before-post sees it. Group A's visit 3 (M03, R01, 10 adults) is
 // added here without sales.
 #include "TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/ResultSet.h"

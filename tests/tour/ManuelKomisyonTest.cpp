@@ -2,8 +2,8 @@
 // prepared from a sale's stored rows, and the split stored through the data module.
 #include "SaleFixture.h"
 #include "support/CaseName.h"
-#include "tour/KomisyonBol.h"
-#include "tour/ManuelKomisyon.h"
+#include "tour/sale/KomisyonBol.h"
+#include "tour/sale/ManuelKomisyon.h"
 
 using platform::ui::SilentStop;
 

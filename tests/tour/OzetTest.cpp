@@ -1,8 +1,8 @@
 // The per-store and per-goods-group summaries of a tour group, and the notice of a credit falling due today.
 #include "TourDbFixture.h"
-#include "tour/Ozet.h"
-#include "tour/Today.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/Today.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/summary/Ozet.h"
 
 #include "platform/ui/ScriptedMessageService.h"
 

@@ -2,7 +2,7 @@
 // Takes the posting rules off a tour-group data module, for tests that check one routine on its own: a post
 // of a visit then writes the row as it stands, without the checks, the amounts from the contract or the rows
 // rebuilt after it. The module's own calculated fields stay.
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 namespace tourtest {
 

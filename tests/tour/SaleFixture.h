@@ -3,7 +3,7 @@
 // HALI in store M01's contract (season 2026) with the receivers A ("Ciro", 10 %) and B (20 % of A), two
 // receivers that do not take part, and every sale of group A in EUR.
 #include "TurRezEventsFixture.h"
-#include "tour/KomisyonHesapla.h"
+#include "tour/sale/KomisyonHesapla.h"
 
 namespace tourtest {
 

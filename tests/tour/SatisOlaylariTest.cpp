@@ -3,7 +3,7 @@
 // date through the data module on the embedded engine.
 #include "SaleFixture.h"
 #include "platform/ui/MessageBoxContent.h"
-#include "tour/Ozet.h"
+#include "tour/summary/Ozet.h"
 
 using platform::ui::SilentStop;
 

@@ -1,7 +1,7 @@
 // A sale's collection rows: the store's and the receivers' rows due now and on the credit date, the guide
 // of each receiver, the pairing of credit and commission rows, and the rewrite as a whole.
 #include "SaleFixture.h"
-#include "tour/SatisTahsilat.h"
+#include "tour/collection/SatisTahsilat.h"
 
 #include <stdexcept>
 

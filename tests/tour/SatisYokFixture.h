@@ -2,7 +2,7 @@
 // The seeded tour database with tour group A open in a data module, and small writers of store contracts,
 // no-sale receivers and pre-payment terms. Visit 1 of group A is M01 with guide R01, visit 2 M02 with R02.
 #include "TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "platform/db/Query.h"
 

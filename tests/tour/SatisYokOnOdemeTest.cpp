@@ -1,7 +1,7 @@
 // The pre-payment row of a store visit: written from the store's terms valid on the visit's date with the
 // deductions the terms ask for, replacing the visit's earlier row; left alone when no terms apply.
 #include "SatisYokFixture.h"
-#include "tour/SatisYok.h"
+#include "tour/visit/SatisYok.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // receivers, what each row carries, and that a rebuild replaces the visit's rows and no others.
 #include "PostingEventsOff.h"
 #include "SatisYokFixture.h"
-#include "tour/SatisYok.h"
+#include "tour/visit/SatisYok.h"
 
 #include "platform/db/DbError.h"
 

@@ -1,5 +1,5 @@
 // Shares of a guarantee among the no-sale receivers, in the order the contract lists them.
-#include "tour/TahsilatGarantiPay.h"
+#include "tour/collection/TahsilatGarantiPay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The store visit's foot-in-fee and guarantee collection rows: deleted and written again from the visit.
 #include "PostingEventsOff.h"
 #include "TourDbFixture.h"
-#include "tour/TahsilatHazirla.h"
-#include "tour/TurRezDM.h"
+#include "tour/collection/TahsilatHazirla.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "platform/db/Query.h"
 

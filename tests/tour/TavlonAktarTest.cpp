@@ -2,8 +2,8 @@
 #include "TourDbFixture.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ScriptedMessageService.h"
-#include "tour/TavlonAktar.h"
-#include "tour/TurRezDM.h"
+#include "tour/backoffice/TavlonAktar.h"
+#include "tour/dm/TurRezDM.h"
 
 #include <stdexcept>
 

@@ -9,8 +9,8 @@
 #include "core/MainDM.h"
 #include "support/ProgramDatabases.h"
 #include "support/TempDir.h"
-#include "tour/HesapHataListesi.h"
-#include "tour/TurRezHost.h"
+#include "tour/dm/TurRezHost.h"
+#include "tour/errors/HesapHataListesi.h"
 
 #include <QDateTime>
 #include <QFile>

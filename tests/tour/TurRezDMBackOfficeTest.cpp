@@ -1,6 +1,6 @@
 // The data module's queries on the back-office database.
 #include "TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 using tour::TDMtr;
 

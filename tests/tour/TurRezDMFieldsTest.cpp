@@ -1,6 +1,6 @@
 // Calculated and looked-up fields, the in-memory tables and every statement text of the data module.
 #include "TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "platform/db/DbError.h"
 #include "platform/ui/ScriptedMessageService.h"

@@ -1,6 +1,6 @@
 // Rows written through the data module's datasets: each finds the row it read, never a row of another group.
 #include "TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include "platform/db/Query.h"
 

@@ -2,7 +2,7 @@
 // amounts from its contract (kept while the form recalculates), the summaries when the visit changes, the
 // visit's shares and pre-payment row when it is deleted, the credit notice when its sales are read.
 #include "TurRezEventsFixture.h"
-#include "tour/Today.h"
+#include "tour/dm/Today.h"
 
 namespace tourtest {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/SilentStop.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include "platform/ui/SilentStop.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/GridSearchQuery.h"
+#include "tour/search/GridSearchQuery.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "tour/forms/TKomDtyForm.h"
 
 #include "platform/ui/ModalDialog.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
 
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "tour/forms/TMgzKomDtyForm.h"
 
 #include "platform/ui/ModalDialog.h"
-#include "tour/OzetSorgu.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
+#include "tour/summary/OzetSorgu.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

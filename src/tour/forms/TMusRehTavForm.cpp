@@ -7,7 +7,7 @@
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

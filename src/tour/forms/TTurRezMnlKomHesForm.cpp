@@ -7,9 +7,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/MagazaKontrat.h"
-#include "tour/ManuelKomisyon.h"
-#include "tour/TurRezDM.h"
+#include "tour/visit/MagazaKontrat.h"
+#include "tour/sale/ManuelKomisyon.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
-#include "tour/TurListeSorgu.h"
+#include "tour/search/TurListeSorgu.h"
 
 #include <QLabel>
 #include <QSize>

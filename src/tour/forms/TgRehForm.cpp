@@ -7,7 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurListeSorgu.h"
+#include "tour/search/TurListeSorgu.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

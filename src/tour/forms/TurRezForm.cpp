@@ -5,7 +5,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,8 +7,8 @@
 // Its creation creates the data module; its closing checks that every store visit without sales has a
 // guide and then frees the data module. The import's recalculation creates it without showing it; while
 // one exists it is the global TurRezForm.
-#include "tour/TavlonAktar.h"
-#include "tour/TurRezHost.h"
+#include "tour/backoffice/TavlonAktar.h"
+#include "tour/dm/TurRezHost.h"
 
 #include <QColor>
 #include <QWidget>

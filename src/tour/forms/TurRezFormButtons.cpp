@@ -4,9 +4,9 @@
 #include "core/MainDM.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/MessageBox.h"
-#include "tour/TurGrubuSil.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/delete/TurGrubuSil.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 
 #include <QComboBox>
 #include <QLabel>

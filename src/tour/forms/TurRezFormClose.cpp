@@ -4,8 +4,8 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
-#include "tour/OzetSorgu.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/summary/OzetSorgu.h"
 
 namespace tour {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/KomDtyGrid.h"
 #include "tour/forms/TurRezFormLowerPart.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/SilentStop.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "platform/db/dataset/DataSetListener.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
-#include "tour/MagazaKontrat.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/TKomDtyForm.h"
 #include "tour/forms/TMgzKomDtyForm.h"
 #include "tour/forms/TMusRehTavForm.h"
 #include "tour/forms/TurRezFormLowerPart.h"
+#include "tour/visit/MagazaKontrat.h"
 
 namespace tour {
 

@@ -5,14 +5,14 @@
 
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
-#include "tour/KomisyonHesapla.h"
-#include "tour/MagazaTutar.h"
-#include "tour/Ozet.h"
-#include "tour/SatisTahsilat.h"
-#include "tour/TahsilatHazirla.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/collection/SatisTahsilat.h"
+#include "tour/collection/TahsilatHazirla.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 #include "tour/forms/TurRezFormLowerPart.h"
+#include "tour/sale/KomisyonHesapla.h"
+#include "tour/summary/Ozet.h"
+#include "tour/visit/MagazaTutar.h"
 
 #include <QScrollBar>
 #include <QTableView>

@@ -5,9 +5,9 @@
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
-#include "tour/MagazaSil.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/delete/MagazaSil.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 #include "tour/forms/TurRezFormLowerPart.h"
 
 #include <QTableView>

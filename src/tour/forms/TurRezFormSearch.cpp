@@ -7,7 +7,7 @@
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalDialog.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
 #include "tour/forms/TGSearchForm.h"
 
 

@@ -9,11 +9,11 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
-#include "tour/Ozet.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 #include "tour/forms/TavlonRehForm.h"
 #include "tour/forms/TgRehForm.h"
+#include "tour/summary/Ozet.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "core/ProgramFormats.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
-#include "tour/OzetSorgu.h"
-#include "tour/Ozet.h"
-#include "tour/TurRezDM.h"
-#include "tour/TurRezEvents.h"
+#include "tour/summary/OzetSorgu.h"
+#include "tour/summary/Ozet.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/events/TurRezEvents.h"
 
 namespace tour {
 

@@ -1,7 +1,7 @@
 // The statements of the two tour header lists, run on the demo databases.
 #include "TavlonDemoFixture.h"
 #include "platform/db/Query.h"
-#include "tour/TurListeSorgu.h"
+#include "tour/search/TurListeSorgu.h"
 
 namespace tourformstest {
 namespace {

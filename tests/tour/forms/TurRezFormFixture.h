@@ -6,9 +6,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/SilentStop.h"
-#include "tour/HesapErrList.h"
 #include "tour/TourDbFixture.h"
-#include "tour/TurRezDM.h"
+#include "tour/dm/TurRezDM.h"
+#include "tour/errors/HesapErrList.h"
 #include "tour/forms/TurRezForm.h"
 
 #include <memory>

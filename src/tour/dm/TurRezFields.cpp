@@ -1,0 +1,35 @@
+#include "tour/dm/TurRezFields.h"
+
+#include <QStringList>
+
+namespace tour {
+
+void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields)
+{
+    for (const FieldDef& f : fields)
+        dataSet.addField(QString::fromLatin1(f.name), f.type, f.size).setRequired(f.required);
+}
+
+void declareGroupKey(db::DataSet& dataSet, bool required)
+{
+    declareFields(dataSet, {{"Tur", S, 6, required},
+                            {"Tarih", D, 0, required},
+                            {"Bolge", S, 3, required},
+                            {"Operator", S, 6, required},
+                            {"MusTipi", S, 6, required}});
+}
+
+void declareAudit(db::DataSet& dataSet)
+{
+    declareFields(dataSet, {{"CrtDate", D}, {"CrtUser", S, 8}, {"ChgDate", D}, {"ChgUser", S, 8}});
+}
+
+QString sqlLines(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* line : lines)
+        out << QString::fromUtf8(line);
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace tour

@@ -1,0 +1,12 @@
+#include "core/ErrorListReport.h"
+#include "platform/db/dataset/MemTable.h"
+#include "tour/errors/HesapErrList.h"
+
+namespace tour {
+
+void THesapErrListForm::YazdirClick()
+{
+    core::previewErrorList(MemHataList());
+}
+
+} // namespace tour

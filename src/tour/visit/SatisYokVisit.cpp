@@ -1,0 +1,66 @@
+#include "tour/visit/SatisYokVisit.h"
+
+#include "platform/db/dataset/Field.h"
+#include "tour/dm/TurRezDM.h"
+
+namespace tour::satisyok {
+
+QVariant sqlDay(const db::Field& field)
+{
+    if (field.isNull())
+        return {};
+    return QDateTime(field.asDateTime().date(), QTime(0, 0));
+}
+
+namespace {
+
+db::ParamList visitKey(const TDMtr& dm, const QVariant& date)
+{
+    const db::DataSet& visit = dm.ShpMag;
+    auto text = [&visit](const char* name) {
+        return QVariant(visit.field(QString::fromLatin1(name)).asString());
+    };
+    return {{QStringLiteral("Tur"), text("Tur")},
+            {QStringLiteral("Tarih"), date},
+            {QStringLiteral("Bolge"), text("Bolge")},
+            {QStringLiteral("Operator"), text("Operator")},
+            {QStringLiteral("MusTipi"), text("MusTipi")},
+            {QStringLiteral("Magaza"), text("Magaza")},
+            {QStringLiteral("Rehber"), text("Rehber")}};
+}
+
+} // namespace
+
+db::ParamList visitKeyParams(const TDMtr& dm)
+{
+    return visitKey(dm, sqlDay(dm.ShpMag.field(QStringLiteral("Tarih"))));
+}
+
+db::ParamList visitRowKey(const TDMtr& dm)
+{
+    return visitKey(dm, dm.ShpMag.field(QStringLiteral("Tarih")).value());
+}
+
+QString visitCondition()
+{
+    return QStringLiteral(
+        "Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza "
+        "and Rehber=:Rehber");
+}
+
+void deleteVisitRows(TDMtr& dm, const QString& selectSql, const QString& deleteSql)
+{
+    const db::ParamList key = visitKeyParams(dm);
+    db::Query& q = dm.TmpQry;
+    ClosedOnExit<db::Query> closer(q);
+    q.setSql(selectSql);
+    for (const auto& [name, value] : key)
+        q.setParam(name, value);
+    q.open();
+    if (q.isEmpty())
+        return;
+    q.setSql(deleteSql);
+    q.execute();
+}
+
+} // namespace tour::satisyok
