@@ -3,7 +3,6 @@
 #include "core/LookupRegionClause.h"
 #include "core/MainDM.h"
 #include "platform/ui/UserActionGuard.h"
-#include "tour/errors/HesapErrList.h"
 #include "tour/errors/HesapHataListesi.h"
 #include "tour/events/TurRezEvents.h"
 

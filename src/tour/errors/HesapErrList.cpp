@@ -14,8 +14,6 @@
 
 namespace tour {
 
-THesapErrListForm* HesapErrListForm = nullptr;
-
 namespace {
 
 struct HataField {

@@ -51,8 +51,4 @@ private:
     std::unique_ptr<db::GridModel> gridModel_;
 };
 
-// The calculation error list of the running recalculation; set while a THesapErrListForm exists (the latest
-// one created).
-extern THesapErrListForm* HesapErrListForm;
-
 } // namespace tour

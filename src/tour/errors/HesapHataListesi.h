@@ -26,4 +26,8 @@ public:
     virtual void append(const HesapHatasi& error) = 0;
 };
 
+// The calculation error list of the running recalculation: the list form sets it to itself while it lives (the
+// latest one created); the data module writes here when it was given no list of its own.
+extern HesapHataListesi* HesapErrListForm;
+
 } // namespace tour

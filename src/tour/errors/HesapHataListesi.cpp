@@ -1,0 +1,7 @@
+#include "tour/errors/HesapHataListesi.h"
+
+namespace tour {
+
+HesapHataListesi* HesapErrListForm = nullptr;
+
+} // namespace tour
