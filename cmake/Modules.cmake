@@ -3,6 +3,21 @@
 # A module split by concern names its subfolders in SUBDIRS: their files join the one library (the concerns
 # call each other); a subfolder not named (another module's, such as tour/forms) stays out.
 
+# The moc step of a target (AUTOMOC) reruns only when a file it already scanned changes, so a header moved or
+# added into a folder would get no moc code. When a target's globbed file list differs from the last
+# configure's, its moc stamp is dropped and the step runs again.
+function(tezmar_rescan_moc_on_new_files target files)
+  set(_known ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.files)
+  set(_previous "")
+  if(EXISTS ${_known})
+    file(READ ${_known} _previous)
+  endif()
+  if(NOT _previous STREQUAL "${files}")
+    file(WRITE ${_known} "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 function(tezmar_module name dir)
   cmake_parse_arguments(M "" "" "DEPS;SUBDIRS" ${ARGN})
   set(_dirs ${dir})
@@ -27,6 +42,7 @@ function(tezmar_module name dir)
     return()
   endif()
   add_library(${name} STATIC ${_src})
+  tezmar_rescan_moc_on_new_files(${name} "${_src}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
@@ -40,6 +56,7 @@ function(tezmar_tests name dir)
     return()
   endif()
   add_executable(${name} ${_src})
+  tezmar_rescan_moc_on_new_files(${name} "${_src}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
