@@ -5,7 +5,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/dataset/MemTable.h"
 #include "tour/dm/TurRezDM.h"
-#include "tour/errors/HesapErrList.h"
+#include "tour/forms/HesapErrList.h"
 #include "tour/forms/TurRezForm.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Where the tour-group data module writes a check's error in batch mode: one row of the calculation error
-// list. The list form implements it; a test may too.
+// list. The list form (tour/forms/HesapErrList.h) implements it; a test may too.
 #include <QDateTime>
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/SilentStop.h"
 #include "tour/TourDbFixture.h"
 #include "tour/dm/TurRezDM.h"
-#include "tour/errors/HesapErrList.h"
+#include "tour/forms/HesapErrList.h"
 #include "tour/forms/TurRezForm.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tour/errors/HesapErrList.h"
+#include "tour/forms/HesapErrList.h"
 
 #include "core/LorLibWidgets.h"
 #include "platform/db/dataset/MemTable.h"

@@ -1,6 +1,6 @@
 #include "core/ErrorListReport.h"
 #include "platform/db/dataset/MemTable.h"
-#include "tour/errors/HesapErrList.h"
+#include "tour/forms/HesapErrList.h"
 
 namespace tour {
 

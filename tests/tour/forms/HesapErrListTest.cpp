@@ -1,6 +1,6 @@
 // The calculation error list and the data module's error-list writer.
-#include "TourDbFixture.h"
-#include "tour/errors/HesapErrList.h"
+#include "tour/TourDbFixture.h"
+#include "tour/forms/HesapErrList.h"
 #include "core/ErrorListReport.h"
 #include "tour/dm/TurRezDM.h"
 
