@@ -48,7 +48,14 @@ TmDM::TmDM(const QStringList& arguments, const QString& appPath)
     AppPath = appPath.endsWith(QLatin1Char('/')) ? appPath : appPath + QLatin1Char('/');
     ini_ = std::make_unique<platform::settings::IniFile>(iniPath());
 
-    db::ConnectionSettings shop = storedSettings(AppPath, defaultShopDatabase(), schema::shopSchemaResource());
+    // A server type other than 1 in the settings file keeps these stored settings: the shop database they
+    // name is then not made when missing (a connection failure naming the file, not a new empty database
+    // that the user would work in unawares in place of the server's).
+    const bool otherServerType = ini_->sectionExists(kDbSettings)
+                                 && ini_->readString(kDbSettings, QStringLiteral("ServerType"), QStringLiteral("1"))
+                                        != QLatin1String("1");
+    const QString shopSchema = otherServerType ? QString() : schema::shopSchemaResource();
+    db::ConnectionSettings shop = storedSettings(AppPath, defaultShopDatabase(), shopSchema);
     db::ConnectionSettings backOffice = storedSettings(AppPath, defaultBackOfficeDatabase(), QString());
     readTimeouts(shop);
     readTimeouts(backOffice);

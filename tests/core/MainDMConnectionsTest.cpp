@@ -134,6 +134,9 @@ TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)
          QByteArray("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\nTavlonDBName=TAV2\r\n"), {}, true,
          QStringLiteral("TAV2.db")},
         {"a shop database named on the command line", QByteArray(), misspeltShop, false, QStringLiteral("ZEVA_SHOPP.db")},
+        {"another server type in a settings file with database settings",
+         QByteArray("[DB Settings]\r\nServerType=2\r\nServerName=SRV01\r\nDataBaseName=SHOP\r\n"), {}, false,
+         QStringLiteral("ZEVA_SHOP.db")},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
