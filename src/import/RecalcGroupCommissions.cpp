@@ -2,7 +2,6 @@
 
 #include "core/LogFile.h"
 #include "core/ProgramFormats.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/dataset/MemTable.h"
 #include "tour/dm/TurRezDM.h"
 #include "tour/forms/HesapErrList.h"
@@ -87,12 +86,6 @@ void recalculateGroup(const GroupKey& key)
     errors.reset();
     if (failure)
         std::rethrow_exception(failure);
-}
-
-void TfrmTezmar::RecalcGroupCommissions(const QString& Tur, const QString& Bolge, const QDateTime& Tarih,
-                                        const QString& Operator, const QString& MusTipi)
-{
-    recalculateGroup({Tur, Tarih, Bolge, Operator, MusTipi});
 }
 
 } // namespace import

@@ -2,16 +2,12 @@
 
 #include "core/MainDM.h"
 #include "import/TErrListForm.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/DbError.h"
-#include "platform/db/dataset/QueryDataSet.h"
+#include "platform/db/dataset/DataSet.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/SilentStop.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace import {
 
@@ -27,17 +23,18 @@ bool isCollision(const db::DbError& e)
 
 } // namespace
 
-ShopSave::ShopSave(TfrmTezmar& form)
-    : form_(form),
-      dm_(form.dm()),
-      commandLine_(form.CommandLineMode),
-      part_(CurrentPartNumber),
-      // In file mode every group takes the one tour type chosen for the file.
-      fileTourType_(form.cbMusTip->currentData().toString()),
-      qryMaster_(&form.dm().MSConnection),
-      qryDetay_(&form.dm().MSConnection),
-      qryDetayUrun_(&form.dm().MSConnection),
-      ShpBasInsert_(&form.dm().MSConnection)
+ShopSave::ShopSave(const ShopSaveInput& input, ShopSaveHost& host)
+    : host_(host),
+      dm_(input.dm),
+      importRows_(input.importRows),
+      commandLine_(input.commandLine),
+      part_(input.partNumber),
+      fileTourType_(input.fileTourType),
+      sectionId_(input.sectionId),
+      qryMaster_(&input.dm.MSConnection),
+      qryDetay_(&input.dm.MSConnection),
+      qryDetayUrun_(&input.dm.MSConnection),
+      ShpBasInsert_(&input.dm.MSConnection)
 {
     qryMaster_.setSql(saveSql::masterGroups());
     qryDetay_.setSql(saveSql::fileDetails());
@@ -121,24 +118,13 @@ void ShopSave::showErrorList()
 
 void ShopSave::complete()
 {
-    form_.edtResFile->clear();
-    form_.qryImport().close();
+    host_.clearReportFile();
+    importRows_.close();
     if (commandLine_)
         deleteBatch();
     platform::ui::ShowMsg(QStringLiteral("Tezmar işlemi tamamlandı."), platform::ui::MsgInformation);
-    if (commandLine_) {
-        // Closing the main form ends the program.
-        if (form_.endProgram)
-            form_.endProgram();
-        else
-            form_.close();
-    }
-}
-
-void TfrmTezmar::ShopKaydetBTNClick()
-{
-    ShopSave save(*this);
-    save.run();
+    if (commandLine_)
+        host_.endProgram();
 }
 
 } // namespace import

@@ -17,20 +17,42 @@
 #include <optional>
 
 namespace core { class TmDM; }
+namespace db { class DataSet; }
 
 namespace import {
 
 class TErrListForm;
-class TfrmTezmar;
+
+// What one save works on: values its caller read before it starts.
+struct ShopSaveInput {
+    core::TmDM& dm;              // the shop and back-office connections and the scratch query qryTemp
+    db::DataSet& importRows;     // the import grid's rows, closed when the save is complete
+    bool commandLine = false;    // a batch of the back office rather than a report file
+    int partNumber = 0;          // the part whose imported rows are saved
+    QString fileTourType;        // file mode: the one tour type chosen for the file, taken by every group
+    QString sectionId;           // command-line mode: the batch identifier, as the command line gave it
+};
+
+// What the save asks of the program that runs it (the main form, or a test).
+class ShopSaveHost {
+public:
+    virtual ~ShopSaveHost() = default;
+    // Recalculates the saved tour group after each store visit the save inserts into it.
+    virtual void recalculateGroup(const GroupKey& key) = 0;
+    // The save is complete: the report file it came from is done with (before the batch is handed back).
+    virtual void clearReportFile() = 0;
+    // A command-line save without errors is complete and told: the program ends.
+    virtual void endProgram() = 0;
+};
 
 class ShopSave {
 public:
-    explicit ShopSave(TfrmTezmar& form);
+    ShopSave(const ShopSaveInput& input, ShopSaveHost& host);
     ~ShopSave();
     ShopSave(const ShopSave&) = delete;
     ShopSave& operator=(const ShopSave&) = delete;
 
-    // The whole save of CurrentPartNumber; throws what ended it.
+    // The whole save of the input's part; throws what ended it.
     void run();
 
 private:
@@ -63,11 +85,13 @@ private:
     void markPartSent();
     void deleteBatch();
 
-    TfrmTezmar& form_;
+    ShopSaveHost& host_;
     core::TmDM& dm_;
+    db::DataSet& importRows_;
     const bool commandLine_;
     const int part_;
     const QString fileTourType_;
+    const QString sectionId_;
     std::unique_ptr<TErrListForm> errList_;
     db::Query qryMaster_;
     db::Query qryDetay_;

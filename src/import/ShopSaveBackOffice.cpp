@@ -4,7 +4,6 @@
 
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
-#include "import/TfrmTezmar.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
 
@@ -31,9 +30,9 @@ void ShopSave::deleteBatch()
     // The batch identifier of the command line, as a value: the integer ShopEnt is keyed on, as the batch
     // import reads it. A text that is no integer names no batch: the deletion fails, so that the save does
     // not report a batch handed back that is still there, and the program stays open.
-    const std::optional<int> sectionId = parseBatchIdentifier(form_.SectionId);
+    const std::optional<int> sectionId = parseBatchIdentifier(sectionId_);
     if (!sectionId) {
-        platform::ui::ShowMsg(QStringLiteral("Aktarım numarası geçersiz: \"%1\". Aktarım silinmedi.").arg(form_.SectionId),
+        platform::ui::ShowMsg(QStringLiteral("Aktarım numarası geçersiz: \"%1\". Aktarım silinmedi.").arg(sectionId_),
                               platform::ui::MsgError);
         throw platform::ui::SilentStop();
     }

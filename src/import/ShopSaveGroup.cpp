@@ -3,7 +3,6 @@
 
 #include "core/MainDM.h"
 #include "import/TErrListForm.h"
-#include "import/TfrmTezmar.h"
 
 #include <algorithm>
 
@@ -144,7 +143,7 @@ void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
             insertVisit(key, pax);
             if (commandLine_)
                 markTourLine(d.value(QStringLiteral("UrunTurEntRec_Id")));
-            form_.RecalcGroupCommissions(key.tur, key.bolge, key.tarih, key.op, key.musTipi);
+            host_.recalculateGroup(key);
             ++sequence_;
         } else if (!commandLine_) {
             errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,

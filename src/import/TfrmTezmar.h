@@ -55,12 +55,12 @@ public:
     // "Dosya Yükle": the import of the current mode.
     void btnImportFileClick();
 
-    // "Shop Kaydet": the save of the running part (ShopSave.cpp).
+    // "Shop Kaydet": the save of the running part (TfrmTezmarSave.cpp).
     void ShopKaydetBTNClick();
     // "Button1", which stays hidden: the link repair (LinkRepair.cpp), ending with "işlem tamamlandı.".
     void Button1Click();
     // Recalculates the saved tour group of the key through the tour-group data module, without a screen
-    // (RecalcGroupCommissions.cpp); the save calls it after each store visit it inserts.
+    // (import::recalculateGroup); the save calls it after each store visit it inserts.
     void RecalcGroupCommissions(const QString& Tur, const QString& Bolge, const QDateTime& Tarih,
                                 const QString& Operator, const QString& MusTipi);
     // Ends the program after a command-line save without errors; closes the form unless replaced.
