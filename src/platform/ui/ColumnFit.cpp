@@ -5,28 +5,73 @@
 
 namespace platform::ui {
 
+namespace {
+
+struct FitColumn {
+    int section;
+    qint64 weight;
+    int titleWidth;
+    bool atTitle = false;
+};
+
+} // namespace
+
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights)
 {
     QHeaderView* header = view.horizontalHeader();
     const int available = view.viewport()->width();
-    QVector<int> visible;
-    QVector<qint64> weightOf;
+    QVector<FitColumn> columns;
     qint64 total = 0;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c))
             continue;
         const qint64 w = weights.isEmpty() ? header->sectionSize(c) : weights.value(c);
-        visible << c;
-        weightOf << w;
+        columns.push_back({c, w, header->sectionSizeHint(c)});
         total += w;
     }
     if (total <= 0 || available <= 0)
         return;
+    // What the columns not held at their title's width share, and the width left to them.
+    qint64 shared = 0;
+    int left = 0;
+    const auto measure = [&] {
+        shared = 0;
+        left = available;
+        for (const FitColumn& col : columns) {
+            if (col.atTitle)
+                left -= col.titleWidth;
+            else
+                shared += col.weight;
+        }
+        left = std::max(left, 0);
+    };
+    // A column whose share would be narrower than its title gets its title's width and the others share what
+    // is left; that can push another under its title, so this repeats until none changes.
+    for (bool changed = true; changed;) {
+        changed = false;
+        measure();
+        for (FitColumn& col : columns) {
+            if (!col.atTitle && (shared <= 0 || col.weight * left / shared < col.titleWidth)) {
+                col.atTitle = true;
+                changed = true;
+            }
+        }
+    }
+    measure();
+    int lastShared = -1;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!columns[i].atTitle)
+            lastShared = i;
+    }
     int used = 0;
-    for (int i = 0; i < visible.size(); ++i) {
-        const int width = i + 1 == visible.size() ? available - used : int(weightOf[i] * available / total);
-        header->resizeSection(visible[i], std::max(width, 8));
-        used += width;
+    for (int i = 0; i < columns.size(); ++i) {
+        const FitColumn& col = columns[i];
+        int width = col.titleWidth;
+        if (!col.atTitle) {
+            width = i == lastShared ? left - used : int(col.weight * left / shared);
+            used += width;
+        }
+        header->resizeSection(col.section, std::max(width, 8));
     }
 }
 

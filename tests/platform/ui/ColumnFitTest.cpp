@@ -30,4 +30,28 @@ TEST(ColumnFit, SpreadsTheWidthByWeightsOrCurrentWidthsSkippingHiddenColumns)
     EXPECT_NEAR(header->sectionSize(3), available / 2, 2);
 }
 
+// A narrow weight under a long title: the column keeps its title readable and the others share the rest.
+TEST(ColumnFit, NoColumnIsNarrowerThanItsTitle)
+{
+    QStandardItemModel model(1, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("Tarih"), QStringLiteral("Mağaza SHP."),
+                                     QStringLiteral("Tur Tipi"), QStringLiteral("Bölge")});
+    QTableView view;
+    view.setModel(&model);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(600, 200);
+    view.show();
+    const int available = view.viewport()->width();
+    QHeaderView* header = view.horizontalHeader();
+
+    platform::ui::fitColumnsToWidth(view, {100, 2, 100, 100});
+    int sum = 0;
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+        sum += header->sectionSize(c);
+    }
+    EXPECT_EQ(sum, available);
+    EXPECT_EQ(header->sectionSize(0), header->sectionSize(2));   // the others keep their proportions
+}
+
 } // namespace
