@@ -55,8 +55,9 @@ struct ShownError {
 
 class SaveFixture : public ::testing::Test {
 protected:
-    // File mode with the tour type "YAB" chosen for the file, or batch mode with SectionId 1001.
-    void startForm(bool batch)
+    // The program's databases with the tour type "YAB", the main data module connected to them as the
+    // command line of a batch (SectionId 1001) or a start without arguments connects it.
+    void startDatabases(bool batch)
     {
         args_ = batch ? QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("1"),
                                     QStringLiteral("(embedded)"), QStringLiteral("TAVLON"), QStringLiteral("0"),
@@ -66,6 +67,12 @@ protected:
         testsupport::createProgramDatabases(dir.path());
         dm = std::make_unique<core::TmDM>(args_, dir.path() + QLatin1Char('/'));
         dm->MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
+    }
+
+    // File mode with the tour type "YAB" chosen for the file, or batch mode with SectionId 1001.
+    void startForm(bool batch)
+    {
+        startDatabases(batch);
         form = std::make_unique<import::TfrmTezmar>(*dm, args_);
         ASSERT_EQ(form->CommandLineMode, batch);
         form->cbMusTip->setCurrentIndex(batch ? -1 : 0);
