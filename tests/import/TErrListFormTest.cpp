@@ -1,3 +1,4 @@
+#include "core/ErrorListFormFixture.h"
 #include "core/PreviewerForm.h"
 #include "core/PreviewerShow.h"
 #include "import/TErrListForm.h"
@@ -7,7 +8,6 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalDialog.h"
-#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,38 +23,9 @@ namespace {
 
 const QDateTime kDay(QDate(2026, 5, 10), QTime(0, 0));
 
-class ErrListFormTest : public ::testing::Test {
-protected:
-    ErrListFormTest()
-        : settings(std::make_unique<platform::settings::IniFile>(dir.file(QStringLiteral("Shop.INI")))),
-          form(core::TSForm::create<TErrListForm>())
-    {
-        form->setSettingsFile(settings.get());
-    }
+class ErrListFormTest : public ::testing::Test, protected errorlisttest::ErrorListUnderTest<TErrListForm> {};
 
-    QStringList column(const QString& field)
-    {
-        QStringList out;
-        db::MemTable& t = form->MemHataList();
-        for (t.first(); !t.eof(); t.next())
-            out << t.field(field).asString();
-        return out;
-    }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<platform::settings::IniFile> settings;
-    std::unique_ptr<TErrListForm> form;
-};
-
-// Every text of a report page.
-QStringList pageTexts(const report::ReportPage& page)
-{
-    QStringList out;
-    for (const report::DrawItem& item : page.items)
-        if (item.kind == report::DrawItem::Kind::Text)
-            out << item.text;
-    return out;
-}
+using errorlisttest::pageTexts;
 
 TEST_F(ErrListFormTest, WindowAsDesigned)
 {

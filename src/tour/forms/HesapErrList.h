@@ -6,19 +6,13 @@
 // Build it with core::TSForm::create<THesapErrListForm>() so that the base form's creation step runs. While
 // one exists it is the global HesapErrListForm, which the data module writes to when it has no list of its
 // own.
-#include "core/TSForm.h"
+#include "core/ErrorListFormBase.h"
 #include "tour/errors/HesapHataListesi.h"
-
-#include <memory>
-
-class QPushButton;
-class QTableView;
-
-namespace db { class GridModel; class MemTable; }
 
 namespace tour {
 
-class THesapErrListForm : public core::TSForm, public HesapHataListesi {
+// MemHataList holds the printed fields (Tur, Tarih, Bolge, Turop, MusTipi, Aciklama) and Magaza, MalGrup, Rehber.
+class THesapErrListForm : public core::TErrorListFormBase, public HesapHataListesi {
     Q_OBJECT
 
 public:
@@ -27,28 +21,6 @@ public:
 
     // Appends one row (texts cut to their field's size) and posts it.
     void append(const HesapHatasi& error) override;
-
-    // Tur, Tarih, Bolge, Turop, MusTipi, Aciklama, Magaza, MalGrup, Rehber.
-    db::MemTable& MemHataList() { return *memHataList_; }
-
-    // "&Yazdır": the report "HATA LİSTESİ" of the rows, sent to the screen (the program's previewer).
-    void YazdirClick();
-    // "&Çıkış": closes the window.
-    void CikisClick();
-
-    QTableView* HataGrid = nullptr;
-    QPushButton* Yazdir = nullptr;
-    QPushButton* Cikis = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FormCreate();
-    void buildLayout();
-
-    std::unique_ptr<db::MemTable> memHataList_;
-    std::unique_ptr<db::GridModel> gridModel_;
 };
 
 } // namespace tour

@@ -1,6 +1,7 @@
 // The calculation error list and the data module's error-list writer.
 #include "tour/TourDbFixture.h"
 #include "tour/forms/HesapErrList.h"
+#include "core/ErrorListFormFixture.h"
 #include "core/ErrorListReport.h"
 #include "tour/dm/TurRezDM.h"
 
@@ -24,14 +25,7 @@ using tour::THesapErrListForm;
 namespace tourtest {
 namespace {
 
-QStringList pageTexts(const report::ReportPage& page)
-{
-    QStringList out;
-    for (const report::DrawItem& item : page.items)
-        if (item.kind == report::DrawItem::Kind::Text)
-            out << item.text;
-    return out;
-}
+using errorlisttest::pageTexts;
 
 HesapHatasi numbered(int i)
 {
@@ -39,24 +33,8 @@ HesapHatasi numbered(int i)
             QStringLiteral("Hata %1").arg(i), QStringLiteral("M01"), QStringLiteral("HALI"), QStringLiteral("R01")};
 }
 
-class HesapErrList : public TourDb {
+class HesapErrList : public TourDb, protected errorlisttest::ErrorListUnderTest<THesapErrListForm> {
 protected:
-    HesapErrList()
-        : settings(std::make_unique<platform::settings::IniFile>(dir.file(QStringLiteral("Form.INI")))),
-          form(core::TSForm::create<THesapErrListForm>())
-    {
-        form->setSettingsFile(settings.get());
-    }
-
-    QStringList column(const QString& field)
-    {
-        QStringList out;
-        db::MemTable& t = form->MemHataList();
-        for (t.first(); !t.eof(); t.next())
-            out << t.field(field).asString();
-        return out;
-    }
-
     // Opens group A with visit 1 and its second sale (goods group DERI) current.
     void openVisitWithSale(TDMtr& m)
     {
@@ -66,9 +44,6 @@ protected:
             d->open();
         m.ShpSat.last();
     }
-
-    std::unique_ptr<platform::settings::IniFile> settings;
-    std::unique_ptr<THesapErrListForm> form;
 };
 
 TEST_F(HesapErrList, WindowAsDesignedAndReadyForRows)
