@@ -156,6 +156,11 @@ void SqliteEngine::open(const ConnectionSettings& settings)
                 throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"),
                               QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı değil: %1 (%2)")
                                   .arg(QDir::toNativeSeparators(path), e.message()));
+            // A file or folder without the right to write (the journal lives beside the file).
+            if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)
+                throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"),
+                              QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)")
+                                  .arg(QDir::toNativeSeparators(path), e.message()));
             throw;
         }
         // Under WAL, NORMAL syncs at checkpoints only: a crash of the program loses no commit, a power cut may

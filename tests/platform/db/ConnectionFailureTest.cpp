@@ -1,5 +1,5 @@
-// How a connection fails: a server that never answers, a database file that is missing, empty or not a
-// database, and a file another program keeps locked.
+// How a connection fails: a server that never answers, a database file that is missing, empty, not a
+// database or not writable, and a file another program keeps locked.
 #include "DbTestContext.h"
 
 #include "platform/db/DbError.h"
@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -88,6 +93,66 @@ TEST(ConnectionFailure, DatabaseFileThatCannotServeIsNamedInTheMessage)
         }
     }
 }
+
+#ifdef Q_OS_UNIX
+// The message of opening the connection, run with the rights of the user nobody when this is root (who may
+// write everywhere): in a child process, whose message comes back through a pipe.
+QString openMessageAsOrdinaryUser(const db::ConnectionSettings& s)
+{
+    const auto openMessage = [&s] {
+        db::Connection c(QStringLiteral("shop"));
+        c.setStoredSettings(s);
+        try {
+            c.open();
+            return QStringLiteral("opened");
+        } catch (const db::DbError& e) {
+            return e.message();
+        }
+    };
+    if (geteuid() != 0)
+        return openMessage();
+    int fds[2];
+    if (pipe(fds) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const QByteArray text = setgid(65534) == 0 && setuid(65534) == 0 ? openMessage().toUtf8() : "no setuid";
+        const ssize_t written = write(fds[1], text.constData(), size_t(text.size()));
+        _exit(written == text.size() ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, int(n));
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return QString::fromUtf8(text);
+}
+
+// A database file that may be read but not written, in a folder that may not be written either: the open is
+// refused with a message naming the file, in the program's language.
+TEST(ConnectionFailure, DatabaseFileThatCannotBeWrittenIsNamedInTheMessage)
+{
+    testsupport::TempDir dir;
+    const db::ConnectionSettings s = embeddedFile(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql"));
+    const QString path = s.embeddedFilePath();
+    {
+        db::Connection maker(QStringLiteral("maker"));
+        maker.setStoredSettings(s);
+        maker.open();
+    }
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const QString message = openMessageAsOrdinaryUser(s);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor")))
+        << message.toStdString();
+}
+#endif
 
 TEST(ConnectionFailure, FileLockedPastTheTimeoutGivesTheLockMessage)
 {
