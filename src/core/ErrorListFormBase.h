@@ -1,8 +1,9 @@
 #pragma once
 // What the program's two error lists "Hata Listesi" (the save's and the calculation's) share: a read-only
 // grid over MemHataList, an in-memory table of error rows kept in the order added; "&Yazdır" prints the rows
-// as "HATA LİSTESİ" in the program's previewer and "&Çıkış" closes the window. A list names its table's
-// fields, its grid's columns and where its buttons stand, and appends its rows through appendRow.
+// as "HATA LİSTESİ" in the program's previewer and "&Çıkış" closes the window. A list adds its own fields
+// to the printed ones, names its grid's columns and where its buttons stand, and appends its rows through
+// appendRow.
 //
 // Build a list with core::TSForm::create<List>() so that the base form's creation step runs.
 #include "core/TSForm.h"
