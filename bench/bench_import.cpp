@@ -145,7 +145,7 @@ double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
     double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportBackOfficeBatch(form); });
     // The tour type the user chooses in the grid for every row.
     dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
-                            {{QStringLiteral("P"), import::CurrentPartNumber}});
+                            {{QStringLiteral("P"), form.CurrentPartNumber}});
     seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
     seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
     requireQuiet(messages, quiet.dialogs, "batch");

@@ -62,7 +62,7 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         throw platform::ui::SilentStop();
     }
     core::TmDM& dm = form.dm();
-    CurrentPartNumber = drawPartNumber(form.qryGen());
+    form.CurrentPartNumber = drawPartNumber(form.qryGen());
 
     db::Query TavShpEnt(&dm.TavlonDB);
     TavShpEnt.setSql(batchHeadersSql());
@@ -79,9 +79,9 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
     std::optional<ImportedHeader> last;
     bool gridOnPart = false;   // the grid has been opened on this part
     auto showPart = [&] {
-        reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
+        reopenGridOnPart(qryImport, form.CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
         if (last)
-            appendImportedRows(qryImport, *last, CurrentPartNumber);
+            appendImportedRows(qryImport, *last, form.CurrentPartNumber);
         last.reset();
     };
     try {
@@ -104,10 +104,10 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
             requireColumns(imported.lines, batchTourLineColumns());
 
             if (!gridOnPart)   // a new part: nothing to read yet
-                reopenGridOnPart(qryImport, CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
+                reopenGridOnPart(qryImport, form.CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
             gridOnPart = true;
             if (last)
-                appendImportedRows(qryImport, *last, CurrentPartNumber);
+                appendImportedRows(qryImport, *last, form.CurrentPartNumber);
             last = std::move(imported);
         }
     } catch (...) {

@@ -60,11 +60,11 @@ void btnCodeControlClick(TfrmTezmar& form)
         platform::ui::HourglassCursor hourglass;
         form.ShopKaydetBTN->setEnabled(false);
         db::Query& scratch = form.dm().qryTemp;
-        fillCodes(scratch, CurrentPartNumber);
+        fillCodes(scratch, form.CurrentPartNumber);
         form.qryImport().close();
         form.qryImport().open();
-        if (partHasMissingCode(scratch, CurrentPartNumber)) {
-            TfrmNotFound list(form.dm());
+        if (partHasMissingCode(scratch, form.CurrentPartNumber)) {
+            TfrmNotFound list(form.dm(), form.CurrentPartNumber);
             platform::ui::execModal(list);
         } else if (!form.CommandLineMode || AllRowsHaveTourType(form.qryImport())) {
             form.ShopKaydetBTN->setEnabled(true);

@@ -95,15 +95,15 @@ void setCountIfAny(db::DataSet& rows, const QString& field, int count)
 }
 
 // One row per tour operator and store, stores in list order for each operator.
-void writeRows(db::QueryDataSet& rows, const ReportHeader& header, const QVector<OperatorSums>& sums,
-               const QStringList& shops)
+void writeRows(db::QueryDataSet& rows, int partNumber, const ReportHeader& header,
+               const QVector<OperatorSums>& sums, const QStringList& shops)
 {
     rows.close();
     rows.open();
     for (const OperatorSums& op : sums) {
         for (const QString& shop : shops) {
             rows.append();
-            rows.field(QStringLiteral("PartNumber")).setAsInteger(CurrentPartNumber);
+            rows.field(QStringLiteral("PartNumber")).setAsInteger(partNumber);
             rows.field(QStringLiteral("FileId")).setAsInteger(CurrentFileId);
             rows.field(QStringLiteral("Bolge")).setAsString(header.region);
             if (header.date.isValid())
@@ -165,7 +165,7 @@ void ImportReportFile(TfrmTezmar& form)
     if (!textData.isActive())
         stopWithError(QStringLiteral("Rezervasyon dosyası açılamadı. Lütfen konumunu ve ismini kontrol ediniz."));
 
-    CurrentPartNumber = drawPartNumber(form.qryGen());
+    form.CurrentPartNumber = drawPartNumber(form.qryGen());
 
     const QVector<QByteArray> lines = reportLines(textData);
     const QStringList shops = findShopList(lines);
@@ -179,8 +179,8 @@ void ImportReportFile(TfrmTezmar& form)
         runIgnoringFailure(shop, kCreateTmp);
         try {
             collectPassengers(shop, lines);
-            writeRows(rows, header, operatorSums(shop), shops);
-            reopenGridOnPart(rows, CurrentPartNumber, PartRowOrder::AsStored);
+            writeRows(rows, form.CurrentPartNumber, header, operatorSums(shop), shops);
+            reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
             runIgnoringFailure(shop, kDropTmpAtEnd);
             throw;

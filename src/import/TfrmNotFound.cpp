@@ -26,8 +26,8 @@ constexpr int kColumnWidths[] = {53, 84, 86, 98, 105};
 
 } // namespace
 
-TfrmNotFound::TfrmNotFound(core::TmDM& dm, QWidget* parent)
-    : QDialog(parent), dm_(dm), memNotFound_(std::make_unique<db::MemTable>())
+TfrmNotFound::TfrmNotFound(core::TmDM& dm, int partNumber, QWidget* parent)
+    : QDialog(parent), dm_(dm), partNumber_(partNumber), memNotFound_(std::make_unique<db::MemTable>())
 {
     setObjectName(QStringLiteral("frmNotFound"));
     setWindowTitle(QStringLiteral("Not Found"));
@@ -104,7 +104,7 @@ void TfrmNotFound::FormCreate()
         scratch.setSql(QStringLiteral("select distinct %1 from xImport with (nolock) where PartNumber = :PartNumber "
                                       "and %2 is null ")
                            .arg(k, kind.codeColumn()));
-        scratch.setParam(QStringLiteral("PartNumber"), CurrentPartNumber);
+        scratch.setParam(QStringLiteral("PartNumber"), partNumber_);
         scratch.open();
         if (scratch.isEmpty())
             continue;

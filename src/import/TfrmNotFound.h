@@ -21,8 +21,8 @@ namespace import {
 class TfrmNotFound : public QDialog {
     Q_OBJECT
 public:
-    // Fills the list from the rows of the running part (CurrentPartNumber).
-    explicit TfrmNotFound(core::TmDM& dm, QWidget* parent = nullptr);
+    // Fills the list from the rows of the running part `partNumber`.
+    TfrmNotFound(core::TmDM& dm, int partNumber, QWidget* parent = nullptr);
     ~TfrmNotFound() override;
 
     db::MemTable& memNotFound() { return *memNotFound_; }
@@ -42,6 +42,7 @@ private:
     void FormCreate();
 
     core::TmDM& dm_;
+    const int partNumber_;
     std::unique_ptr<db::MemTable> memNotFound_;
     std::unique_ptr<db::GridModel> gridModel_;
 };

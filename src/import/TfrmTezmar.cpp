@@ -38,7 +38,6 @@
 
 namespace import {
 
-int CurrentPartNumber = 0;
 int CurrentFileId = 0;
 namespace {
 

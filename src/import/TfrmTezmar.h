@@ -22,8 +22,7 @@ namespace import {
 
 class TourTypeDelegate;
 
-// The part number of the running import and the xFile row registered last (start at 0).
-extern int CurrentPartNumber;
+// The xFile row registered last (starts at 0).
 extern int CurrentFileId;
 // Month abbreviations of the report's dates, January first.
 extern const QStringList MonthNames;
@@ -37,6 +36,8 @@ public:
 
     bool CommandLineMode = false;
     QString SectionId;
+    // The part number of the running import: drawn by each import, read by code control and the save.
+    int CurrentPartNumber = 0;
 
     // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
     db::Query& qryMusTipi() { return *qryMusTipi_; }

@@ -56,7 +56,7 @@ TEST_F(BatchImport, RegistersEveryHeaderAndShowsItsRowsInTheGrid)
     addTwoHeaderBatch();
     ASSERT_TRUE(runImport());
     EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(import::CurrentPartNumber, 1);
+    EXPECT_EQ(form->CurrentPartNumber, 1);
 
     auto files = shopQuery(QStringLiteral("select ID, FileName, md5, username from xFile order by ID"));
     ASSERT_EQ(files->recordCount(), 2);
@@ -131,7 +131,7 @@ TEST_F(BatchImport, WritesEachStoreLineWithTheNullRules)
     auto row = shopQuery(QStringLiteral("select * from xImport"));
     ASSERT_EQ(row->recordCount(), 1);
     auto value = [&row](const char* column) { return row->value(QString::fromLatin1(column)); };
-    EXPECT_EQ(value("PartNumber").toInt(), import::CurrentPartNumber);
+    EXPECT_EQ(value("PartNumber").toInt(), form->CurrentPartNumber);
     EXPECT_EQ(value("FileId").toInt(), import::CurrentFileId);
     EXPECT_EQ(value("Bolge").toString(), QStringLiteral("SID"));
     EXPECT_EQ(value("Rehber").toString(), QStringLiteral("R9"));
@@ -175,7 +175,7 @@ TEST_F(BatchImport, NullTextsAreStoredAsTheEmptyTextsTheyReadAsAndCanBeCrossRefe
 
     // The empty guide is a value like any other: a cross-reference of the empty text gives it its code.
     dm->MSConnection.execute(QStringLiteral("insert into xMatch (Type, FileValue, SHPValue) values ('Rehber', '', 'R00001')"));
-    import::fillCodes(dm->qryTemp, import::CurrentPartNumber);
+    import::fillCodes(dm->qryTemp, form->CurrentPartNumber);
     EXPECT_EQ(shopQuery(QStringLiteral("select RehberSHP from xImport"))->asString(QStringLiteral("RehberSHP")),
               QStringLiteral("R00001"));
 }
@@ -223,7 +223,7 @@ TEST_F(BatchImport, RunWithoutRowsLeavesCodeControlAsItWas)
     addLine({9002, 502, QVariant()});         // no store: the new part stays empty
     messages.answer(MrNo);                    // header 501 is not imported again
     ASSERT_TRUE(runImport());
-    EXPECT_EQ(import::CurrentPartNumber, 2);
+    EXPECT_EQ(form->CurrentPartNumber, 2);
     EXPECT_EQ(form->qryImport().recordCount(), 0);
     EXPECT_TRUE(form->btnCodeControl->isEnabled());
     EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(NotFoundList, ShowsTheKindsInTheirOrderWithTheirCaptions)
 {
-    import::TfrmNotFound list(*dm);
+    import::TfrmNotFound list(*dm, 1);
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Not Found"));
     const QStringList captions = {"Bolge", "Rehber", "Tur Ad.", "Tur Op.", "Magaza"};
     const int widths[] = {53, 84, 86, 98, 105};
@@ -92,7 +92,7 @@ TEST_F(NotFoundList, ShowsTheKindsInTheirOrderWithTheirCaptions)
 
 TEST_F(NotFoundList, EkleOpensTheEditorOnANewRowForTheFocusedValue)
 {
-    import::TfrmNotFound list(*dm);
+    import::TfrmNotFound list(*dm, 1);
     list.memNotFound().first();
     const QString secondTour = [&] {
         list.memNotFound().next();
@@ -112,7 +112,7 @@ TEST_F(NotFoundList, EkleOpensTheEditorOnANewRowForTheFocusedValue)
 
 TEST_F(NotFoundList, ADoubleClickOnAnEmptyCellOpensTheEditorWithAnEmptyValue)
 {
-    import::TfrmNotFound list(*dm);
+    import::TfrmNotFound list(*dm, 1);
     focusCell(list, 1, 1);   // the guide's list has one value only
     const auto opened = openEditors([&] { emit list.grdNotFound->doubleClicked(list.grdNotFound->currentIndex()); });
     ASSERT_EQ(opened.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(NotFoundList, ADoubleClickOnAnEmptyCellOpensTheEditorWithAnEmptyValue)
 
 TEST_F(NotFoundList, AValueCrossReferencedMeanwhileStopsWithAnError)
 {
-    import::TfrmNotFound list(*dm);
+    import::TfrmNotFound list(*dm, 1);
     addMatch(QStringLiteral("Rehber"), QStringLiteral("AYŞE"), QStringLiteral("R00001"));
     focusCell(list, 0, 1);
     const auto opened = openEditors([&] { list.AddPOP->trigger(); });

@@ -38,14 +38,13 @@ protected:
                  "insert into Magaza (Kodu, Adi) values ('MG0002', 'Halı Sarayı')",
              })
             dm->MSConnection.execute(QString::fromUtf8(sql));
-        import::CurrentPartNumber = 1;
+        form->CurrentPartNumber = 1;
     }
 
     void TearDown() override
     {
         form.reset();
         dm.reset();
-        import::CurrentPartNumber = 0;
     }
 
     void addMatch(const QString& type, const QString& fileValue, const QString& code)
@@ -76,7 +75,7 @@ protected:
     // The grid of the main form shows the rows of the running part, as an import leaves it.
     void showPart(int part)
     {
-        import::CurrentPartNumber = part;
+        form->CurrentPartNumber = part;
         form->qryImport().close();
         form->qryImport().setSql(QStringLiteral("select * from xImport where PartNumber = %1").arg(part));
         form->qryImport().open();

@@ -44,7 +44,7 @@ TEST(ReportImport, SampleReportGivesOneRowPerOperatorAndStore)
 
     const QList<ImportedRow> rows = bench.importedRows();
     ASSERT_EQ(rows.size(), 6);
-    EXPECT_EQ(import::CurrentPartNumber, 1);
+    EXPECT_EQ(bench.form().CurrentPartNumber, 1);
     for (const ImportedRow& r : rows) {
         EXPECT_EQ(r.partNumber, 1);
         EXPECT_EQ(r.fileId, import::CurrentFileId);
@@ -258,7 +258,7 @@ TEST(ReportImport, SameFileTwiceAsksAndGoesOnUnlessNo)
     const QString path = sampleReportPath();
     bench.importFile(path);
     ASSERT_TRUE(bench.messages.shown().empty());
-    ASSERT_EQ(import::CurrentPartNumber, 1);
+    ASSERT_EQ(bench.form().CurrentPartNumber, 1);
 
     // No: nothing registered, no part drawn, the grid keeps the first part.
     bench.messages.answer(MrNo);
@@ -267,7 +267,7 @@ TEST(ReportImport, SameFileTwiceAsksAndGoesOnUnlessNo)
     EXPECT_EQ(bench.messages.shown()[0].kind, platform::ui::MsgQuestion);
     EXPECT_EQ(bench.count(QStringLiteral("xFile")), 1);
     EXPECT_EQ(bench.count(QStringLiteral("xImport")), 6);
-    EXPECT_EQ(import::CurrentPartNumber, 1);
+    EXPECT_EQ(bench.form().CurrentPartNumber, 1);
     EXPECT_EQ(bench.form().importGridModel().rowCount(), 6);
 
     // Yes, and the close box: a further registration with the same digest and a new part each time.
@@ -277,7 +277,7 @@ TEST(ReportImport, SameFileTwiceAsksAndGoesOnUnlessNo)
         bench.importFile(path);
         EXPECT_EQ(bench.messages.texts(), QStringList({kAgain})) << answer;
     }
-    EXPECT_EQ(import::CurrentPartNumber, 3);
+    EXPECT_EQ(bench.form().CurrentPartNumber, 3);
     const QStringList digests = bench.fileDigests();
     ASSERT_EQ(digests.size(), 3);
     EXPECT_EQ(digests[0], digests[1]);

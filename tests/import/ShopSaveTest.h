@@ -107,7 +107,7 @@ protected:
     // Presses "Shop Kaydet" for `part`; the error list, when the save shows it, is read and closed.
     void save(int part)
     {
-        import::CurrentPartNumber = part;
+        form->CurrentPartNumber = part;
         errorListShown = false;
         shownErrors.clear();
         platform::ui::ScopedModalRunner runner([this](QDialog& dialog) {
