@@ -14,10 +14,7 @@ protected:
     void SetUp() override
     {
         startForm(true);
-        for (const char* section : {"1001", "2002"})
-            dm->TavlonDB.execute(QStringLiteral("insert into ShopEnt (SectionId, UrunTurEntBaslikId, AnaUrun, TurKisiSira) "
-                                                "values (:S, 77, 'ANA1', 12)"),
-                                 {{QStringLiteral("S"), QString::fromLatin1(section)}});
+        addBatches();
     }
 
     // A tour line of the batch and its imported row.
@@ -70,13 +67,6 @@ protected:
         QList<int> out;
         for (const auto& r : backOffice(QStringLiteral("select RecID from UrunTurEntg where Shop = 1 order by RecID")))
             out << r[QStringLiteral("RecID")].toInt();
-        return out;
-    }
-    QStringList sections()
-    {
-        QStringList out;
-        for (const auto& r : backOffice(QStringLiteral("select SectionId from ShopEnt order by SectionId")))
-            out << r[QStringLiteral("SectionId")].toString();
         return out;
     }
 

@@ -51,10 +51,7 @@ protected:
     {
         startDatabases(false);
         import::EnsureImportTables(dm->qryTemp);
-        for (const char* section : {"1001", "2002"})
-            dm->TavlonDB.execute(QStringLiteral("insert into ShopEnt (SectionId, UrunTurEntBaslikId, AnaUrun, TurKisiSira) "
-                                                "values (:S, 77, 'ANA1', 12)"),
-                                 {{QStringLiteral("S"), QString::fromLatin1(section)}});
+        addBatches();
     }
 
     void addVisitRow(int part, const QString& tour, const QString& store, int recId, bool batch)
@@ -68,14 +65,6 @@ protected:
             row.katilanPax = 9;
         }
         addRow(part, row);
-    }
-
-    QStringList sections()
-    {
-        QStringList out;
-        for (const auto& r : backOffice(QStringLiteral("select SectionId from ShopEnt order by SectionId")))
-            out << r[QStringLiteral("SectionId")].toString();
-        return out;
     }
 };
 

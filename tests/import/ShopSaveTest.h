@@ -156,6 +156,23 @@ protected:
             .toInt();
     }
 
+    // The back office's batches 1001 (this run's) and 2002, each with a header.
+    void addBatches()
+    {
+        for (const char* section : {"1001", "2002"})
+            dm->TavlonDB.execute(QStringLiteral("insert into ShopEnt (SectionId, UrunTurEntBaslikId, AnaUrun, TurKisiSira) "
+                                                "values (:S, 77, 'ANA1', 12)"),
+                                 {{QStringLiteral("S"), QString::fromLatin1(section)}});
+    }
+    // The batches the back office still holds.
+    QStringList sections()
+    {
+        QStringList out;
+        for (const auto& r : backOffice(QStringLiteral("select SectionId from ShopEnt order by SectionId")))
+            out << r[QStringLiteral("SectionId")].toString();
+        return out;
+    }
+
     bool completionShown() const { return messages.texts().contains(kCompleted); }
 
     testsupport::TempDir dir;
