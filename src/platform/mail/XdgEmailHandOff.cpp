@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <utility>
 
 namespace platform::mail {
@@ -12,6 +14,20 @@ namespace platform::mail {
 namespace {
 
 QString generatedHtmlName() { return QStringLiteral("Mesaj.htm"); }
+
+// How long the hand-off waits for xdg-email to fail before it takes the mail program as started.
+constexpr int kFailureWaitMs = 2000;
+
+// The last line a program wrote to its error output (xdg-email's reason comes last), cut to a readable length.
+QString lastLineOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    const QString line = QString::fromLocal8Bit(lines.isEmpty() ? QByteArray() : lines.last()).trimmed();
+    return line.size() > 300 ? line.left(300) + QStringLiteral("...") : line;
+}
 
 // A fresh folder that outlives the hand-off, holding the message's files under their own names.
 QString makeSpoolFolder(const QString& root)
@@ -81,9 +97,30 @@ void XdgEmailHandOff::handOff(const MailMessage& message)
     for (const QString& file : message.attachments)
         attachments << copyInto(folder, file);
 
-    // The mail program may run for as long as the user writes the message: it is not waited for.
-    if (!QProcess::startDetached(program_, xdgEmailArguments(message, attachments)))
+    // xdg-email ends at once with a failure when the desktop has no mail program, while a mail program it
+    // starts may run for as long as the user writes. So it runs detached under a shell that writes its exit
+    // status beside the message's files; the hand-off waits a moment for a failure and leaves a program still
+    // running to itself. The values reach the shell as positional arguments only, never as shell text.
+    const QString status = QDir(folder).filePath(QStringLiteral("xdg-email.status"));
+    QStringList shellArguments{
+        QStringLiteral("-c"),
+        QStringLiteral("s=\"$1\"; shift; \"$@\" 2>\"$s.err\"; echo $? >\"$s.tmp\" && mv \"$s.tmp\" \"$s\""),
+        QStringLiteral("sh"), status, program_};
+    shellArguments << xdgEmailArguments(message, attachments);
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), shellArguments))
         throw MailHandOffError("Posta programı başlatılamadı: " + program_.toStdString());
+    const QDeadlineTimer deadline(kFailureWaitMs);
+    while (!QFileInfo::exists(status) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile statusFile(status);
+    if (!statusFile.open(QIODevice::ReadOnly))
+        return;   // still running: the mail program has the message
+    const QByteArray code = statusFile.readAll().trimmed();
+    if (code == "0")
+        return;
+    throw MailHandOffError(("Posta programı açılamadı: " + program_ + QStringLiteral(" (") + QString::fromLatin1(code)
+                            + QStringLiteral(") ") + lastLineOf(status + QStringLiteral(".err")))
+                               .toStdString());
 }
 
 } // namespace platform::mail

@@ -7,6 +7,8 @@
 // (the mail program decides that). Attachments are copied into a folder of their own under the system's
 // temporary folder before the mail program starts, so that the caller may delete its files at once while
 // the mail program still reads them; those copies are left to the system's temporary-file cleaning.
+// A program that ends with a failure within a moment (xdg-email on a desktop without a mail program) fails
+// the hand-off; one still running then is taken as the mail program with the message.
 #include "platform/mail/MailHandOff.h"
 
 #include <QString>

@@ -177,4 +177,33 @@ TEST_F(XdgEmailStandIn, AMissingProgramOrAttachmentFails)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("args.out"))));
 }
 
+// A program that ends with a failure at once (xdg-email where the desktop has no mail program) fails the
+// hand-off with its reason; one that goes on running is left to run.
+TEST_F(XdgEmailStandIn, AProgramThatFailsAtOnceFailsTheHandOff)
+{
+    const auto standIn = [this](const char* name, const QByteArray& text) {
+        const QString path = dir.file(QString::fromLatin1(name));
+        QFile script(path);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n" + text);
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    };
+    MailMessage m;
+    m.to = args({"a@b.com"});
+    const QString failing = standIn("no-mail-program",
+                                    "echo 'firefox: not found' >&2\n"
+                                    "echo \"xdg-email: no method available for opening 'mailto:a@b.com'\" >&2\n"
+                                    "exit 3\n");
+    try {
+        XdgEmailHandOff(failing, spool.path()).handOff(m);
+        ADD_FAILURE() << "a failing program was taken as started";
+    } catch (const MailHandOffError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("no method available"))) << e.what();
+    }
+    const QString running = standIn("mail-program", "sleep 5\n");
+    EXPECT_NO_THROW(XdgEmailHandOff(running, spool.path()).handOff(m));
+}
+
 } // namespace
