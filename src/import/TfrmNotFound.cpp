@@ -23,6 +23,8 @@ namespace {
 constexpr int kListFieldSize = 100;
 // Column widths of the five lists, in the order of the kinds.
 constexpr int kColumnWidths[] = {53, 84, 86, 98, 105};
+// Beyond this width a value wraps at its blanks instead of widening its column further.
+constexpr int kMaxColumnWidth = 250;
 
 } // namespace
 
@@ -44,6 +46,7 @@ TfrmNotFound::TfrmNotFound(core::TmDM& dm, int partNumber, QWidget* parent)
     gridModel_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
     buildLayout();
     FormCreate();
+    widenColumnsToValues();
 }
 
 TfrmNotFound::~TfrmNotFound()
@@ -86,9 +89,18 @@ void TfrmNotFound::buildLayout()
 
     layout->addWidget(grdNotFound, 1);
     layout->addWidget(bottom);
+}
+
+void TfrmNotFound::widenColumnsToValues()
+{
     int width = 0;
-    for (int w : kColumnWidths)
-        width += w;
+    for (int c = 0; c < gridModel_->columnCount(); ++c) {
+        int needed = grdNotFound->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < gridModel_->rowCount(); ++r)
+            needed = std::max(needed, grdNotFound->sizeHintForIndex(gridModel_->index(r, c)).width());
+        grdNotFound->setColumnWidth(c, std::max(kColumnWidths[c], std::min(needed, kMaxColumnWidth)));
+        width += grdNotFound->columnWidth(c);
+    }
     resize(width + 2 * grdNotFound->frameWidth() + 24, 260);
 }
 

@@ -40,6 +40,9 @@ public:
 private:
     void buildLayout();
     void FormCreate();
+    // The value to cross-reference is read from the list: a column narrower than one of its values is
+    // widened to it (up to a limit beyond which the value wraps), and the list with it.
+    void widenColumnsToValues();
 
     core::TmDM& dm_;
     const int partNumber_;

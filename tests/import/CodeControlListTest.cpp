@@ -90,6 +90,21 @@ TEST_F(NotFoundList, ShowsTheKindsInTheirOrderWithTheirCaptions)
     EXPECT_EQ(list.memNotFound().recordCount(), 2);
 }
 
+// A region name wider than its column's designed width is shown whole, not cut with an ellipsis; short
+// values keep the designed widths.
+TEST_F(NotFoundList, AValueWiderThanItsColumnWidensIt)
+{
+    ImportRow row = knownRow();
+    row.bolge = QStringLiteral("KEMERÇAMYUVA");
+    addRow(2, row);
+    import::TfrmNotFound list(*dm, 2);
+    const QModelIndex region = list.gridModel().index(0, 0);
+    ASSERT_EQ(region.data().toString(), row.bolge);
+    EXPECT_GE(list.grdNotFound->columnWidth(0), list.grdNotFound->sizeHintForIndex(region).width());
+    EXPECT_GT(list.grdNotFound->columnWidth(0), 53);
+    EXPECT_EQ(list.grdNotFound->columnWidth(4), 105);
+}
+
 TEST_F(NotFoundList, EkleOpensTheEditorOnANewRowForTheFocusedValue)
 {
     import::TfrmNotFound list(*dm, 1);
