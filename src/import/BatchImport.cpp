@@ -62,7 +62,7 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         throw platform::ui::SilentStop();
     }
     core::TmDM& dm = form.dm();
-    form.CurrentPartNumber = drawPartNumber(form.qryGen());
+    form.beginNewPart();
 
     db::Query TavShpEnt(&dm.TavlonDB);
     TavShpEnt.setSql(batchHeadersSql());
@@ -122,9 +122,10 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
     }
     if (gridOnPart)
         showPart();
-    // As after a report: the save waits for code control; "Kod Kontrol" is only ever enabled here.
+    // As after a report: the save waits for code control, which needs rows of this part (when every header
+    // was skipped, the grid still shows an earlier part's rows).
     form.ShopKaydetBTN->setEnabled(false);
-    if (qryImport.isActive() && !qryImport.isEmpty())
+    if (gridOnPart && qryImport.isActive() && !qryImport.isEmpty())
         form.btnCodeControl->setEnabled(true);
 }
 

@@ -165,7 +165,7 @@ void ImportReportFile(TfrmTezmar& form)
     if (!textData.isActive())
         stopWithError(QStringLiteral("Rezervasyon dosyası açılamadı. Lütfen konumunu ve ismini kontrol ediniz."));
 
-    form.CurrentPartNumber = drawPartNumber(form.qryGen());
+    form.beginNewPart();
 
     const QVector<QByteArray> lines = reportLines(textData);
     const QStringList shops = findShopList(lines);

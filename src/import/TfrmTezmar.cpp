@@ -169,6 +169,13 @@ void TfrmTezmar::placeCountFooter()
                           countFooter_->height());
 }
 
+void TfrmTezmar::beginNewPart()
+{
+    CurrentPartNumber = drawPartNumber(qryGen());
+    btnCodeControl->setEnabled(false);
+    ShopKaydetBTN->setEnabled(false);
+}
+
 void TfrmTezmar::fitColumnsToGridWidth()
 {
     platform::ui::fitColumnsToWidth(*ImpGRD);

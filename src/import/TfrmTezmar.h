@@ -38,6 +38,10 @@ public:
     QString SectionId;
     // The part number of the running import: drawn by each import, read by code control and the save.
     int CurrentPartNumber = 0;
+    // Draws the part number of a new import run. "Kod Kontrol" and "Shop Kaydet" work on the current part,
+    // so both are disabled until the run has shown rows of its own: the rows still in the grid are another
+    // part's, and saving the new part (empty, or cut short by an error) would end as a completed save.
+    void beginNewPart();
 
     // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
     db::Query& qryMusTipi() { return *qryMusTipi_; }

@@ -208,9 +208,10 @@ TEST_F(BatchImport, HeaderWithoutStoreLinesIsRegisteredWithoutRows)
     EXPECT_TRUE(import::AllRowsHaveTourType(form->qryImport()));   // a part with no rows
 }
 
-// The import disables the save and only ever enables code control: a later run that shows an empty part
-// leaves "Kod Kontrol" as the earlier run left it.
-TEST_F(BatchImport, RunWithoutRowsLeavesCodeControlAsItWas)
+// Code control and the save work on the part of the last run: a later run that brings no rows of its own
+// (its header without a store, the earlier header skipped) disables both, so that the new, empty part is
+// never saved as a completed batch, which would delete the batch in the back office with nothing saved.
+TEST_F(BatchImport, RunWithoutRowsOfItsOwnDisablesCodeControlAndTheSave)
 {
     startForm();
     addHeader(1001, 501, QStringLiteral("PAM01"), 1);
@@ -219,13 +220,22 @@ TEST_F(BatchImport, RunWithoutRowsLeavesCodeControlAsItWas)
     ASSERT_TRUE(form->btnCodeControl->isEnabled());
     form->ShopKaydetBTN->setEnabled(true);   // as a code control that found every code leaves it
 
-    addHeader(1001, 502, QStringLiteral("KAP03"), 2);
-    addLine({9002, 502, QVariant()});         // no store: the new part stays empty
-    messages.answer(MrNo);                    // header 501 is not imported again
+    // Header 501 skipped: the grid still shows part 1's row, but the running part 2 has none.
+    messages.answer(MrNo);
     ASSERT_TRUE(runImport());
     EXPECT_EQ(form->CurrentPartNumber, 2);
+    EXPECT_EQ(form->qryImport().recordCount(), 1);
+    EXPECT_FALSE(form->btnCodeControl->isEnabled());
+    EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+
+    // A header without a store: the new part 3 is shown, empty.
+    addHeader(1001, 502, QStringLiteral("KAP03"), 2);
+    addLine({9002, 502, QVariant()});
+    messages.answer(MrNo);                    // header 501 is not imported again
+    ASSERT_TRUE(runImport());
+    EXPECT_EQ(form->CurrentPartNumber, 3);
     EXPECT_EQ(form->qryImport().recordCount(), 0);
-    EXPECT_TRUE(form->btnCodeControl->isEnabled());
+    EXPECT_FALSE(form->btnCodeControl->isEnabled());
     EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
 }
 

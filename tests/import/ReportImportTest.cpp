@@ -183,6 +183,29 @@ TEST_P(ReportVariant, EndsWithItsMessageAndKeepsTheRegistration)
 INSTANTIATE_TEST_SUITE_P(Reports, ReportVariant, ::testing::ValuesIn(kReportCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// After a report whose rows wait for code control (or the save), a later run that brings no rows of its own,
+// with or without an error, disables both buttons: they work on the new part, which a save would otherwise
+// report as completed with nothing saved, while the grid may still show the earlier part's rows.
+TEST(ReportImport, ARunWithoutRowsAfterAnImportedReportDisablesCodeControlAndTheSave)
+{
+    const std::function<void(QList<QByteArray>&)> changes[] = {
+        [](auto& l) { replaceLine(l, "Shops visited", "Shops visited: none."); },
+        [](auto& l) { l.removeAt(indexOfLine(l, "Observations:")); },
+    };
+    for (const auto& change : changes) {
+        ReportImportBench bench;
+        bench.importFile(sampleReportPath());
+        ASSERT_TRUE(bench.form().btnCodeControl->isEnabled());
+        bench.form().ShopKaydetBTN->setEnabled(true);   // as a code control that found every code leaves it
+        QList<QByteArray> lines = sampleLines();
+        change(lines);
+        bench.importFile(bench.writeReport(QStringLiteral("report.txt"), lines));
+        EXPECT_EQ(bench.form().CurrentPartNumber, 2);
+        EXPECT_FALSE(bench.form().btnCodeControl->isEnabled());
+        EXPECT_FALSE(bench.form().ShopKaydetBTN->isEnabled());
+    }
+}
+
 TEST(ReportImport, CountThatIsNoNumberNamesTheLine)
 {
     ReportImportBench bench;
