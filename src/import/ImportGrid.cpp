@@ -109,4 +109,16 @@ QString TourTypeDelegate::displayText(const QVariant& value, const QLocale& loca
     return QStyledItemDelegate::displayText(value, locale);
 }
 
+QSize TourTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const int textWidth = option.fontMetrics.horizontalAdvance(displayText(index.data(Qt::DisplayRole), option.locale));
+    int widest = 0;
+    for (const auto& [code, name] : types_)
+        widest = std::max(widest, option.fontMetrics.horizontalAdvance(name));
+    // The cell's margins are what the base size holds beyond the cell's own text.
+    size.setWidth(std::max(size.width(), size.width() - textWidth + widest));
+    return size;
+}
+
 } // namespace import

@@ -178,7 +178,8 @@ void TfrmTezmar::beginNewPart()
 
 void TfrmTezmar::fitColumnsToGridWidth()
 {
-    platform::ui::fitColumnsToWidth(*ImpGRD);
+    // The tour type chosen in a batch's rows is read from its cell: no value is cut either.
+    platform::ui::fitColumnsToWidth(*ImpGRD, {}, platform::ui::ColumnMinimum::TitleAndValues);
 }
 
 bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)

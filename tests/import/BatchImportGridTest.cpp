@@ -24,6 +24,8 @@ protected:
         startForm(QStringLiteral("1001"), [this] {
             dm->MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
             dm->MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YER', 'Yerli')"));
+            dm->MSConnection.execute(
+                QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('KNG', 'Kongre ve Fuar Grubu')"));
         });
         addHeader(1001, 501, QStringLiteral("PAM01"), 1);
         addLine({9001, 501, QStringLiteral("M001")});
@@ -66,6 +68,16 @@ TEST_F(BatchImportGrid, ImportButtonFillsTheGridInBatchMode)
     EXPECT_FALSE(form->ImpGRD->isColumnHidden(tourTypeColumn()));
     EXPECT_TRUE(form->btnCodeControl->isEnabled());
     EXPECT_FALSE(form->ShopKaydetBTN->isEnabled());
+}
+
+// The tour type is chosen in the rows' cells: the column fitted to the grid's width is wide enough for the
+// longest name before any is chosen, so that a chosen name is not cut.
+TEST_F(BatchImportGrid, TheTourTypeColumnHoldsTheLongestName)
+{
+    form->resize(900, 500);
+    QApplication::processEvents();
+    const int longest = form->ImpGRD->fontMetrics().horizontalAdvance(QStringLiteral("Kongre ve Fuar Grubu"));
+    EXPECT_GT(form->ImpGRD->columnWidth(tourTypeColumn()), longest);
 }
 
 TEST_F(BatchImportGrid, ChosenTourTypeIsWrittenBackWhenTheEditorCloses)

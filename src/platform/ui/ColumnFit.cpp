@@ -10,13 +10,13 @@ namespace {
 struct FitColumn {
     int section;
     qint64 weight;
-    int titleWidth;
+    int titleWidth;   // the least width: the title's, or also the widest value's
     bool atTitle = false;
 };
 
 } // namespace
 
-void fitColumnsToWidth(QTableView& view, const QVector<int>& weights)
+void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMinimum minimum)
 {
     QHeaderView* header = view.horizontalHeader();
     const int available = view.viewport()->width();
@@ -26,7 +26,10 @@ void fitColumnsToWidth(QTableView& view, const QVector<int>& weights)
         if (header->isSectionHidden(c))
             continue;
         const qint64 w = weights.isEmpty() ? header->sectionSize(c) : weights.value(c);
-        columns.push_back({c, w, header->sectionSizeHint(c)});
+        int least = header->sectionSizeHint(c);
+        if (minimum == ColumnMinimum::TitleAndValues)
+            least = std::max(least, static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c));
+        columns.push_back({c, w, least});
         total += w;
     }
     if (total <= 0 || available <= 0)

@@ -10,6 +10,8 @@ namespace platform::ui {
 // hidden columns skipped), or to the columns' current widths when `weights` is empty. No column gets
 // narrower than its title (the grid then scrolls when the titles alone are wider than it); the last column
 // sharing the width takes what the rounding leaves.
-void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {});
+// With TitleAndValues no column gets narrower than its widest shown value either.
+enum class ColumnMinimum { Title, TitleAndValues };
+void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title);
 
 } // namespace platform::ui

@@ -52,6 +52,12 @@ TEST(ColumnFit, NoColumnIsNarrowerThanItsTitle)
     }
     EXPECT_EQ(sum, available);
     EXPECT_EQ(header->sectionSize(0), header->sectionSize(2));   // the others keep their proportions
+
+    // Asked for, a value wider than its column's share widens the column as well.
+    model.setItem(0, 3, new QStandardItem(QStringLiteral("Yabancı Grup Yabancı Grup")));
+    platform::ui::fitColumnsToWidth(view, {100, 2, 100, 10}, platform::ui::ColumnMinimum::TitleAndValues);
+    EXPECT_GE(header->sectionSize(3), static_cast<const QAbstractItemView&>(view).sizeHintForColumn(3));
+    EXPECT_GE(header->sectionSize(1), header->sectionSizeHint(1));
 }
 
 } // namespace
