@@ -167,6 +167,12 @@ void SqliteEngine::open(const ConnectionSettings& settings)
         // lose the last ones but never damages the file. FULL would sync every commit, one per statement.
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=OFF");
+        // A file already written ahead gives no error above when only the file itself may not be written:
+        // SQLite then opens it read-only, and the first change would fail with its own English text.
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            throw DbError(ErrorCategory::Connection, SQLITE_READONLY, QStringLiteral("08001"),
+                          QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)")
+                              .arg(QDir::toNativeSeparators(path), QStringLiteral("attempt to write a readonly database")));
         if (isNew)
             createSchema(settings);
         registerOpenDatabaseFile(path);

@@ -131,26 +131,38 @@ QString openMessageAsOrdinaryUser(const db::ConnectionSettings& s)
     return QString::fromUtf8(text);
 }
 
-// A database file that may be read but not written, in a folder that may not be written either: the open is
-// refused with a message naming the file, in the program's language.
+// A database file that may be read but not written, in a folder that may not be written either or in one that
+// may (the file then opens read-only without an error of its own): the open is refused with a message naming
+// the file, in the program's language.
 TEST(ConnectionFailure, DatabaseFileThatCannotBeWrittenIsNamedInTheMessage)
 {
-    testsupport::TempDir dir;
-    const db::ConnectionSettings s = embeddedFile(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql"));
-    const QString path = s.embeddedFilePath();
-    {
-        db::Connection maker(QStringLiteral("maker"));
-        maker.setStoredSettings(s);
-        maker.open();
-    }
     const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
-    const QString message = openMessageAsOrdinaryUser(s);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor")))
-        << message.toStdString();
+    const auto enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const auto write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const struct {
+        const char* name;
+        QFile::Permissions folder;
+    } cases[] = {
+        {"read-only folder", readOnly | enter},
+        {"writable folder", readOnly | enter | write},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        const db::ConnectionSettings s = embeddedFile(dir, QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql"));
+        const QString path = s.embeddedFilePath();
+        {
+            db::Connection maker(QStringLiteral("maker"));
+            maker.setStoredSettings(s);
+            maker.open();
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly)) << c.name;
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder)) << c.name;
+        const QString message = openMessageAsOrdinaryUser(s);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor")))
+            << c.name << ": " << message.toStdString();
+    }
 }
 #endif
 
