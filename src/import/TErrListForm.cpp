@@ -29,7 +29,8 @@ TErrListForm::TErrListForm(QWidget* parent)
     setScreenCentred(true);
     resize(640, 360);
 
-    HataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns fit the width; when their titles (and values) need more, the grid scrolls sideways.
+    HataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     HataGrid->horizontalHeader()->setStretchLastSection(false);
     HataGrid->viewport()->installEventFilter(this);
 }

@@ -249,7 +249,8 @@ void TfrmTezmar::buildLayout()
     ImpGRD = new QTableView(central);
     ImpGRD->setObjectName(QStringLiteral("ImpGRD"));
     ImpGRD->horizontalHeader()->setStretchLastSection(false);
-    ImpGRD->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns fit the width; when their titles (and values) need more, the grid scrolls sideways.
+    ImpGRD->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ImpGRD->viewport()->installEventFilter(this);
     ImpGRD->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 

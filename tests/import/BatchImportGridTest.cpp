@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace batchtest;
@@ -78,6 +79,20 @@ TEST_F(BatchImportGrid, TheTourTypeColumnHoldsTheLongestName)
     QApplication::processEvents();
     const int longest = form->ImpGRD->fontMetrics().horizontalAdvance(QStringLiteral("Kongre ve Fuar Grubu"));
     EXPECT_GT(form->ImpGRD->columnWidth(tourTypeColumn()), longest);
+}
+
+// On a screen too narrow for every column's title and values, the grid scrolls sideways: the tour-type column,
+// which the user fills in this mode, stays reachable with the mouse.
+TEST_F(BatchImportGrid, ColumnsWiderThanTheGridScrollSideways)
+{
+    form->resize(500, 500);
+    QApplication::processEvents();
+    QScrollBar* bar = form->ImpGRD->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    const QRect cell = form->ImpGRD->visualRect(form->ImpGRD->model()->index(0, tourTypeColumn()));
+    EXPECT_TRUE(form->ImpGRD->viewport()->rect().intersects(cell));
 }
 
 TEST_F(BatchImportGrid, ChosenTourTypeIsWrittenBackWhenTheEditorCloses)
