@@ -221,8 +221,15 @@ void TmDM::ConnectWithParams(const QString& serverType, const QString& server2, 
     UserCode = QStringLiteral("ADMIN");
 
     MSConnection.close();
-    if (ServerType == QLatin1String("1"))
+    if (ServerType == QLatin1String("1")) {
         MSConnection.configure(serverSettings(MSConnection.storedSettings(), ServerName, DataBaseName));
+    } else {
+        // The stored settings, as with another server type in the settings file: their shop database is not
+        // made when it is missing.
+        db::ConnectionSettings stored = MSConnection.storedSettings();
+        stored.schemaFile.clear();
+        MSConnection.configure(stored);
+    }
     MSConnection.open();
     OpenSecondConnection();
 }

@@ -137,6 +137,9 @@ TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)
         {"another server type in a settings file with database settings",
          QByteArray("[DB Settings]\r\nServerType=2\r\nServerName=SRV01\r\nDataBaseName=SHOP\r\n"), {}, false,
          QStringLiteral("ZEVA_SHOP.db")},
+        {"another server type on the command line", QByteArray(),
+         {QStringLiteral("2"), QString(), QString(), QStringLiteral("0"), QStringLiteral("SRV01"), QStringLiteral("SHOP")},
+         false, QStringLiteral("ZEVA_SHOP.db")},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
