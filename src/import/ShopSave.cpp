@@ -1,12 +1,11 @@
 #include "import/ShopSave.h"
 
 #include "core/MainDM.h"
-#include "import/TErrListForm.h"
+#include "import/SaveErrorList.h"
 #include "platform/db/DbError.h"
 #include "platform/db/dataset/DataSet.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/ModalDialog.h"
 #include "platform/ui/SilentStop.h"
 
 namespace import {
@@ -45,7 +44,7 @@ ShopSave::~ShopSave() = default;
 
 void ShopSave::run()
 {
-    errList_.reset(core::TSForm::create<TErrListForm>());
+    errList_ = host_.newErrorList();
     try {
         platform::ui::HourglassCursor hourglass;
         saveAsOneUnit();
@@ -62,7 +61,7 @@ void ShopSave::run()
         endAfterFailure();
         throw;
     }
-    if (errList_->errorCount() > 0)
+    if (errList_->HasErrors())
         showErrorList();
     else
         complete();
@@ -78,7 +77,7 @@ void ShopSave::saveAsOneUnit()
         backOffice.emplace(dm_.TavlonDB);
     db::Transaction shop(dm_.MSConnection);
     saveGroups();
-    if (errList_->errorCount() == 0 && commandLine_)
+    if (!errList_->HasErrors() && commandLine_)
         markPartSent();
     shop.commit();
     if (backOffice)
@@ -106,14 +105,14 @@ void ShopSave::endAfterFailure()
 {
     // Nothing of this save stays stored; the errors found before the failure are still shown.
     closeQueries();
-    if (errList_->errorCount() > 0)
+    if (errList_->HasErrors())
         showErrorList();
     errList_.reset();
 }
 
 void ShopSave::showErrorList()
 {
-    platform::ui::execModal(*errList_);
+    errList_->showModal();
 }
 
 void ShopSave::complete()

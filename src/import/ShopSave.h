@@ -21,7 +21,7 @@ namespace db { class DataSet; }
 
 namespace import {
 
-class TErrListForm;
+class SaveErrorList;
 
 // What one save works on: values its caller read before it starts.
 struct ShopSaveInput {
@@ -39,6 +39,9 @@ public:
     virtual ~ShopSaveHost() = default;
     // Recalculates the saved tour group after each store visit the save inserts into it.
     virtual void recalculateGroup(const GroupKey& key) = 0;
+    // A new, empty error list for one run of the save, which writes its errors there and shows it at the end
+    // when it holds any.
+    virtual std::unique_ptr<SaveErrorList> newErrorList() = 0;
     // The save is complete: the report file it came from is done with (before the batch is handed back).
     virtual void clearReportFile() = 0;
     // A command-line save without errors is complete and told: the program ends.
@@ -92,7 +95,7 @@ private:
     const int part_;
     const QString fileTourType_;
     const QString sectionId_;
-    std::unique_ptr<TErrListForm> errList_;
+    std::unique_ptr<SaveErrorList> errList_;
     db::Query qryMaster_;
     db::Query qryDetay_;
     db::Query qryDetayUrun_;

@@ -2,7 +2,7 @@
 #include "import/ShopSave.h"
 
 #include "core/MainDM.h"
-#include "import/TErrListForm.h"
+#include "import/SaveErrorList.h"
 
 #include <algorithm>
 

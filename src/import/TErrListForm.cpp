@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/MemTable.h"
 #include "platform/ui/ColumnFit.h"
+#include "platform/ui/ModalDialog.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -52,6 +53,11 @@ void TErrListForm::AddError(const QString& tur, const QString& bolge, const QDat
 int TErrListForm::errorCount() const
 {
     return MemHataList().recordCount();
+}
+
+void TErrListForm::showModal()
+{
+    platform::ui::execModal(*this);
 }
 
 void TErrListForm::showEvent(QShowEvent* event)

@@ -5,13 +5,14 @@
 //
 // Build it with core::TSForm::create<TErrListForm>() so that the base form's creation step runs.
 #include "core/ErrorListFormBase.h"
+#include "import/SaveErrorList.h"
 
 #include <QDateTime>
 
 namespace import {
 
 // MemHataList holds one row per error, with the printed fields only: Tur, Tarih, Bolge, Turop, MusTipi, Aciklama.
-class TErrListForm : public core::TErrorListFormBase {
+class TErrListForm : public core::TErrorListFormBase, public SaveErrorList {
     Q_OBJECT
 
 public:
@@ -19,10 +20,12 @@ public:
 
     // Appends an error row (texts cut to their field's size) and marks the list as holding errors.
     void AddError(const QString& tur, const QString& bolge, const QDateTime& tarih, const QString& turop,
-                  const QString& musTipi, const QString& aciklama);
-    bool HasErrors() const { return hasErrors_; }
+                  const QString& musTipi, const QString& aciklama) override;
+    bool HasErrors() const override { return hasErrors_; }
     // Rows of MemHataList: the save shows the list when there are any, and completes otherwise.
     int errorCount() const;
+    // Shows the list modally.
+    void showModal() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,9 +1,10 @@
 // The main form's side of the save ("Shop Kaydet"): it reads the mode, the chosen tour type, the running part
 // and the batch identifier, runs the save on them, and is the save's host: the recalculation of each saved
-// tour group, the report-file edit cleared and the program ended at the save's end.
+// tour group, the save's error list form, the report-file edit cleared and the program ended at the save's end.
 #include "core/MainDM.h"
 #include "import/RecalcGroupCommissions.h"
 #include "import/ShopSave.h"
+#include "import/TErrListForm.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/dataset/QueryDataSet.h"
 
@@ -21,6 +22,10 @@ public:
     void recalculateGroup(const GroupKey& key) override
     {
         form_.RecalcGroupCommissions(key.tur, key.bolge, key.tarih, key.op, key.musTipi);
+    }
+    std::unique_ptr<SaveErrorList> newErrorList() override
+    {
+        return std::unique_ptr<SaveErrorList>(core::TSForm::create<TErrListForm>());
     }
     void clearReportFile() override { form_.edtResFile->clear(); }
     void endProgram() override

@@ -1,8 +1,9 @@
 // The save driven without the main form: its input given as values, and a host that records what the save
-// asks of it, in the order it asks.
+// asks of it, in the order it asks, with an error list that records the rows the save writes to it.
 #include "ShopSaveTest.h"
 
 #include "import/ImportTables.h"
+#include "import/SaveErrorList.h"
 #include "import/ShopSave.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/SilentStop.h"
@@ -13,10 +14,34 @@ namespace {
 
 const QDateTime kDay = day(10);
 
+// Each row as "tur tarih bolge turop musTipi: aciklama"; showing the list is a host call.
+class RecordingErrorList : public import::SaveErrorList {
+public:
+    RecordingErrorList(QStringList& rows, QStringList& calls) : rows_(rows), calls_(calls) {}
+
+    void AddError(const QString& tur, const QString& bolge, const QDateTime& tarih, const QString& turop,
+                  const QString& musTipi, const QString& aciklama) override
+    {
+        rows_ << QStringLiteral("%1 %2 %3 %4 %5: %6")
+                     .arg(tur, tarih.toString(Qt::ISODate), bolge, turop, musTipi, aciklama);
+    }
+    bool HasErrors() const override { return !rows_.isEmpty(); }
+    void showModal() override { calls_ << QStringLiteral("show error list of %1 row(s)").arg(rows_.size()); }
+
+private:
+    QStringList& rows_;
+    QStringList& calls_;
+};
+
 class RecordingHost : public import::ShopSaveHost {
 public:
     explicit RecordingHost(const platform::ui::ScriptedMessageService& messages) : messages_(messages) {}
 
+    std::unique_ptr<import::SaveErrorList> newErrorList() override
+    {
+        errorRows.clear();
+        return std::make_unique<RecordingErrorList>(errorRows, calls);
+    }
     void recalculateGroup(const import::GroupKey& key) override
     {
         calls << QStringLiteral("recalculate %1 %2 %3 %4 %5")
@@ -29,6 +54,7 @@ public:
     }
 
     QStringList calls;
+    QStringList errorRows;
 
 private:
     const platform::ui::ScriptedMessageService& messages_;
@@ -45,7 +71,7 @@ struct HostCase {
 
 void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
-class ShopSaveHosted : public SaveFixture, public ::testing::WithParamInterface<HostCase> {
+class HostedSave : public SaveFixture {
 protected:
     void SetUp() override
     {
@@ -68,6 +94,8 @@ protected:
     }
 };
 
+class ShopSaveHosted : public HostedSave, public ::testing::WithParamInterface<HostCase> {};
+
 TEST_P(ShopSaveHosted, AsksItsHostInOrderAndSavesTheGivenPart)
 {
     const HostCase& c = GetParam();
@@ -88,6 +116,7 @@ TEST_P(ShopSaveHosted, AsksItsHostInOrderAndSavesTheGivenPart)
         EXPECT_THROW(save.run(), platform::ui::SilentStop);
 
     EXPECT_EQ(host.calls, c.calls);
+    EXPECT_TRUE(host.errorRows.isEmpty()) << host.errorRows.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(completionShown(), c.completed);
     EXPECT_FALSE(importRows.isActive()) << "the import grid's rows are closed once the save is complete";
     EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2) << "the visits of part 2 only";
@@ -109,5 +138,57 @@ INSTANTIATE_TEST_SUITE_P(
                  {kRecalcT1, kRecalcT1, QStringLiteral("clear report file")}, false,
                  {QStringLiteral("1001"), QStringLiteral("2002")}}),
     [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+    const char* name;
+    bool commandLine;
+    bool lockGroup;              // the group is locked between the two saves
+    QStringList errorRows;       // what the second save writes to its error list
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopSaveErrorsHosted : public HostedSave, public ::testing::WithParamInterface<ErrorCase> {};
+
+// A part saved a second time: the save's errors reach the host's list, which is shown at the end instead of
+// the completion, and no widget is made.
+TEST_P(ShopSaveErrorsHosted, WritesItsErrorsToTheHostsListAndHasItShown)
+{
+    const ErrorCase& c = GetParam();
+    addVisitRow(2, QStringLiteral("T1"), QStringLiteral("M1"), 101, c.commandLine);
+    addVisitRow(2, QStringLiteral("T1"), QStringLiteral("M2"), 102, c.commandLine);
+    db::QueryDataSet importRows(&dm->MSConnection);
+    importRows.setSql(QStringLiteral("select * from xImport"));
+    const import::ShopSaveInput input{*dm, importRows, c.commandLine, 2, QStringLiteral("YAB"), kSectionId};
+    {
+        importRows.open();
+        RecordingHost first(messages);
+        import::ShopSave(input, first).run();
+        ASSERT_TRUE(first.errorRows.isEmpty()) << first.errorRows.join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.lockGroup)
+        dm->MSConnection.execute(QStringLiteral("update ShpBas set Kilit='Y'"));
+    const int messagesBefore = int(messages.texts().size());
+
+    importRows.open();
+    RecordingHost second(messages);
+    import::ShopSave(input, second).run();
+
+    EXPECT_EQ(second.errorRows, c.errorRows);
+    EXPECT_EQ(second.calls, QStringList{QStringLiteral("show error list of %1 row(s)").arg(c.errorRows.size())})
+        << "nothing recalculated, the report file kept, the program kept open";
+    EXPECT_EQ(int(messages.texts().size()), messagesBefore) << "no completion message";
+    EXPECT_TRUE(importRows.isActive()) << "the rows stay for another save";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "the save made a widget";
+}
+
+const QString kGroupT1 = QStringLiteral("T1 2026-05-10T00:00:00 ANT OP1 YAB: ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShopSaveErrorsHosted,
+    ::testing::Values(ErrorCase{"FileVisitsAlreadyStored", false, false, {kGroupT1 + kExists, kGroupT1 + kExists}},
+                      ErrorCase{"BatchOfALockedGroup", true, true, {kGroupT1 + kLocked}}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
