@@ -95,9 +95,9 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
                 if (platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
                     continue;
             }
-            CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
+            form.CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
 
-            ImportedHeader imported{header, CurrentFileId, db::Query(&dm.TavlonDB)};
+            ImportedHeader imported{header, form.CurrentFileId, db::Query(&dm.TavlonDB)};
             imported.lines.setSql(batchTourLinesSql());
             imported.lines.setParam(QStringLiteral("EntBaslikId"), header.id);
             imported.lines.open();

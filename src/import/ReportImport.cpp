@@ -95,7 +95,7 @@ void setCountIfAny(db::DataSet& rows, const QString& field, int count)
 }
 
 // One row per tour operator and store, stores in list order for each operator.
-void writeRows(db::QueryDataSet& rows, int partNumber, const ReportHeader& header,
+void writeRows(db::QueryDataSet& rows, int partNumber, int fileId, const ReportHeader& header,
                const QVector<OperatorSums>& sums, const QStringList& shops)
 {
     rows.close();
@@ -104,7 +104,7 @@ void writeRows(db::QueryDataSet& rows, int partNumber, const ReportHeader& heade
         for (const QString& shop : shops) {
             rows.append();
             rows.field(QStringLiteral("PartNumber")).setAsInteger(partNumber);
-            rows.field(QStringLiteral("FileId")).setAsInteger(CurrentFileId);
+            rows.field(QStringLiteral("FileId")).setAsInteger(fileId);
             rows.field(QStringLiteral("Bolge")).setAsString(header.region);
             if (header.date.isValid())
                 rows.field(QStringLiteral("Tarih")).setAsDateTime(header.date);
@@ -179,7 +179,7 @@ void ImportReportFile(TfrmTezmar& form)
         runIgnoringFailure(shop, kCreateTmp);
         try {
             collectPassengers(shop, lines);
-            writeRows(rows, form.CurrentPartNumber, header, operatorSums(shop), shops);
+            writeRows(rows, form.CurrentPartNumber, form.CurrentFileId, header, operatorSums(shop), shops);
             reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
             runIgnoringFailure(shop, kDropTmpAtEnd);

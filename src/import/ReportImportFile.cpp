@@ -54,7 +54,7 @@ void RegisterImportFile(TfrmTezmar& form)
     // The registry is read afresh for every file and not kept open between imports.
     db::QueryDataSet& files = form.qryFile();
     files.close();
-    CurrentFileId = registerImport(files, form.dm().UserCode, QFileInfo(path).fileName(), digest);
+    form.CurrentFileId = registerImport(files, form.dm().UserCode, QFileInfo(path).fileName(), digest);
     files.close();
 }
 

@@ -19,7 +19,8 @@ platform::ui::FileDialogOptions reportFileDialogOptions();
 QString reportFileDigest(const QString& path);
 
 // Registers the file named by the form's file edit (nothing when the edit is blank): a digest registered
-// before asks whether to go on, and No stops silently. Appends the `xFile` row and sets CurrentFileId.
+// before asks whether to go on, and No stops silently. Appends the `xFile` row and sets the form's
+// CurrentFileId.
 void RegisterImportFile(TfrmTezmar& form);
 
 } // namespace import

@@ -38,7 +38,6 @@
 
 namespace import {
 
-int CurrentFileId = 0;
 namespace {
 
 // The grid's footer under `Tarih` shows the number of rows in the format "Count :###": no digits for

@@ -22,8 +22,6 @@ namespace import {
 
 class TourTypeDelegate;
 
-// The xFile row registered last (starts at 0).
-extern int CurrentFileId;
 // Month abbreviations of the report's dates, January first.
 extern const QStringList MonthNames;
 
@@ -38,6 +36,8 @@ public:
     QString SectionId;
     // The part number of the running import: drawn by each import, read by code control and the save.
     int CurrentPartNumber = 0;
+    // The xFile row registered last: set by each import, written in its rows.
+    int CurrentFileId = 0;
     // Draws the part number of a new import run. "Kod Kontrol" and "Shop Kaydet" work on the current part,
     // so both are disabled until the run has shown rows of its own: the rows still in the grid are another
     // part's, and saving the new part (empty, or cut short by an error) would end as a completed save.

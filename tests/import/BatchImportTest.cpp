@@ -66,7 +66,7 @@ TEST_F(BatchImport, RegistersEveryHeaderAndShowsItsRowsInTheGrid)
     const int firstFileId = files->asInt(QStringLiteral("ID"));
     files->next();
     EXPECT_EQ(files->asString(QStringLiteral("md5")), kDigest502);
-    EXPECT_EQ(import::CurrentFileId, files->asInt(QStringLiteral("ID")));
+    EXPECT_EQ(form->CurrentFileId, files->asInt(QStringLiteral("ID")));
 
     // Each header's rows carry its own xFile row; the grid shows every row of the part, those of the earlier
     // header re-read when the grid was reopened for the last one.
@@ -132,7 +132,7 @@ TEST_F(BatchImport, WritesEachStoreLineWithTheNullRules)
     ASSERT_EQ(row->recordCount(), 1);
     auto value = [&row](const char* column) { return row->value(QString::fromLatin1(column)); };
     EXPECT_EQ(value("PartNumber").toInt(), form->CurrentPartNumber);
-    EXPECT_EQ(value("FileId").toInt(), import::CurrentFileId);
+    EXPECT_EQ(value("FileId").toInt(), form->CurrentFileId);
     EXPECT_EQ(value("Bolge").toString(), QStringLiteral("SID"));
     EXPECT_EQ(value("Rehber").toString(), QStringLiteral("R9"));
     EXPECT_EQ(value("TurAdi").toString(), QStringLiteral("KAP"));

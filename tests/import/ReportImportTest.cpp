@@ -47,7 +47,7 @@ TEST(ReportImport, SampleReportGivesOneRowPerOperatorAndStore)
     EXPECT_EQ(bench.form().CurrentPartNumber, 1);
     for (const ImportedRow& r : rows) {
         EXPECT_EQ(r.partNumber, 1);
-        EXPECT_EQ(r.fileId, import::CurrentFileId);
+        EXPECT_EQ(r.fileId, bench.form().CurrentFileId);
         EXPECT_EQ(r.region, QStringLiteral("KEMER"));
         EXPECT_EQ(r.guide, QStringLiteral("ŞÜKRÜ YILDIZ"));
         EXPECT_EQ(r.tourName, QStringLiteral("PAMUKKALE - HİERAPOLİS"));
@@ -75,7 +75,7 @@ TEST(ReportImport, SampleReportGivesOneRowPerOperatorAndStore)
     file.setSql(QStringLiteral("select * from xFile"));
     file.open();
     ASSERT_EQ(file.recordCount(), 1);
-    EXPECT_EQ(file.asInt(QStringLiteral("ID")), import::CurrentFileId);
+    EXPECT_EQ(file.asInt(QStringLiteral("ID")), bench.form().CurrentFileId);
     EXPECT_EQ(file.asString(QStringLiteral("FileName")), QStringLiteral("excursion_kemer_cp1254.txt"));
     EXPECT_EQ(file.asString(QStringLiteral("md5")), import::MD5Hex(readBytes(sampleReportPath())));
     EXPECT_EQ(file.asString(QStringLiteral("username")), QStringLiteral("ADMIN"));
@@ -306,7 +306,7 @@ TEST(ReportImport, SameFileTwiceAsksAndGoesOnUnlessNo)
     EXPECT_EQ(digests[0], digests[1]);
     EXPECT_EQ(digests[0], digests[2]);
     EXPECT_EQ(bench.rowsOfPart(3).size(), 6);
-    EXPECT_EQ(bench.rowsOfPart(3).first().fileId, import::CurrentFileId);
+    EXPECT_EQ(bench.rowsOfPart(3).first().fileId, bench.form().CurrentFileId);
     EXPECT_EQ(bench.count(QStringLiteral("xImport")), 18);
     EXPECT_EQ(bench.form().importGridModel().rowCount(), 6);   // only the new part
 }
