@@ -68,6 +68,29 @@ protected:
     }
 };
 
+// The sales and the visit are posted as one batch of work (the form's TopluHesap), and only then.
+TEST_F(Recalculation, PostsOfTheSalesAndTheVisitRunUnderTheBatchFlag)
+{
+    openGroupA();
+    QStringList posts;
+    const auto record = [&](db::DataSet& rows, const char* name) {
+        rows.beforePost = [&posts, name, form = form.get(), own = rows.beforePost](db::DataSet& d) {
+            posts << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), form->TopluHesap() ? "batch" : "single");
+            if (own)
+                own(d);
+        };
+    };
+    record(m().ShpSat, "sale");
+    record(m().ShpMag, "visit");
+    form->selectShpMagColumn(QStringLiteral("Aciklama"));
+    messages.answer(MrYes);
+    form->MagReoButClick();
+    EXPECT_TRUE(posts.contains(QStringLiteral("sale batch"))) << posts.join('|').toStdString();
+    EXPECT_TRUE(posts.contains(QStringLiteral("visit batch"))) << posts.join('|').toStdString();
+    EXPECT_FALSE(posts.join('|').contains(QStringLiteral("single"))) << posts.join('|').toStdString();
+    expectFormBackToNormal();
+}
+
 TEST_F(Recalculation, SplitsTheAutomaticSalesAgainAndRecomputesTheVisit)
 {
     recalculateVisit1();
