@@ -239,8 +239,7 @@ void TfrmMatch::btnNewClick()
 
 void TfrmMatch::BtnSaveClick()
 {
-    const db::DataSetState state = qryMatch_->state();
-    if (state == db::DataSetState::Edit || state == db::DataSetState::Insert)
+    if (qryMatch_->isEditing())
         qryMatch_->post();   // a refused row ends the handler here
     if (OpenedFromList)
         close();
@@ -278,8 +277,7 @@ void TfrmMatch::BulChange()
 
 bool TfrmMatch::FormClose()
 {
-    const db::DataSetState state = qryMatch_->state();
-    if (state == db::DataSetState::Edit || state == db::DataSetState::Insert) {
+    if (qryMatch_->isEditing()) {
         platform::ui::ShowMsg(QStringLiteral("Kaydedilmeyen işlemler var. Kontrol ediniz."), platform::ui::MsgWarning);
         // The form closes all the same; the pending row is not stored.
         qryMatch_->cancel();

@@ -7,15 +7,6 @@
 
 namespace platform::ui {
 
-namespace {
-
-bool editing(const db::DataSet& d)
-{
-    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
-}
-
-} // namespace
-
 DataEdit::DataEdit(QWidget* parent)
     : QLineEdit(parent)
 {
@@ -59,7 +50,7 @@ void DataEdit::userEdited()
         return;
     dirty_ = true;   // the edit starting must not show the field again over what was typed
     try {
-        if (!editing(*dataSet_))
+        if (!dataSet_->isEditing())
             dataSet_->edit();
     } catch (...) {
         reset();
@@ -72,7 +63,7 @@ void DataEdit::updateRecord()
     db::Field* f = field();
     if (!dirty_ || !f || !dataSet_->isActive())
         return;
-    if (!editing(*dataSet_))
+    if (!dataSet_->isEditing())
         dataSet_->edit();
     dirty_ = false;
     if (setFieldText)

@@ -76,7 +76,7 @@ void rereadMasterTables(TDMtr& dm)
 {
     for (db::QueryDataSet* d : {&dm.Tur, &dm.Bolge, &dm.TurOp}) {
         try {
-            if (d->state() == db::DataSetState::Edit || d->state() == db::DataSetState::Insert)
+            if (d->isEditing())
                 d->cancel();
             if (d->isActive())
                 openAgain(*d);

@@ -42,7 +42,7 @@ void execute(db::Query& q, const QString& sql, const QString& name, const QVaria
 // Each pax count of the group goes down by the visit's, only where the group has more than the visit.
 void lowerGroupPax(TDMtr& m)
 {
-    if (m.ShpBas.state() != db::DataSetState::Edit && m.ShpBas.state() != db::DataSetState::Insert)
+    if (!m.ShpBas.isEditing())
         m.ShpBas.edit();
     const char* const pairs[][2] = {{"Yet", "GirYet"}, {"Coc", "GirCoc"}, {"Beb", "GirBeb"}};
     for (const auto& pair : pairs) {
@@ -61,7 +61,7 @@ void MagazaSil(TDMtr& m)
     ScratchQueryCloser closer{q};
     db::Transaction transaction(*m.ShpMag.connection());
     // A change to a sale of the visit would be posted when the visit goes: it is dropped with the sale.
-    if (m.ShpSat.state() == db::DataSetState::Edit || m.ShpSat.state() == db::DataSetState::Insert)
+    if (m.ShpSat.isEditing())
         m.ShpSat.cancel();
     const QVector<int> sales = visitSaleNumbers(m.ShpSat);
     execute(q, QStringLiteral("delete from tahsilat where MgzId = :MgzId"), QStringLiteral("MgzId"),

@@ -22,18 +22,13 @@ db::Field& field(const db::DataSet& d, const char* name)
     return d.field(QString::fromLatin1(name));
 }
 
-bool editing(const db::DataSet& d)
-{
-    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
-}
-
 // Re-posts the store visit so that its amounts follow its sales, and stands on the same sale again: the
 // visit's post re-reads its sales.
 void repostVisit(TDMtr& m)
 {
     const QVariant id = field(m.ShpSat, "ID").value();
     const auto post = [&m] {
-        if (!editing(m.ShpMag))
+        if (!m.ShpMag.isEditing())
             m.ShpMag.edit();
         m.ShpMag.post();
     };
@@ -113,12 +108,12 @@ void ShpSatBeforePost(TDMtr& m)
 {
     db::DataSet& s = m.ShpSat;
     m.KomisyonYenidenHesapla = false;
-    if (editing(m.ShpMag))
+    if (m.ShpMag.isEditing())
         postHoldingDetail(m.ShpMag, m.ShpSat);
     const bool valid = SatisKontrol(m);
     if (!valid && !m.HataListesiModu)
         throw platform::ui::SilentStop();
-    if (!editing(s))
+    if (!s.isEditing())
         return;   // no store visit: the sale's changes were cancelled
     const bool inserting = s.state() == db::DataSetState::Insert;
     if (!valid) {
@@ -203,7 +198,7 @@ void connectSaleEvents(TDMtr& m)
     s.afterPost = [&m](db::DataSet&) { ShpSatAfterPost(m); };
     s.afterDelete = [&m](db::DataSet&) { ShpSatAfterDelete(m); };
     field(s, "KrdTut").onChange = [&m](db::Field& krdTut) {
-        if (editing(m.ShpSat) && krdTut.asFloat() != 0)
+        if (m.ShpSat.isEditing() && krdTut.asFloat() != 0)
             field(m.ShpSat, "KrdDov").setAsString(field(m.ShpSat, "CiroDov").asString());
     };
 

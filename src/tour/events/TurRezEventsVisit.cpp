@@ -24,8 +24,7 @@ void visitError(TDMtr& m, const char* column, const QString& text)
 // Posts the tour group first when it is being edited or inserted.
 void postGroupFirst(TDMtr& m)
 {
-    const auto s = m.ShpBas.state();
-    if (s == db::DataSetState::Edit || s == db::DataSetState::Insert)
+    if (m.ShpBas.isEditing())
         postHoldingDetail(m.ShpBas, m.ShpMag);
 }
 

@@ -131,7 +131,7 @@ void TTurRezMnlKomHesForm::KomAlGridEditButtonClick(const QString& cellText)
     if (kod.isEmpty())
         return;
     db::DataSet& entries = dm_.MnlKomMem;
-    if (entries.state() != db::DataSetState::Edit && entries.state() != db::DataSetState::Insert)
+    if (!entries.isEditing())
         entries.edit();
     entries.field(QStringLiteral("KomAlan")).setAsString(kod);
 }

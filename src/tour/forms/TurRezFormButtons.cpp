@@ -14,18 +14,9 @@
 
 namespace tour {
 
-namespace {
-
-bool editing(const db::DataSet& d)
-{
-    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
-}
-
-} // namespace
-
 void TTurRezForm::putGroupInEdit()
 {
-    if (!editing(dm().ShpBas))
+    if (!dm().ShpBas.isEditing())
         dm().ShpBas.edit();
 }
 
@@ -34,7 +25,7 @@ void TTurRezForm::TurKaydetClick()
     if (CikisHasFocus())
         return;
     Tur->updateRecord();
-    if (editing(dm().ShpBas))
+    if (dm().ShpBas.isEditing())
         dm().ShpBas.post();
     Tur->setFocus();
 }
@@ -66,7 +57,7 @@ void TTurRezForm::btnKilitClick()
     putGroupInEdit();
     db::Field& kilit = m.ShpBas.field(QStringLiteral("Kilit"));
     kilit.setAsString(kilit.asString() != QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
-    if (editing(m.ShpBas))
+    if (m.ShpBas.isEditing())
         m.ShpBas.post();
 }
 
@@ -78,14 +69,14 @@ void TTurRezForm::TurSilButClick()
     KilitKontrol(m);
     if (CikisHasFocus() || !m.ShpBas.isActive() || m.ShpBas.isEmpty())
         return;
-    if (editing(m.ShpBas)) {
+    if (m.ShpBas.isEditing()) {
         // An unsaved group is only discarded.
         m.ShpBas.cancel();
         Tur->setFocus();
         return;
     }
     for (db::DataSet* d : {static_cast<db::DataSet*>(&m.ShpMag), static_cast<db::DataSet*>(&m.ShpSat)})
-        if (editing(*d))
+        if (d->isEditing())
             d->cancel();
     takeMusTipKod();
     turBulFromHeader();

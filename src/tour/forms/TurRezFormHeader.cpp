@@ -22,15 +22,6 @@
 
 namespace tour {
 
-namespace {
-
-bool editing(const db::DataSet& d)
-{
-    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
-}
-
-} // namespace
-
 bool TTurRezForm::focusStaysInKey() const
 {
     const QWidget* next = QApplication::focusWidget();
@@ -128,7 +119,7 @@ void TTurRezForm::MusTipExit()
 
 void TTurRezForm::ShpBasPnlExit()
 {
-    if (editing(dm().ShpBas))
+    if (dm().ShpBas.isEditing())
         dm().ShpBas.post();
 }
 

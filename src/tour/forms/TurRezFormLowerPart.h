@@ -4,22 +4,17 @@
 
 namespace tour::lower {
 
-inline bool editing(const db::DataSet& d)
-{
-    return d.state() == db::DataSetState::Edit || d.state() == db::DataSetState::Insert;
-}
-
 // "Post if needed": posts a row being edited or inserted.
 inline void postIfEditing(db::DataSet& d)
 {
-    if (editing(d))
+    if (d.isEditing())
         d.post();
 }
 
 // "Put into edit mode": edits the row unless it is being edited or inserted already.
 inline void putInEdit(db::DataSet& d)
 {
-    if (!editing(d))
+    if (!d.isEditing())
         d.edit();
 }
 

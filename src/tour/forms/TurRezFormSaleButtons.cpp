@@ -14,7 +14,6 @@
 
 namespace tour {
 
-using lower::editing;
 using lower::postIfEditing;
 using lower::putInEdit;
 
@@ -56,7 +55,7 @@ void TTurRezForm::ShopSilButClick()
     postIfEditing(m.ShpMag);
     if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
         return;
-    if (editing(m.ShpSat)) {
+    if (m.ShpSat.isEditing()) {
         // A sale not yet stored is only discarded.
         m.ShpSat.cancel();
         return;

@@ -25,8 +25,7 @@ void TTurRezForm::GenelArama()
 
 void TTurRezForm::turBulFromList(const db::QueryDataSet& row, bool locate)
 {
-    const db::DataSetState state = dm().ShpBas.state();
-    if (state == db::DataSetState::Edit || state == db::DataSetState::Insert)
+    if (dm().ShpBas.isEditing())
         dm().ShpBas.cancel();
     const auto text = [&row](const char* field) { return row.value(QString::fromLatin1(field)).toString(); };
     Tur_Bul(text("Tur"), text("Bolge"),

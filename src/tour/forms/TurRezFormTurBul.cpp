@@ -53,8 +53,7 @@ void TTurRezForm::Tur_Bul(const QString& Tur, const QString& Bolge, const QStrin
     exists.open();
     const bool found = !exists.isEmpty();
 
-    const auto s = m.ShpBas.state();
-    if (s == db::DataSetState::Edit || s == db::DataSetState::Insert)
+    if (m.ShpBas.isEditing())
         m.ShpBas.cancel();
     m.ShpBas.setSql(QStringLiteral("Select * From ShpBas with (NOLOCK) Where Tur=:Tur and Bolge=:Bolge and "
                                    "Tarih=:Tarih and Operator=:Operator and MusTipi = :MusTipi "));

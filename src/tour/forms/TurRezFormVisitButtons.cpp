@@ -11,7 +11,6 @@
 
 namespace tour {
 
-using lower::editing;
 using lower::postIfEditing;
 
 void TTurRezForm::MagYeniClick()
@@ -48,7 +47,7 @@ void TTurRezForm::MagSilButClick()
     postIfEditing(m.ShpBas);
     if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
         return;
-    if (editing(m.ShpMag)) {
+    if (m.ShpMag.isEditing()) {
         // A visit not yet stored is only discarded.
         m.ShpMag.cancel();
         return;

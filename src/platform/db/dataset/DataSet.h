@@ -63,6 +63,8 @@ public:
     // Posts a pending edit, re-reads the rows and stays on the same row where possible.
     void refresh();
     DataSetState state() const { return state_; }
+    // The current row is being edited or inserted (not yet posted or cancelled).
+    bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
     bool isModified() const { return modified_; }
 
     void first();
