@@ -50,6 +50,19 @@ bool guaranteeIsOwed(const TDMtr& dm)
         && !visit("GarHakDov").asString().isEmpty();
 }
 
+// The store's row of the visit ("B", code kind "M"): the foot-in fee ("A") or the guarantee ("G") it owes.
+TahsilatSatiri magazaBorcSatiri(TDMtr& dm, const QString& islemSekli, double tutar, const QString& doviz)
+{
+    TahsilatSatiri row = ziyaretTahsilatSatiri(dm);
+    row.Islem = QStringLiteral("B");
+    row.IslemSekli = islemSekli;
+    row.Kod = dm.ShpMag.field(QStringLiteral("Magaza")).asString();
+    row.KodTuru = QStringLiteral("M");
+    row.Tutar = row.CevTutar = tutar;
+    row.Doviz = row.CevDoviz = doviz;
+    return row;
+}
+
 } // namespace
 
 void AyakBastiTahsilatHazirla(TDMtr& dm)
@@ -61,14 +74,7 @@ void AyakBastiTahsilatHazirla(TDMtr& dm)
     const QString doviz = dm.ShpMag.field(QStringLiteral("AyBasDov")).asString();
     if (ayBas == QLatin1String("N") || tutar == 0 || doviz.isEmpty())
         return;
-    TahsilatSatiri row = ziyaretTahsilatSatiri(dm);
-    row.Islem = QStringLiteral("B");
-    row.IslemSekli = QStringLiteral("A");
-    row.Kod = dm.ShpMag.field(QStringLiteral("Magaza")).asString();
-    row.KodTuru = QStringLiteral("M");
-    row.Tutar = row.CevTutar = tutar;
-    row.Doviz = row.CevDoviz = doviz;
-    TahsilatYaz(dm, {row});
+    TahsilatYaz(dm, {magazaBorcSatiri(dm, QStringLiteral("A"), tutar, doviz)});
 }
 
 void GarantiTahsilatHazirla(TDMtr& dm)
@@ -79,14 +85,7 @@ void GarantiTahsilatHazirla(TDMtr& dm)
     const double garantiTut = dm.ShpMag.field(QStringLiteral("GarantiTut")).asFloat();
     const QString doviz = dm.ShpMag.field(QStringLiteral("GarHakDov")).asString();
 
-    TahsilatSatiri store = ziyaretTahsilatSatiri(dm);
-    store.Islem = QStringLiteral("B");
-    store.IslemSekli = QStringLiteral("G");
-    store.Kod = dm.ShpMag.field(QStringLiteral("Magaza")).asString();
-    store.KodTuru = QStringLiteral("M");
-    store.Tutar = store.CevTutar = garantiTut;
-    store.Doviz = store.CevDoviz = doviz;
-    TahsilatYaz(dm, {store});
+    TahsilatYaz(dm, {magazaBorcSatiri(dm, QStringLiteral("G"), garantiTut, doviz)});
 
     std::vector<TKom> receivers = noSaleReceivers(dm);
     if (receivers.empty())
