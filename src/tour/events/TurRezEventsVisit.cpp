@@ -88,7 +88,8 @@ void dropOldGuideShares(TDMtr& m, const QString& oldGuide)
                             "Operator=:Operator and MusTipi=:MusTipi and Magaza=:Magaza and Rehber=:Rehber"));
     for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi", "Magaza"})
         q.setParam(QString::fromLatin1(name), textOf(m.ShpMag, name));
-    q.setParam(QStringLiteral("Tarih"), dateOnly(m.ShpMag.field(QStringLiteral("Tarih")).asDateTime()));
+    // The date as the visit holds it, time of day included: the key the shares were written with.
+    q.setParam(QStringLiteral("Tarih"), m.ShpMag.field(QStringLiteral("Tarih")).value());
     q.setParam(QStringLiteral("Rehber"), oldGuide);
     try {
         q.execute();
@@ -106,7 +107,8 @@ void carryStoreIntoSales(TDMtr& m, int visitNumber)
     q.setParam(QStringLiteral("Magaza"), textOf(m.ShpMag, "Magaza"));
     q.setParam(QStringLiteral("MgzSira"), visitNumber);
     q.setParam(QStringLiteral("Tur"), textOf(m.ShpBas, "Tur"));
-    q.setParam(QStringLiteral("Tarih"), dateOnly(m.ShpBas.field(QStringLiteral("Tarih")).asDateTime()));
+    // The group's date as it holds it: the sales were written with it, time of day included.
+    q.setParam(QStringLiteral("Tarih"), m.ShpBas.field(QStringLiteral("Tarih")).value());
     for (const char* name : {"Bolge", "Operator", "MusTipi"})
         q.setParam(QString::fromLatin1(name), textOf(m.ShpMag, name));
     q.execute();

@@ -6,7 +6,8 @@
 // All four work on the current store visit (dm.ShpMag, its edit buffer while it is being posted) and tour
 // group (dm.ShpBas), and rebuild by deleting the visit's rows of their kind with a statement and inserting
 // them again. A visit's rows are found by the tour-group key (Tur, Tarih, Bolge, Operator, MusTipi) with
-// its store (Magaza) and guide (Rehber); dates are compared as days, as the visit's date is entered.
+// its store (Magaza) and guide (Rehber), with the date as the visit holds it (the key the rows were
+// written with); a store's contracts and terms are valid on the visit's day.
 // Database errors reach the caller and end the post or delete that called them; rows already deleted or
 // written by then stay (no transaction).
 //

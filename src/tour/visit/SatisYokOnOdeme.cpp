@@ -54,7 +54,7 @@ void OnOdeme_Ekle(TDMtr& dm)
 
     const db::DataSet& visit = dm.ShpMag;
     auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
-    db::ParamList params = satisyok::visitRowKey(dm);
+    db::ParamList params = satisyok::visitKeyParams(dm);
     params << db::ParamList{
         {QStringLiteral("OnOdeTut"), tutar},
         {QStringLiteral("OnOdeDov"), doviz},

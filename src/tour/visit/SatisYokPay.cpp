@@ -83,7 +83,7 @@ void insertShare(TDMtr& dm, const QString& sezNo)
     const db::DataSet& work = dm.SatisYokMem;
     auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
 
-    db::ParamList params = satisyok::visitRowKey(dm);
+    db::ParamList params = satisyok::visitKeyParams(dm);
     params << db::ParamList{
         {QStringLiteral("SezNo"), sezNo},
         {QStringLiteral("KomAlan"), work.field(QStringLiteral("KomAlan")).value()},

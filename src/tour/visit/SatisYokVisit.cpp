@@ -12,33 +12,20 @@ QVariant sqlDay(const db::Field& field)
     return QDateTime(field.asDateTime().date(), QTime(0, 0));
 }
 
-namespace {
-
-db::ParamList visitKey(const TDMtr& dm, const QVariant& date)
+db::ParamList visitKeyParams(const TDMtr& dm)
 {
     const db::DataSet& visit = dm.ShpMag;
     auto text = [&visit](const char* name) {
         return QVariant(visit.field(QString::fromLatin1(name)).asString());
     };
+    // The date as the visit holds it, time of day included: the key its rows were written with.
     return {{QStringLiteral("Tur"), text("Tur")},
-            {QStringLiteral("Tarih"), date},
+            {QStringLiteral("Tarih"), visit.field(QStringLiteral("Tarih")).value()},
             {QStringLiteral("Bolge"), text("Bolge")},
             {QStringLiteral("Operator"), text("Operator")},
             {QStringLiteral("MusTipi"), text("MusTipi")},
             {QStringLiteral("Magaza"), text("Magaza")},
             {QStringLiteral("Rehber"), text("Rehber")}};
-}
-
-} // namespace
-
-db::ParamList visitKeyParams(const TDMtr& dm)
-{
-    return visitKey(dm, sqlDay(dm.ShpMag.field(QStringLiteral("Tarih"))));
-}
-
-db::ParamList visitRowKey(const TDMtr& dm)
-{
-    return visitKey(dm, dm.ShpMag.field(QStringLiteral("Tarih")).value());
 }
 
 QString visitCondition()

@@ -14,15 +14,14 @@ class TDMtr;
 
 namespace satisyok {
 
-// A date compared as a day: midnight of the field's date; null for an empty field.
+// A date compared with a period of whole days: midnight of the field's date; null for an empty field.
 QVariant sqlDay(const db::Field& field);
 
 // :Tur, :Tarih, :Bolge, :Operator, :MusTipi, :Magaza and :Rehber of the current store visit, to find its
-// rows. Codes go in as text (an empty code as "", so that a visit without guide finds the rows written for
-// it), the date as a day.
+// rows and to write new ones. Codes go in as text (an empty code as "", so that a visit without guide finds
+// the rows written for it), the date as the visit holds it: a group whose date carries a time of day finds
+// its rows by that time, as they were written.
 db::ParamList visitKeyParams(const TDMtr& dm);
-// The same values as a new row of the visit carries them: the date as the visit holds it.
-db::ParamList visitRowKey(const TDMtr& dm);
 
 // Closes a query or dataset on every way out of a scope.
 template <class T>
