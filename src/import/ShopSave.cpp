@@ -51,6 +51,10 @@ void ShopSave::run()
         closeQueries();
     } catch (const db::DbError& e) {
         endAfterFailure();
+        if (shopCommitted_) {
+            tellBackOfficeIncomplete(e, false);
+            throw platform::ui::SilentStop();
+        }
         if (!isCollision(e))
             throw;
         platform::ui::ShowMsg(QStringLiteral("Aynı tur grubu aynı anda başka bir programdan kaydedildi. Bu kayıt "
@@ -80,6 +84,7 @@ void ShopSave::saveAsOneUnit()
     if (!errList_->HasErrors() && commandLine_)
         markPartSent();
     shop.commit();
+    shopCommitted_ = true;
     if (backOffice)
         backOffice->commit();
 }
@@ -115,12 +120,37 @@ void ShopSave::showErrorList()
     errList_->showModal();
 }
 
+void ShopSave::tellBackOfficeIncomplete(const db::DbError& e, bool linesMarked) const
+{
+    const QString stored =
+        linesMarked ? QStringLiteral("Turlar, mağaza ziyaretleri ve tur satırlarının işaretleri kaydedildi, ancak "
+                                     "aktarım Tavlon veritabanından silinemedi.")
+                    : QStringLiteral("Turlar ve mağaza ziyaretleri kaydedildi (%1 yeni mağaza ziyareti), ancak "
+                                     "Tavlon veritabanına yazılamadı: tur satırları işaretlenmedi, aktarım silinmedi.")
+                          .arg(visitsOfThisRun_.size());
+    platform::ui::ShowMsg(stored + QStringLiteral("\r") + e.message()
+                              + QStringLiteral("\rSorun giderildikten sonra aynı aktarımı yeniden kaydettiğinizde "
+                                               "eksik kalan işlemler tamamlanır."),
+                          platform::ui::MsgError);
+}
+
+void ShopSave::handBackBatch()
+{
+    // Before the grid empties: when the deletion fails, the part is still there to be saved again.
+    try {
+        deleteBatch();
+    } catch (const db::DbError& e) {
+        tellBackOfficeIncomplete(e, true);
+        throw platform::ui::SilentStop();
+    }
+}
+
 void ShopSave::complete()
 {
+    if (commandLine_)
+        handBackBatch();
     host_.clearReportFile();
     importRows_.close();
-    if (commandLine_)
-        deleteBatch();
     platform::ui::ShowMsg(QStringLiteral("Tezmar işlemi tamamlandı."), platform::ui::MsgInformation);
     if (commandLine_)
         host_.endProgram();

@@ -5,10 +5,14 @@
 // as sent, deletes the batch and ends the program. Errors found on the way go to the save error list,
 // which is shown at the end.
 //
-// The save is one unit: a failing statement ends it and undoes what it had written in both databases, so
-// that saving again gives the rows of one clean save (no header counts the pax of visits that were not
+// The save is one unit in each database: a failing statement ends it and undoes what it had written in both,
+// so that saving again gives the rows of one clean save (no header counts the pax of visits that were not
 // stored). The error list is shown when it holds rows and the failure goes on to the caller; a collision
 // with another program that saved the same tour group at the same time is told in the program's words.
+// The shop's rows are committed before the back office's marks, and the batch is deleted after both: a
+// failure after the shop's commit (or the program ended there) leaves stored visits whose lines are not
+// marked, or a batch not deleted. The user is told what is stored, and the next save of the batch
+// completes it: a line whose visit is stored gets its mark then, and the batch goes.
 #include "import/ShopSaveQueries.h"
 #include "platform/db/Query.h"
 
@@ -17,7 +21,7 @@
 #include <optional>
 
 namespace core { class TmDM; }
-namespace db { class DataSet; }
+namespace db { class DataSet; class DbError; }
 
 namespace import {
 
@@ -42,7 +46,7 @@ public:
     // A new, empty error list for one run of the save, which writes its errors there and shows it at the end
     // when it holds any.
     virtual std::unique_ptr<SaveErrorList> newErrorList() = 0;
-    // The save is complete: the report file it came from is done with (before the batch is handed back).
+    // The save is complete (a batch is handed back by then): the report file it came from is done with.
     virtual void clearReportFile() = 0;
     // A command-line save without errors is complete and told: the program ends.
     virtual void endProgram() = 0;
@@ -64,6 +68,8 @@ private:
     void saveGroups();
     void closeQueries() noexcept;
     void endAfterFailure();
+    void tellBackOfficeIncomplete(const db::DbError& e, bool linesMarked) const;
+    void handBackBatch();
     void showErrorList();
     void complete();
 
@@ -78,6 +84,7 @@ private:
     bool guidePaxCountedBefore(const GroupKey& key);
     void saveVisits(const GroupKey& key, const Pax& pax);
     bool visitExists(const GroupKey& key);
+    void completeTourLineMark(const GroupKey& key);
     void insertVisit(const GroupKey& key, const Pax& pax);
     int freeSequenceNumber(const GroupKey& key, int wanted);
     const QSet<int>& sequenceNumbersInUse(const GroupKey& key);
@@ -85,6 +92,7 @@ private:
 
     // ShopSaveBackOffice.cpp: what the save hands back to the back office, and the sent mark.
     void markTourLine(const QVariant& recId);
+    void markTourLineOnce(const QVariant& recId);
     void markPartSent();
     void deleteBatch();
 
@@ -107,6 +115,8 @@ private:
     // Store visits (group, guide, store, service date) inserted by this run: a command-line run that saves
     // a batch again tells by them which visits were stored before it.
     QSet<QString> visitsOfThisRun_;
+    // The shop's rows of this run are committed: a later failure leaves only the back office's part undone.
+    bool shopCommitted_ = false;
 };
 
 } // namespace import

@@ -17,6 +17,14 @@ void ShopSave::markTourLine(const QVariant& recId)
     TavTmp.execute();
 }
 
+void ShopSave::markTourLineOnce(const QVariant& recId)
+{
+    db::Query TavTmp(&dm_.TavlonDB);
+    TavTmp.setSql(saveSql::pendingTourLineMark());
+    TavTmp.setParam(QStringLiteral("RecId"), recId);
+    TavTmp.execute();
+}
+
 void ShopSave::markPartSent()
 {
     db::Query ShopTmp(&dm_.MSConnection);

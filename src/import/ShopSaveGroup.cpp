@@ -145,7 +145,9 @@ void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
                 markTourLine(d.value(QStringLiteral("UrunTurEntRec_Id")));
             host_.recalculateGroup(key);
             ++sequence_;
-        } else if (!commandLine_) {
+        } else if (commandLine_) {
+            completeTourLineMark(key);
+        } else {
             errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,
                                QStringLiteral("Bu tur kaydı mevcut."));
         }
@@ -162,6 +164,22 @@ bool ShopSave::visitExists(const GroupKey& key)
         extra += serviceDayParams(d.value(QStringLiteral("ServisTarihi")));
     }
     return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(commandLine_), extra) > 0;
+}
+
+void ShopSave::completeTourLineMark(const GroupKey& key)
+{
+    // An earlier save stored this tour line's visit, and a failure between the shop's commit and the back
+    // office's (or the program ended there) lost the line's mark: the line gets it now. A visit stored from
+    // another line (the same guide and store that day) leaves this line as the batch has it.
+    const db::Query& d = details();
+    const QVariant recId = d.value(QStringLiteral("UrunTurEntRec_Id"));
+    db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
+                           {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))},
+                           {QStringLiteral("UrunTurEntRec_Id"), recId}};
+    extra += serviceDayParams(d.value(QStringLiteral("ServisTarihi")));
+    if (CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"),
+                       saveSql::visitExtra(true) + saveSql::storedFromLineExtra(), extra) > 0)
+        markTourLineOnce(recId);
 }
 
 void ShopSave::insertVisit(const GroupKey& key, const Pax& groupPax)

@@ -101,6 +101,11 @@ QString tourLineMark()
     return QStringLiteral("Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>'' and RecId= :RecId");
 }
 
+QString pendingTourLineMark()
+{
+    return tourLineMark() + QStringLiteral(" and isnull(Shop,0)<>1");
+}
+
 QString batchDelete()
 {
     return QStringLiteral("DELETE from ShopEnt where SectionId=:SectionId");
@@ -115,6 +120,11 @@ QString sentMark()
 QString lockedExtra()
 {
     return QStringLiteral(" and Kilit='Y'");
+}
+
+QString storedFromLineExtra()
+{
+    return QStringLiteral(" and UrunTurEntRec_Id=:UrunTurEntRec_Id");
 }
 
 QString visitExtra(bool withServiceDate)

@@ -45,6 +45,8 @@ QString sequenceNumbers();
 
 // Back office: the transferred tour line (:RecId) and the batch deletion (:SectionId).
 QString tourLineMark();
+// The mark of a tour line (:RecId) whose visit an earlier save stored, given only where it is missing.
+QString pendingTourLineMark();
 QString batchDelete();
 // Shop: the sent mark of a part (:PartNumber).
 QString sentMark();
@@ -52,6 +54,7 @@ QString sentMark();
 // Extra conditions of CountGroupRows.
 QString lockedExtra();                           // " and Kilit='Y'"
 QString visitExtra(bool withServiceDate);        // guide, store and (command-line mode) service day
+QString storedFromLineExtra();                   // the visit stored from tour line :UrunTurEntRec_Id
 
 } // namespace saveSql
 

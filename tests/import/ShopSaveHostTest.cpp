@@ -118,7 +118,8 @@ TEST_P(ShopSaveHosted, AsksItsHostInOrderAndSavesTheGivenPart)
     EXPECT_EQ(host.calls, c.calls);
     EXPECT_TRUE(host.errorRows.isEmpty()) << host.errorRows.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(completionShown(), c.completed);
-    EXPECT_FALSE(importRows.isActive()) << "the import grid's rows are closed once the save is complete";
+    EXPECT_EQ(importRows.isActive(), !c.completed)
+        << "the import grid's rows are closed once the save is complete, and stay while the batch is not handed back";
     EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2) << "the visits of part 2 only";
     EXPECT_EQ(sections(), c.sectionsLeft);
 }
@@ -134,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kRecalcT1, kRecalcT1, QStringLiteral("clear report file"),
                   QStringLiteral("end program after 1 message(s)")},
                  true, {QStringLiteral("2002")}},
-        HostCase{"BatchWithABadIdentifierKeepsTheProgramOpen", true, "x1001",
-                 {kRecalcT1, kRecalcT1, QStringLiteral("clear report file")}, false,
+        HostCase{"BatchWithABadIdentifierKeepsTheProgramOpen", true, "x1001", {kRecalcT1, kRecalcT1}, false,
                  {QStringLiteral("1001"), QStringLiteral("2002")}}),
     [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
 
