@@ -8,9 +8,10 @@
 //     prepared statement, one transaction): the physical limit of those rows on this machine.
 // (b) The batch road (import, code control, save) at G and 4G groups: time per group of each and their
 //     ratio, which stays near 1 when the road is linear in the size of the batch.
-// (c) The report import of a file of L passenger lines beside reading the same file into lines.
+// (c) The report import of a file of L passenger lines beside reading the same file with QFile::readAll and
+//     splitting it into lines (CR LF, LF or CR): the least any import of that file must do.
 //
-//   bench_import [--short]
+//   bench_import [--short] [--report-import]   (--report-import: (c) only, e.g. under a profiler)
 #include "ImportRoadData.h"
 #include "RawSqlite.h"
 #include "core/MainDM.h"
@@ -21,7 +22,6 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
-#include "platform/db/dataset/TextDataSet.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "support/ProgramDatabases.h"
@@ -46,6 +46,7 @@ using namespace importbench;
 
 Sizes sizes;
 int reportFileLines = 100000;   // (c)
+constexpr int kReadsPerRun = 5;  // (c) the reading is short: the median of several reads per run
 
 double median(std::vector<double> v)
 {
@@ -235,14 +236,36 @@ double secondsPerGroup(int groups)
     return median(perGroup);
 }
 
-// (c) Seconds of the report import of a file of `lines` passenger lines, and of reading that file into
-// lines as the import reads it; medians of the runs.
+// The file read whole and cut into its lines at CR LF, LF or CR; gives the number of lines.
+qsizetype readAndSplit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("report file not read");
+    const QByteArray bytes = file.readAll();
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.push_back(bytes.mid(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.push_back(bytes.mid(start));
+    return lines.size();
+}
+
+// (c) Seconds of the report import of a file of `lines` passenger lines, and of reading and splitting that
+// file; medians of the runs.
 std::pair<double, double> reportImportAndRead(int lines)
 {
     Sizes s = sizes;
     s.reportLines = lines;
     std::vector<double> importing, reading;
-    for (int run = 0; run < sizes.iterations; ++run) {
+    for (int run = 0; run < std::max(sizes.iterations, 3); ++run) {
         QTemporaryDir dir;
         QuietRun quiet;
         platform::ui::ScriptedMessageService messages;
@@ -254,13 +277,14 @@ std::pair<double, double> reportImportAndRead(int lines)
         writeReport(path, s);
         form.edtResFile->setText(path);
         // Reading first and importing after, in turns, so that both find the file in the page cache.
-        reading.push_back(timed(nullptr, [&] {
-            db::TextDataSet text;
-            text.setFileName(path);
-            text.open();
-            if (import::reportLines(text).size() < lines)
-                throw std::runtime_error("report lines missing");
-        }));
+        std::vector<double> reads;
+        for (int r = 0; r < kReadsPerRun; ++r) {
+            reads.push_back(timed(nullptr, [&] {
+                if (readAndSplit(path) < lines)
+                    throw std::runtime_error("report lines missing");
+            }));
+        }
+        reading.push_back(median(reads));
         importing.push_back(timed(nullptr, [&] { import::ImportReportFile(form); }));
         requireQuiet(messages, quiet.dialogs, "report import");
         if (countRows(dm.MSConnection, QStringLiteral("xImport")) != sizes.operators * sizes.stores)
@@ -269,41 +293,52 @@ std::pair<double, double> reportImportAndRead(int lines)
     return {median(importing), median(reading)};
 }
 
+// (a) and (b), printed.
+void measureRoads()
+{
+    const RoadFigures road = measureRoad();
+    std::printf("(a) road, report of %d lines and batch of %d groups x %d visits, %zu store visits saved:\n"
+                "    import + code control + save %.1f visits/s; raw SQLite (same ShpMag rows, one prepared "
+                "statement, one transaction) %.1f rows/s; ratio %.4f\n",
+                sizes.reportLines, sizes.groups, sizes.visits, road.visits, road.roadRate, road.baselineRate,
+                road.roadRate / road.baselineRate);
+    const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;
+    std::printf("    share of the road's time: import %.0f%%, code control %.0f%%, save %.0f%%\n",
+                100 * stepTimes.import / total, 100 * stepTimes.codeControl / total, 100 * stepTimes.save / total);
+
+    const int small = sizes.groups;
+    const int large = 4 * sizes.groups;
+    const double perSmall = secondsPerGroup(small);
+    const double perLarge = secondsPerGroup(large);
+    std::printf("(b) batch road per group: %d groups %.2f ms, %d groups %.2f ms; ratio %.2f\n", small,
+                1e3 * perSmall, large, 1e3 * perLarge, perLarge / perSmall);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool reportImportOnly = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--report-import") == 0)
+            reportImportOnly = true;
         if (std::strcmp(argv[i], "--short") == 0) {
             // Small sizes and one run, so that CI runs it in seconds.
             sizes = {200, 4, 4, 12, 5, 1};
-            reportFileLines = 2000;
+            reportFileLines = 20000;   // enough lines that the import's fixed steps do not hide its rate
         }
     }
     QApplication app(argc, argv);
     try {
-        const RoadFigures road = measureRoad();
-        std::printf("(a) road, report of %d lines and batch of %d groups x %d visits, %zu store visits saved:\n"
-                    "    import + code control + save %.1f visits/s; raw SQLite (same ShpMag rows, one prepared "
-                    "statement, one transaction) %.1f rows/s; ratio %.4f\n",
-                    sizes.reportLines, sizes.groups, sizes.visits, road.visits, road.roadRate, road.baselineRate,
-                    road.roadRate / road.baselineRate);
-        const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;
-        std::printf("    share of the road's time: import %.0f%%, code control %.0f%%, save %.0f%%\n",
-                    100 * stepTimes.import / total, 100 * stepTimes.codeControl / total, 100 * stepTimes.save / total);
-
-        const int small = sizes.groups;
-        const int large = 4 * sizes.groups;
-        const double perSmall = secondsPerGroup(small);
-        const double perLarge = secondsPerGroup(large);
-        std::printf("(b) batch road per group: %d groups %.2f ms, %d groups %.2f ms; ratio %.2f\n", small,
-                    1e3 * perSmall, large, 1e3 * perLarge, perLarge / perSmall);
+        if (!reportImportOnly)
+            measureRoads();
 
         const auto [importing, reading] = reportImportAndRead(reportFileLines);
-        std::printf("(c) report import of %d lines %.1f ms; reading the file %.1f ms; ratio %.1f\n", reportFileLines,
-                    1e3 * importing, 1e3 * reading, importing / reading);
+        std::printf("(c) report import of %d lines %.1f ms; reading and splitting the file %.2f ms; ratio %.1f\n",
+                    reportFileLines, 1e3 * importing, 1e3 * reading, importing / reading);
+        std::printf("ratio report_import_vs_read %.1f\n", importing / reading);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_import: %s\n", e.what());
         return 1;

@@ -113,6 +113,7 @@ void writeImportRows(db::Connection& c)
 // One statement kind: `layer` and `raw` each run `count` statements of round `round`.
 struct Kind {
     const char* name;
+    const char* ratioName;   // of its `ratio NAME VALUE` line; null: none
     int count;
     std::function<void(int round)> layer;
     std::function<void(int round)> raw;
@@ -182,7 +183,7 @@ int runBenchmark()
     db::Query insert(&shop);
     db::Query scratch(&shop);
     std::vector<Kind> kinds;
-    kinds.push_back({"ShpMag insert (the save's)", sizes.inserts,
+    kinds.push_back({"ShpMag insert (the save's)", "insert_vs_raw", sizes.inserts,
                      [&](int round) {
                          for (const db::ParamList& row : visits[size_t(round)]) {
                              insert.setSql(import::saveSql::visitInsert(true));
@@ -196,7 +197,7 @@ int runBenchmark()
                              rawInsert.run(row);
                      },
                      {}, {}, {}});
-    kinds.push_back({"CountGroupRows (visit test)", sizes.counts,
+    kinds.push_back({"CountGroupRows (visit test)", "select_vs_raw", sizes.counts,
                      [&](int round) {
                          for (const db::ParamList& p : counts[size_t(round)])
                              if (import::CountGroupRows(scratch, keyOf(p), QStringLiteral("ShpMag"),
@@ -209,7 +210,7 @@ int runBenchmark()
                                  throw std::runtime_error("visit not found through raw SQLite");
                      },
                      {}, {}, {}});
-    kinds.push_back({"code-control update (5 kinds)", sizes.parts,
+    kinds.push_back({"code-control update (5 kinds)", "code_control_update_vs_raw", sizes.parts,
                      [&](int) {
                          for (int p = 1; p <= sizes.parts; ++p)
                              import::fillCodes(scratch, p);
@@ -247,6 +248,9 @@ int runBenchmark()
     for (const Kind& k : kinds)
         std::printf("%-32s %12.2f %12.2f %8.2f\n", k.name, 1e6 * median(k.layerSeconds) / k.count,
                     1e6 * median(k.rawSeconds) / k.count, median(k.ratios));
+    for (const Kind& k : kinds)
+        if (k.ratioName)
+            std::printf("ratio %s %.2f\n", k.ratioName, median(k.ratios));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "import/CommandLine.h"
 #include "import/TfrmTezmar.h"
 #include "platform/report/ReportDevices.h"
+#include "platform/ui/FirstPaintProbe.h"
 #include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
@@ -49,6 +50,14 @@ void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
     });
 }
 
+// Benchmark hook: with TEZMAR_REPORT_FIRST_PAINT set, the program prints the moment of its main form's first
+// paint and closes the form (see FirstPaintProbe).
+void reportFirstPaintForBenchmarks(import::TfrmTezmar& form)
+{
+    if (qEnvironmentVariableIsSet("TEZMAR_REPORT_FIRST_PAINT"))
+        new platform::ui::FirstPaintProbe(form, [&form] { form.close(); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +76,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         import::TfrmTezmar form(*dm, arguments);
+        reportFirstPaintForBenchmarks(form);
         // Maximised; the geometry is set too for desktops without a window manager.
         form.setGeometry(form.screen()->availableGeometry());
         form.showMaximized();
