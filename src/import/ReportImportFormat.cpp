@@ -3,29 +3,16 @@
 #include "import/TfrmTezmar.h"
 #include "platform/text/Cp1254.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace import {
 
 namespace {
 
 bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-// `length` bytes from the 1-based `position`, fewer at the end of the line, none before its start.
-QByteArray bytesAt(const QByteArray& line, qsizetype position, qsizetype length)
-{
-    if (position < 1 || position > line.size() || length <= 0)
-        return {};
-    return line.mid(position - 1, length);
-}
-
-QByteArray countText(const QByteArray& cleaned, qsizetype position)
-{
-    const QByteArray count = trimReportText(bytesAt(cleaned, position, 3));
-    return count.isEmpty() ? QByteArray("0") : count;
-}
-
-} // namespace
-
-QByteArray trimReportText(const QByteArray& text)
+QByteArrayView trimmed(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -33,28 +20,64 @@ QByteArray trimReportText(const QByteArray& text)
         ++begin;
     while (end > begin && isTrimmed(text[end - 1]))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
-QString reportText(const QByteArray& bytes)
+// `length` bytes from the 1-based `position`, fewer at the end of the line, none before its start.
+QByteArrayView bytesAt(QByteArrayView line, qsizetype position, qsizetype length)
 {
-    return text::decodeCp1254(trimReportText(bytes));
+    if (position < 1 || position > line.size() || length <= 0)
+        return {};
+    return line.sliced(position - 1, std::min(length, line.size() - position + 1));
+}
+
+QByteArray countText(QByteArrayView cleaned, qsizetype position)
+{
+    const QByteArrayView count = trimmed(bytesAt(cleaned, position, 3));
+    return count.isEmpty() ? QByteArray("0") : count.toByteArray();
+}
+
+} // namespace
+
+QByteArray trimReportText(const QByteArray& text)
+{
+    const QByteArrayView view = trimmed(text);
+    return view.size() == text.size() ? text : view.toByteArray();
+}
+
+QString reportText(QByteArrayView bytes)
+{
+    const QByteArrayView view = trimmed(bytes);
+    return text::decodeCp1254(view.data(), view.size());
 }
 
 QByteArray CleanReportLine(const QByteArray& line)
 {
-    QByteArray marked = line;
-    for (char& c : marked) {
-        if (static_cast<unsigned char>(c) >= 130)
-            c = '|';
-    }
-    QByteArray cleaned;
-    cleaned.reserve(marked.size());
-    for (qsizetype i = 0; i < marked.size(); ++i) {
-        cleaned.append(marked[i]);
-        if (marked[i] == '|' && i + 1 < marked.size() && marked[i + 1] == '|')
+    // After the marking, a byte reads as '|' when it is one or was marked.
+    const auto marked = [](char c) { return static_cast<unsigned char>(c) >= 130; };
+    const auto isBar = [&marked](char c) { return c == '|' || marked(c); };
+    const char* in = line.constData();
+    const qsizetype size = line.size();
+    // The bytes before the first one to mark or fold stay as they are.
+    qsizetype i = 0;
+    while (i < size && !marked(in[i]) && !(in[i] == '|' && i + 1 < size && isBar(in[i + 1])))
+        ++i;
+    if (i == size)
+        return line;   // nothing to mark or fold: the line as it is, shared
+    QByteArray cleaned(size, Qt::Uninitialized);
+    char* out = cleaned.data();
+    std::memcpy(out, in, size_t(i));
+    out += i;
+    for (; i < size; ++i) {
+        if (!isBar(in[i])) {
+            *out++ = in[i];
+            continue;
+        }
+        *out++ = '|';
+        if (i + 1 < size && isBar(in[i + 1]))
             ++i;   // the pair becomes one '|'; the scan goes on after it
     }
+    cleaned.truncate(out - cleaned.data());
     return cleaned;
 }
 

@@ -19,7 +19,7 @@ inline constexpr char kPickUpMarker[] = "/ PICK UP POINT:";
 // Removes blanks and control characters (bytes up to 0x20) from both ends.
 QByteArray trimReportText(const QByteArray& text);
 // The trimmed bytes decoded from code page 1254.
-QString reportText(const QByteArray& bytes);
+QString reportText(QByteArrayView bytes);
 
 // Every byte from 130 to 255 becomes '|'; then each "||" becomes '|' in one scan from left to right, so
 // that a two-byte UTF-8 character takes one column, as a one-byte character of code page 1254 does.

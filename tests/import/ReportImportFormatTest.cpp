@@ -34,6 +34,12 @@ TEST(ReportFormat, CleanReportLineFoldsHighBytes)
         {"Byte130IsCleaned", QByteArray("a\x82z"), "a|z"},
         {"LastByteCleaned", QByteArray("abc\xFF"), "abc|"},
         {"ExistingBarsPairUp", "a||b|||c", "a|b||c"},
+        {"BarThenHighByte", QByteArray("ab|\xC3z"), "ab|z"},
+        {"HighByteThenBar", QByteArray("ab\xC3|z"), "ab|z"},
+        {"BarThenRunOfTwo", QByteArray("a|\xC3\x96z"), "a||z"},
+        {"LoneBarsStay", "|a|b|", "|a|b|"},
+        {"FoldAfterALongAsciiStart", QByteArray(60, 'x') + "\xC3\x9C" + QByteArray(50, 'y'),
+         QByteArray(60, 'x') + "|" + QByteArray(50, 'y')},
         {"Empty", "", ""},
     };
     for (const CleanCase& c : cases)

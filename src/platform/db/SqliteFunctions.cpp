@@ -24,9 +24,8 @@ void resultText(sqlite3_context* ctx, const QString& s)
 
 int collateTr(void*, int lenA, const void* a, int lenB, const void* b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lenA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lenB);
-    return text::collateCompare(sa, sb);
+    return text::collateCompareUtf8(QByteArrayView(static_cast<const char*>(a), lenA),
+                                    QByteArrayView(static_cast<const char*>(b), lenB));
 }
 
 // like(pattern, value [, escape]) is what SQLite calls for "value LIKE pattern [ESCAPE e]".

@@ -1,14 +1,17 @@
 #include "platform/text/TurkishText.h"
 
+#include <QStringDecoder>
+#include <QVarLengthArray>
 #include <vector>
 
 namespace text {
 namespace {
 
-QStringView trimTrailingBlanks(QStringView s)
+template <class View>
+View trimTrailingBlanks(View s)
 {
     qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+    while (n > 0 && s[n - 1] == u' ')
         --n;
     return s.first(n);
 }
@@ -105,7 +108,7 @@ SortKey keyOf(QChar c)
 }
 
 // Keys of every UTF-16 code unit, built once.
-const SortKey& sortKey(QChar c)
+const SortKey* keyTable()
 {
     static const std::vector<SortKey> table = [] {
         std::vector<SortKey> t(0x10000);
@@ -113,7 +116,12 @@ const SortKey& sortKey(QChar c)
             t[size_t(i)] = keyOf(QChar(char16_t(i)));
         return t;
     }();
-    return table[c.unicode()];
+    return table.data();
+}
+
+const SortKey& sortKey(QChar c)
+{
+    return keyTable()[c.unicode()];
 }
 
 int sign(int d)
@@ -121,19 +129,87 @@ int sign(int d)
     return (d > 0) - (d < 0);
 }
 
-// The next character at or after i that is not left out of the first comparisons; s.size() when none.
-qsizetype nextCounted(QStringView s, qsizetype i)
+char16_t codeOf(QChar c) { return c.unicode(); }
+char16_t codeOf(QLatin1Char c) { return c.unicode(); }
+
+// The comparison of two texts without their trailing blanks, on UTF-16 text (QStringView) or on ASCII text
+// (QLatin1StringView over bytes that are all below 0x80, which are the same characters).
+template <class View>
+int compareTrimmed(View a, View b)
 {
-    while (i < s.size() && sortKey(s[i]).ignorable)
-        ++i;
-    return i;
+    const SortKey* const keys = keyTable();
+    const auto key = [keys](auto c) -> const SortKey& { return keys[codeOf(c)]; };
+    bool ignorableSeen = false;
+    // The next character at or after i that is not left out of the first comparisons; the size when none.
+    const auto nextCounted = [&](View s, qsizetype i) {
+        while (i < s.size() && key(s[i]).ignorable) {
+            ignorableSeen = true;
+            ++i;
+        }
+        return i;
+    };
+    const auto nextIgnorable = [&](View s, qsizetype i) {
+        while (i < s.size() && !key(s[i]).ignorable)
+            ++i;
+        return i;
+    };
+
+    // First the characters' places (hyphens and apostrophes left out), noting the first difference of accents.
+    int accentOrder = 0;
+    qsizetype i = nextCounted(a, 0), j = nextCounted(b, 0);
+    while (i < a.size() && j < b.size()) {
+        const SortKey& ka = key(a[i]);
+        const SortKey& kb = key(b[j]);
+        if (ka.primary != kb.primary)
+            return sign(ka.primary - kb.primary);
+        if (accentOrder == 0)
+            accentOrder = sign(ka.accent - kb.accent);
+        i = nextCounted(a, i + 1);
+        j = nextCounted(b, j + 1);
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    if (accentOrder != 0 || !ignorableSeen)
+        return accentOrder;
+    // Then hyphens and apostrophes: a text without one at a place sorts before a text with one there.
+    i = nextIgnorable(a, 0);
+    j = nextIgnorable(b, 0);
+    while (i < a.size() || j < b.size()) {
+        if (i != j)
+            return i > j ? -1 : 1;
+        // The same place, where one text has ended (its trailing blanks are not compared): it has none there.
+        if (i == a.size())
+            return -1;
+        if (j == b.size())
+            return 1;
+        const int d = key(a[i]).primary - key(b[j]).primary;
+        if (d != 0)
+            return sign(d);
+        i = nextIgnorable(a, i + 1);
+        j = nextIgnorable(b, j + 1);
+    }
+    return 0;
 }
 
-qsizetype nextIgnorable(QStringView s, qsizetype i)
+bool isAscii(QByteArrayView s)
 {
-    while (i < s.size() && !sortKey(s[i]).ignorable)
-        ++i;
-    return i;
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// UTF-8 decoded as QString::fromUtf8 decodes it (a byte-order mark at the start left out, a bad sequence
+// replaced), into a buffer on the stack for all but long texts.
+using Utf16Buffer = QVarLengthArray<QChar, 256>;
+
+QStringView decodeUtf8(QByteArrayView utf8, Utf16Buffer& buffer)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    buffer.resize(decoder.requiredSpace(utf8.size()));
+    const QChar* end = decoder.appendToBuffer(buffer.data(), utf8);
+    return QStringView(buffer.data(), end - buffer.data());
 }
 
 } // namespace
@@ -171,38 +247,20 @@ QString turkishLower(const QString& s)
 
 int collateCompare(QStringView a, QStringView b)
 {
+    return compareTrimmed(trimTrailingBlanks(a), trimTrailingBlanks(b));
+}
+
+int collateCompareUtf8(QByteArrayView a, QByteArrayView b)
+{
+    // A blank is one byte in UTF-8 and never part of a longer sequence: the trailing ones go before decoding.
     a = trimTrailingBlanks(a);
     b = trimTrailingBlanks(b);
-    // First the characters' places (hyphens and apostrophes left out), noting the first difference of accents.
-    int accentOrder = 0;
-    qsizetype i = nextCounted(a, 0), j = nextCounted(b, 0);
-    while (i < a.size() && j < b.size()) {
-        const SortKey& ka = sortKey(a[i]);
-        const SortKey& kb = sortKey(b[j]);
-        if (ka.primary != kb.primary)
-            return sign(ka.primary - kb.primary);
-        if (accentOrder == 0)
-            accentOrder = sign(ka.accent - kb.accent);
-        i = nextCounted(a, i + 1);
-        j = nextCounted(b, j + 1);
-    }
-    if (i < a.size() || j < b.size())
-        return i < a.size() ? 1 : -1;
-    if (accentOrder != 0)
-        return accentOrder;
-    // Then hyphens and apostrophes: a text without one at a place sorts before a text with one there.
-    i = nextIgnorable(a, 0);
-    j = nextIgnorable(b, 0);
-    while (i < a.size() || j < b.size()) {
-        if (i != j)
-            return i > j ? -1 : 1;
-        const int d = sortKey(a[i]).primary - sortKey(b[j]).primary;
-        if (d != 0)
-            return sign(d);
-        i = nextIgnorable(a, i + 1);
-        j = nextIgnorable(b, j + 1);
-    }
-    return 0;
+    if (a == b)
+        return 0;   // the same bytes are the same text
+    if (isAscii(a) && isAscii(b))
+        return compareTrimmed(QLatin1StringView(a), QLatin1StringView(b));
+    Utf16Buffer bufferA, bufferB;
+    return compareTrimmed(decodeUtf8(a, bufferA), decodeUtf8(b, bufferB));
 }
 
 bool collateEqual(QStringView a, QStringView b)

@@ -100,6 +100,41 @@ TEST_P(PreparedStatementsTest, ARunAfterAChangeOfTheSchemaSeesTheNewTable)
     EXPECT_EQ(c().execute(all).result.columns, (QStringList{QStringLiteral("c"), QStringLiteral("d")}));
 }
 
+TEST_P(PreparedStatementsTest, AddingAColumnThatIsThereFailsWithTheEnginesMessageAndChangesNothing)
+{
+    const auto addFails = [this](const QString& sql, const char* column) {
+        try {
+            c().execute(sql);
+            ADD_FAILURE() << "added again: " << sql.toStdString();
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("duplicate column name: ") + QLatin1StringView(column)))
+                << e.message().toStdString();
+        }
+    };
+    const QString all = QStringLiteral("select * from Musteri");
+    const QStringList columns = c().execute(all).result.columns;
+    addFails(QStringLiteral("alter table Musteri add ADET int null"), "ADET");
+    addFails(QStringLiteral("Alter Table [dbo].[Musteri] Add [Adi] varchar(10) null"), "Adi");
+    EXPECT_EQ(c().execute(all).result.columns, columns);
+
+    c().execute(QStringLiteral("alter table Musteri add Notu varchar(10) null"));
+    addFails(QStringLiteral("alter table Musteri add notu varchar(10) null"), "notu");
+    c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("K1")}, {QStringLiteral("Adet"), 2}});
+    EXPECT_EQ(read(QStringLiteral("K1")), QStringLiteral("-/2"));
+
+    c().execute(QStringLiteral("create table #tmp (a int)"));
+    addFails(QStringLiteral("alter table #tmp add a int null"), "a");
+    c().execute(QStringLiteral("alter table #tmp add [row id] int null"));
+    addFails(QStringLiteral("alter table #tmp add [row id] int null"), "row id");
+
+    // A column that another program added since this connection last read the schema.
+    db::Connection other(QStringLiteral("other"));
+    other.setStoredSettings(c().storedSettings());
+    c().execute(all);
+    other.execute(QStringLiteral("alter table Musteri add Yeni int null"));
+    addFails(QStringLiteral("alter table Musteri add Yeni int null"), "Yeni");
+}
+
 TEST_P(PreparedStatementsTest, TwoConnectionsOnOneFileSeeEachOthersWritesAndColumns)
 {
     db::Connection other(QStringLiteral("other"));

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace text;
@@ -63,6 +65,78 @@ TEST(Collation, SortsPunctuationDigitsLettersAndAccentsAsTheServer)
     std::rotate(texts.begin(), texts.begin() + 7, texts.end());
     std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return collateCompare(a, b) < 0; });
     EXPECT_EQ(texts, expected);
+}
+
+// The engine's collation compares the UTF-8 bytes it stores; it must order and equate exactly as the
+// comparison of the decoded texts does.
+int signOf(int r)
+{
+    return (r > 0) - (r < 0);
+}
+
+TEST(Collation, Utf8BytesCompareAsTheirTexts)
+{
+    struct Case { const char* a; const char* b; int sign; };
+    const Case cases[] = {
+        {"i", "İ", 0},         {"ı", "I", 0},          {"i", "I", 1},          {"ı", "i", -1},
+        {"I", "İ", -1},        {"ı", "İ", -1},         {"iI", "İı", 0},        {"Iİ", "ıi", 0},
+        {"kilim", "KİLİM", 0}, {"kılıç", "KILIÇ", 0},  {"kilim", "KILIM", 1},  {"Ilık", "ılık", 0},
+        {"Âli", "ali", 1},     {"Âli", "âli", 0},      {"Âli", "Alm", -1},     {"é", "E", 1},
+        {"é", "è", 1},         {"ç", "c", 1},          {"ç", "d", -1},         {"ü", "Ü", 0},
+        {"ab ", "ab", 0},      {"ab  ", "AB", 0},      {"ğ  ", "Ğ", 0},        {" ab", "ab", -1},
+        {"ab\t", "ab", 1},     {"", "   ", 0},         {"", "a", -1},          {"Şile ", "şile", 0},
+        {"Ali", "Alİ", 0},     {"Ali", "Alı", 1},      {"Alıx", "Aliy", -1},   {"OP1", "OP1", 0},
+        {"OP1 Ş", "OP1 S", 1}, {"Şa", "Sz", 1},        {"a-b", "ab", 1},       {"a-ş", "aş", 1},
+        {"ç-a", "c-a", 1},     {"It's", "İts", -1},    {"Ωmega", "zeta", 1},   {"9", "ı", -1},
+        // A hyphen or apostrophe where the other text has ended, its trailing blanks not counted.
+        {"", "-", -1},         {"", "'", -1},          {"  ", "'", -1},        {"abc", "abc-", -1},
+        {"abc ", "abc-", -1},  {"ab-c ", "abc-", 1},  {"ş ", "ş'", -1},       {"ab-", "ab  ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const QByteArray a(c.a), b(c.b);
+        EXPECT_EQ(signOf(collateCompare(QString::fromUtf8(a), QString::fromUtf8(b))), c.sign);
+        EXPECT_EQ(signOf(collateCompareUtf8(a, b)), c.sign);
+        EXPECT_EQ(signOf(collateCompareUtf8(b, a)), -c.sign);
+    }
+}
+
+TEST(Collation, Utf8BytesAgreeWithDecodedTextsOnAnyBytes)
+{
+    // Pieces that meet at random: ASCII, Turkish and accented letters, hyphen, apostrophe, blanks, a
+    // byte-order mark, characters outside the basic plane and bytes that are no UTF-8 at all.
+    const QByteArray pieces[] = {
+        "a", "A", "i", "I", "z", "0", "9", " ", "  ", "-", "'", ".", "_", "\t", QByteArray("\0", 1),
+        "İ", "ı", "ş", "Ş", "ğ", "Ç", "ö", "Ü", "â", "Â", "é", "Ǻ", "€", "Ω", "\xEF\xBB\xBF", "😀",
+        "\xC3", "\x80", "\xFF", "\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80", "\xC0\xAF",
+    };
+    const int n = int(std::size(pieces));
+    std::vector<QByteArray> texts = {QByteArray()};
+    unsigned state = 12345;
+    const auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    for (int t = 0; t < 400; ++t) {
+        QByteArray text;
+        const unsigned length = next() % 7;
+        for (unsigned k = 0; k < length; ++k)
+            text += pieces[next() % unsigned(n)];
+        texts.push_back(text);
+        // A near twin, so that many pairs differ late or only in case, accents or blanks.
+        QByteArray twin = text;
+        twin += pieces[next() % unsigned(n)];
+        texts.push_back(twin);
+    }
+    for (const QByteArray& a : texts) {
+        for (const QByteArray& b : texts) {
+            const int expected = signOf(collateCompare(QString::fromUtf8(a), QString::fromUtf8(b)));
+            ASSERT_EQ(signOf(collateCompareUtf8(a, b)), expected) << a.toHex().toStdString() << " vs "
+                                                                  << b.toHex().toStdString();
+        }
+    }
+    // Longer than the stack buffers.
+    const QByteArray longA = QByteArray("ş").repeated(400) + "a";
+    const QByteArray longB = QByteArray("Ş").repeated(400) + "B";
+    EXPECT_EQ(signOf(collateCompareUtf8(longA, longB)), -1);
+    EXPECT_EQ(collateCompareUtf8(longA, QByteArray("Ş").repeated(400) + "A  "), 0);
 }
 
 TEST(Collation, Like)
