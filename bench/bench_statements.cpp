@@ -262,7 +262,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
-            sizes = {3, 200, 200, 5, 20};
+            sizes = {5, 500, 500, 5, 20};
     }
     QApplication app(argc, argv);
     try {
