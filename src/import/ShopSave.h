@@ -75,10 +75,10 @@ private:
 
     // ShopSaveGroup.cpp: one row of qryMaster (one guide of a tour group).
     void saveGroup();
-    GroupKey groupKey() const;
+    GroupKey groupKey();
     Pax groupPax() const;
     db::Query& details() { return commandLine_ ? qryDetayUrun_ : qryDetay_; }
-    void openDetails(const GroupKey& key);
+    void openDetails(const GroupKey& key, const QVariant& importedDate);
     void saveHeader(const GroupKey& key, const Pax& pax);
     bool addsPax(const GroupKey& key);
     bool guidePaxCountedBefore(const GroupKey& key);

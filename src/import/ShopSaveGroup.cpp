@@ -34,12 +34,15 @@ void bindAll(db::Query& q, const db::ParamList& params)
 
 } // namespace
 
-GroupKey ShopSave::groupKey() const
+GroupKey ShopSave::groupKey()
 {
     const db::Query& m = qryMaster_;
-    return {m.asString(QStringLiteral("TurAdiSHP")), m.asDateTime(QStringLiteral("Tarih")),
-            m.asString(QStringLiteral("BolgeSHP")), m.asString(QStringLiteral("TurOpSHP")),
-            commandLine_ ? m.asString(QStringLiteral("ShpMusTipKodu")) : fileTourType_};
+    GroupKey key{m.asString(QStringLiteral("TurAdiSHP")), m.asDateTime(QStringLiteral("Tarih")),
+                 m.asString(QStringLiteral("BolgeSHP")), m.asString(QStringLiteral("TurOpSHP")),
+                 commandLine_ ? m.asString(QStringLiteral("ShpMusTipKodu")) : fileTourType_};
+    // A tour group is one day's group: the imported rows' date finds the group of its day as stored.
+    key.tarih = groupDateOfTheDay(dm_.qryTemp, key);
+    return key;
 }
 
 Pax ShopSave::groupPax() const
@@ -53,7 +56,7 @@ void ShopSave::saveGroup()
     const Pax pax = groupPax();
     sequence_ = 1;
     groupSequenceNumbers_.reset();
-    openDetails(key);
+    openDetails(key, qryMaster_.value(QStringLiteral("Tarih")));
     saveHeader(key, pax);
     // In command-line mode the first error ends the store visits of this and every later group.
     if (commandLine_ && errList_->HasErrors())
@@ -61,12 +64,12 @@ void ShopSave::saveGroup()
     saveVisits(key, pax);
 }
 
-void ShopSave::openDetails(const GroupKey& key)
+void ShopSave::openDetails(const GroupKey& key, const QVariant& importedDate)
 {
     db::Query& q = details();
     q.close();
     q.setParam(QStringLiteral("PartNumber"), part_);
-    q.setParam(QStringLiteral("Tarih"), key.tarih);
+    q.setParam(QStringLiteral("Tarih"), importedDate);
     q.setParam(QStringLiteral("Bolge"), key.bolge);
     q.setParam(QStringLiteral("TurAdi"), key.tur);
     q.setParam(QStringLiteral("TurOp"), key.op);

@@ -96,6 +96,12 @@ QString sequenceNumbers()
     return QStringLiteral("select Sira from ShpMag where ") + groupKeyWhere;
 }
 
+QString groupsOfTheDay()
+{
+    return QStringLiteral("select Tarih from ShpBas where Tur=:Tur and Bolge=:Bolge and Operator=:Operator and "
+                          "MusTipi=:MusTipi and Tarih>=:Gun and Tarih<:ErtesiGun order by Tarih");
+}
+
 QString tourLineMark()
 {
     return QStringLiteral("Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>'' and RecId= :RecId");
@@ -153,6 +159,23 @@ db::ParamList serviceDayParams(const QVariant& serviceDate)
     if (!day.isValid())
         return {{QStringLiteral("ServisGunu"), QVariant()}, {QStringLiteral("ServisErtesiGun"), QVariant()}};
     return {{QStringLiteral("ServisGunu"), day.startOfDay()}, {QStringLiteral("ServisErtesiGun"), day.addDays(1).startOfDay()}};
+}
+
+QDateTime groupDateOfTheDay(db::Query& scratch, const GroupKey& key)
+{
+    const QDateTime day(key.tarih.date(), QTime(0, 0));
+    scratch.close();
+    scratch.setSql(saveSql::groupsOfTheDay());
+    for (const auto& p : groupKeyParams(key)) {
+        if (p.first != QLatin1String("Tarih"))
+            scratch.setParam(p.first, p.second);
+    }
+    scratch.setParam(QStringLiteral("Gun"), day);
+    scratch.setParam(QStringLiteral("ErtesiGun"), day.addDays(1));
+    scratch.open();
+    const QDateTime stored = scratch.isEmpty() ? day : scratch.asDateTime(QStringLiteral("Tarih"));
+    scratch.close();
+    return stored;
 }
 
 int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table, const QString& extra,

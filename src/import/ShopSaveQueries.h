@@ -42,6 +42,8 @@ QString paxUpdate();
 QString visitInsert(bool commandLineMode);
 // The sequence numbers (Sira) of a group's store visits.
 QString sequenceNumbers();
+// The dates of the groups stored for a day (:Gun to :ErtesiGun) under the rest of the key, earliest first.
+QString groupsOfTheDay();
 
 // Back office: the transferred tour line (:RecId) and the batch deletion (:SectionId).
 QString tourLineMark();
@@ -62,6 +64,11 @@ QString storedFromLineExtra();                   // the visit stored from tour l
 db::ParamList groupKeyParams(const GroupKey& key);
 // The parameters of visitExtra's service day: the day of `serviceDate` (a null value matches no visit).
 db::ParamList serviceDayParams(const QVariant& serviceDate);
+
+// The date under which the shop keeps the tour group of `key`'s day (the rest of the key as given): the
+// date of a group stored for that day, whatever its time of day (groups of a batch were once stored with
+// the tour's start time), the earliest where there are several; else the day itself.
+QDateTime groupDateOfTheDay(db::Query& scratch, const GroupKey& key);
 
 // "Select Count(*) SAY from <table> where <group key> <extra>" on the scratch query, which stays open on
 // the count. `extraParams` are the parameters that `extra` names.

@@ -76,6 +76,7 @@ TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
                              {{QStringLiteral("D"), kDay}});
 
     const QString groups = QStringLiteral("shop: SELECT Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu,");
+    const QString groupOfTheDay = QStringLiteral("shop: select Tarih from ShpBas where Tur=:Tur");
     const QString details = QStringLiteral("shop: select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,");
     const QString countHeader = QStringLiteral("shop: Select Count(*) SAY from ShpBas where");
     const QString countVisits = QStringLiteral("shop: Select Count(*) SAY from ShpMag where");
@@ -86,13 +87,14 @@ TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
     const QString recalculation = QStringLiteral("recalculation");
     const QStringList expected = {
         groups,
-        // T1: no header yet, so it is inserted; the group's numbers are read once, at its first insert.
-        details, countHeader, insertHeader,
+        // T1: no group stored for its day, no header yet, so it is inserted; the group's numbers are read
+        // once, at its first insert.
+        groupOfTheDay, details, countHeader, insertHeader,
         countVisits, sequenceNumbers, insertVisit, markLine, recalculation,
         countVisits, insertVisit, markLine, recalculation,
         // T2: the lock test, the first visit's test for the pax, the count of the group's visits (none: no
         // numbers to read), then its visit.
-        details, countHeader, countHeader, countVisits, countVisits,
+        groupOfTheDay, details, countHeader, countHeader, countVisits, countVisits,
         countVisits, insertVisit, markLine, recalculation,
         QStringLiteral("shop: update xImport set SendShop = 'Y'"),
         QStringLiteral("back office: DELETE from ShopEnt where SectionId=:SectionId"),
