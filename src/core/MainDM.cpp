@@ -110,6 +110,12 @@ QString TmDM::iniPath() const
     return AppPath + QStringLiteral("Shop.INI");
 }
 
+bool TmDM::isSwitch(const QString& argument)
+{
+    return argument == QLatin1String("-d") || argument == QLatin1String("/d") || argument == QLatin1String("-sql")
+           || argument == QLatin1String("/sql");
+}
+
 void TmDM::ReadSwitches(const QStringList& arguments)
 {
     DebugLog = false;
@@ -129,8 +135,15 @@ void TmDM::writeStamp(const QString& key)
 
 void TmDM::readTimeouts(db::ConnectionSettings& s) const
 {
-    s.loginTimeoutSeconds = ini_->readInteger(kDbSettings, kLoginTimeoutKey, s.loginTimeoutSeconds);
-    s.queryTimeoutSeconds = ini_->readInteger(kDbSettings, kQueryTimeoutKey, s.queryTimeoutSeconds);
+    // Only a positive number of seconds is a limit: 0 would be "no limit" to ODBC (a server that never answers
+    // would hang the start for ever) and "no wait" for a lock on the embedded engine.
+    const db::ConnectionSettings defaults;
+    auto seconds = [this](const QString& key, int fallback) {
+        const int value = ini_->readInteger(kDbSettings, key, fallback);
+        return value > 0 ? value : fallback;
+    };
+    s.loginTimeoutSeconds = seconds(kLoginTimeoutKey, defaults.loginTimeoutSeconds);
+    s.queryTimeoutSeconds = seconds(kQueryTimeoutKey, defaults.queryTimeoutSeconds);
 }
 
 void TmDM::checkLogin(const db::ConnectionSettings& s) const

@@ -26,6 +26,8 @@ public:
     void ConnectWithParams(const QString& serverType, const QString& server2, const QString& tavlonDBName,
                            const QString& securityType, const QString& server1, const QString& dataBaseName);
     bool UserRight(int position, int messageKind);
+    // The switches "-d", "/d", "-sql" and "/sql" (exact, case-sensitive): they change the log only.
+    static bool isSwitch(const QString& argument);
 
     platform::settings::IniFile& ini() { return *ini_; }
     QString iniPath() const;
@@ -62,7 +64,8 @@ private:
     void SD_DatabaseAfterConnect();
     void MSSQLMonitor1SQL(const QString& text);
     void setUpLogin(db::ConnectionSettings& s) const;
-    // [DB Settings] LoginTimeout and QueryTimeout (seconds) over the settings' defaults.
+    // [DB Settings] LoginTimeout and QueryTimeout (seconds); a value that is not a positive number of seconds
+    // gives the default.
     void readTimeouts(db::ConnectionSettings& s) const;
     // Before each opening: a SQL Server login needs its password setting.
     void checkLogin(const db::ConnectionSettings& s) const;

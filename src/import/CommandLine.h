@@ -1,7 +1,10 @@
 #pragma once
 // The positional command-line arguments with which the back office starts the program in batch mode.
 // Positions count from 1 over every argument (the switches "-d" and "-sql" may stand among them).
+#include "core/MainDM.h"
+
 #include <QStringList>
+#include <algorithm>
 
 namespace import {
 
@@ -17,7 +20,12 @@ struct CommandLine {
     }
 
     QString at(int position) const { return position >= 1 && position <= args.size() ? args[position - 1] : QString(); }
-    bool hasArguments() const { return !args.isEmpty(); }
+    // Arguments other than the switches, which change the log only: a start with switches alone takes its
+    // databases from the settings file, as one without arguments.
+    bool hasPositionalArguments() const
+    {
+        return std::any_of(args.begin(), args.end(), [](const QString& a) { return !core::TmDM::isSwitch(a); });
+    }
     // Batch mode is asked for when argument 9 (the shop server) is not empty.
     bool asksForBatchMode() const { return !at(9).isEmpty(); }
 

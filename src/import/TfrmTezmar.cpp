@@ -376,7 +376,7 @@ void TfrmTezmar::reachShopDatabase()
 void TfrmTezmar::ReadCommandLine()
 {
     CommandLineMode = false;
-    if (!commandLine_.hasArguments()) {
+    if (!commandLine_.hasPositionalArguments()) {
         dm_.TestBaglanti(false);
         return;
     }

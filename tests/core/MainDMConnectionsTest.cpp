@@ -111,6 +111,26 @@ TEST(MainDMConnections, TimeoutsComeFromTheSettings)
     EXPECT_EQ(defaults.MSConnection.settings().queryTimeoutSeconds, 60);
 }
 
+// A value that is not a positive number of seconds falls back to the default: 0 is "no limit" to ODBC, with
+// which a server that never answers hangs the start for ever.
+TEST(MainDMConnections, TimeoutThatIsNoPositiveNumberGivesTheDefault)
+{
+    for (const char* value : {"0", "-5", "abc", "10s", ""}) {
+        testsupport::TempDir dir;
+        writeFile(dir.file(QStringLiteral("Shop.INI")),
+                  QByteArray("[DB Settings]\r\nServerType=1\r\nServerName=SRV01\r\nTavlonDBName=TAV\r\nLoginTimeout=")
+                      + value + "\r\nQueryTimeout=" + value + "\r\n");
+        TmDM dm({}, dir.path());
+        for (const db::Connection* c : {&dm.MSConnection, &dm.TavlonDB})
+            EXPECT_EQ(c->settings().loginTimeoutSeconds, 15) << value << " stored " << c->name().toStdString();
+        dm.TestBaglanti(false);
+        for (const db::Connection* c : {&dm.MSConnection, &dm.TavlonDB}) {
+            EXPECT_EQ(c->settings().loginTimeoutSeconds, 15) << value << ' ' << c->name().toStdString();
+            EXPECT_EQ(c->settings().queryTimeoutSeconds, 60) << value << ' ' << c->name().toStdString();
+        }
+    }
+}
+
 // Only the shop database of the program's folder is made when missing; any other missing database is a
 // connection failure that names its file, and no file is left behind.
 TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)

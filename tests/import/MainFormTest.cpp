@@ -69,6 +69,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Mode{"BadSecurityType", batchArguments(QStringLiteral("x")), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The switches change the log only: with them alone the databases are those of the settings file, as without
+// arguments, and no embedded shop database is made beside the program.
+TEST(MainForm, SwitchesAloneTakeTheDatabasesFromTheSettingsFile)
+{
+    const QStringList switchSets[] = {{QStringLiteral("-sql")}, {QStringLiteral("-d")},
+                                      {QStringLiteral("/d"), QStringLiteral("-sql")}};
+    for (const QStringList& args : switchSets) {
+        testsupport::TempDir dir;
+        testsupport::createProgramDatabases(dir.path());
+        ASSERT_TRUE(QFile::rename(dir.file(QStringLiteral("ZEVA_SHOP.db")), dir.file(QStringLiteral("DUKKAN.db"))));
+        QFile ini(dir.file(QStringLiteral("Shop.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\nDataBaseName=DUKKAN\r\n"
+                  "TavlonDBName=TAVLON\r\nSecurtyType=0\r\n");
+        ini.close();
+        platform::ui::ScriptedMessageService messages;
+        core::TmDM dm(args, dir.path());
+        TfrmTezmar form(dm, args);
+        const std::string name = args.join(' ').toStdString();
+        EXPECT_FALSE(form.CommandLineMode) << name;
+        EXPECT_TRUE(dm.MSConnection.isOpen()) << name;
+        EXPECT_EQ(dm.MSConnection.settings().database, QStringLiteral("DUKKAN")) << name;
+        EXPECT_EQ(dm.TavlonDB.settings().database, QStringLiteral("TAVLON")) << name;
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("ZEVA_SHOP.db")))) << name;
+        EXPECT_TRUE(messages.shown().empty()) << name << ": " << messages.texts().join('|').toStdString();
+    }
+}
+
 // A shop server that accepts the connection and never answers: the start tries it once, whatever the mode,
 // shows the failure once and still shows the form.
 TEST(MainForm, UnansweringServerIsTriedOnceAtStart)

@@ -19,7 +19,7 @@ struct ConnectionSettings {
     bool odbcEmbeddedDialect = false; // the ODBC peer is SQLite: statements are translated (tests)
     QString odbcTextEncoding;         // empty: the Turkish code page 1254; "UTF-8" for the SQLite ODBC driver
 
-    int loginTimeoutSeconds = 15;   // how long an ODBC connect waits for the server (0: no limit)
+    int loginTimeoutSeconds = 15;   // how long an ODBC connect waits for the server (0 to ODBC: no limit)
     // How long a statement may run on the server, or wait for another program's lock on the embedded file.
     int queryTimeoutSeconds = 60;
 
