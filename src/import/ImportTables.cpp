@@ -1,5 +1,6 @@
 #include "import/ImportTables.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 namespace import {
@@ -48,6 +49,13 @@ void EnsureImportTables(db::Query& scratch)
                 scratch.close();
                 scratch.setSql(kResetXGen);
                 scratch.execute();
+            }
+        } catch (const db::DbError& e) {
+            // A full disk or a damaged file would fail every statement after this one, and the import later
+            // with a missing table: it is told now, naming the file.
+            if (db::isStorageFault(e)) {
+                scratch.close();
+                throw;
             }
         } catch (...) {
             // The usual failure: the table or column exists already. Each statement stands on its own.

@@ -10,8 +10,9 @@ namespace import {
 // The schema statements in the order they run; each may fail on its own (usually: it exists already).
 const QStringList& importTableStatements();
 
-// Runs every schema statement through `scratch`, ignoring each failure. The counter table's first update
-// runs only when its table was created.
+// Runs every schema statement through `scratch`, ignoring each failure (a table or column there already),
+// except a fault of the database file (a full disk), which ends the run and reaches the caller. The counter
+// table's first update runs only when its table was created.
 void EnsureImportTables(db::Query& scratch);
 
 // The text of the part-number counter: returns one row with the incremented `ID`.

@@ -354,7 +354,8 @@ void TfrmTezmar::FormCreate()
     // server anew). The form is still shown.
     if (!platform::ui::runUserAction([this] { reachShopDatabase(); }))
         return;
-    EnsureImportTables(dm_.qryTemp);
+    // A fault of the database file (a full disk) is shown by the standard handler; the form is still shown.
+    platform::ui::runUserAction([this] { EnsureImportTables(dm_.qryTemp); });
     // A failure to read the tour types is shown by the standard handler; the form is still shown.
     platform::ui::runUserAction([this] { loadTourTypes(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/FullDisk.h"
 #include "support/ProgramDatabases.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,25 @@ TEST(MainForm, SwitchesAloneTakeTheDatabasesFromTheSettingsFile)
         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("ZEVA_SHOP.db")))) << name;
         EXPECT_TRUE(messages.shown().empty()) << name << ": " << messages.texts().join('|').toStdString();
     }
+}
+
+// A disk too full for the import tables is told at start, naming the shop database's file (the import would
+// later fail with a missing table), once: the form is still shown and its tour types read.
+TEST(MainForm, FullDiskAtStartIsToldNamingTheFile)
+{
+    testsupport::FullDisk disk;
+    testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());
+    disk.fill();
+    platform::ui::ScriptedMessageService messages;
+    core::TmDM dm({}, dir.path());
+    TfrmTezmar form(dm, {});
+    disk.makeRoom();
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Veritabanı dosyasına yazılamadı, disk dolu: ")
+                                                    + QDir::toNativeSeparators(dir.file(QStringLiteral("ZEVA_SHOP.db")))))
+        << messages.shown()[0].text.toStdString();
 }
 
 // A shop server that accepts the connection and never answers: the start tries it once, whatever the mode,

@@ -19,4 +19,18 @@ DbError DbError::withContext(const QString& statement, const QString& parameters
     return DbError(category_, nativeError_, sqlState_, message_, statement, parameters);
 }
 
+bool isStorageFault(const DbError& error)
+{
+    switch (error.nativeError()) {
+    case errors::DiskFull:
+    case errors::LogFull:
+    case errors::StorageIo:
+    case errors::StorageDamaged:
+    case errors::ReadOnlyDatabase:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace db

@@ -23,7 +23,14 @@ constexpr int InvalidColumn = 207;
 constexpr int ObjectExists = 2714;
 constexpr int SubqueryReturnedSeveralRows = 512;
 constexpr int LockTimeout = 1222;
+// Faults of the database's files and their disk.
+constexpr int DiskFull = 1105;           // no room for the data
+constexpr int LogFull = 9002;            // no room for the transaction log
+constexpr int StorageIo = 823;           // the operating system's input/output error
+constexpr int StorageDamaged = 824;      // a page that is not what was written
+constexpr int ReadOnlyDatabase = 3906;   // the database may not be written
 } // namespace errors
+
 
 class DbError : public std::runtime_error {
 public:
@@ -48,5 +55,8 @@ private:
     QString statement_;
     QString parameters_;
 };
+
+// True for a fault of the database's files or their disk: every later statement that writes fails the same.
+bool isStorageFault(const DbError& error);
 
 } // namespace db

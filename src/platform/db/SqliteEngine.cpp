@@ -173,6 +173,7 @@ void SqliteEngine::open(const ConnectionSettings& settings)
             throw DbError(ErrorCategory::Connection, SQLITE_READONLY, QStringLiteral("08001"),
                           QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)")
                               .arg(QDir::toNativeSeparators(path), QStringLiteral("attempt to write a readonly database")));
+        faultPath_ = path;
         if (isNew)
             createSchema(settings);
         registerOpenDatabaseFile(path);
@@ -215,6 +216,7 @@ void SqliteEngine::close()
         unregisterOpenDatabaseFile(openPath_);
         openPath_.clear();
     }
+    faultPath_.clear();
     statements_.setConnection(nullptr);
     if (db_) {
         sqlite3_close_v2(db_);
@@ -230,7 +232,7 @@ void SqliteEngine::exec(const char* sql)
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : QString();
         sqlite3_free(err);
-        throw sqliteError(rc, msg).withContext(QString::fromUtf8(sql), {});
+        throw sqliteError(rc, msg, faultPath_).withContext(QString::fromUtf8(sql), {});
     }
 }
 
@@ -290,7 +292,7 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
         out.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+        throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), faultPath_);
     if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
@@ -336,7 +338,7 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
         const char* next = nullptr;
         int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &st, &next);
         if (rc != SQLITE_OK)
-            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), faultPath_);
         tail = next;
         if (!st)
             continue;   // only blanks or comments left

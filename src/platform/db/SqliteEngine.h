@@ -42,6 +42,9 @@ private:
     std::unique_ptr<tsql::Translator> translator_;
     SqliteStatementCache statements_;
     QString openPath_;   // the file while it is open
+    // The file that the faults of storage (a full disk, a damaged file) name: set once the open's own checks of
+    // the file have passed, the schema of a new file included.
+    QString faultPath_;
     int transactionDepth_ = 0;
 };
 

@@ -1,13 +1,48 @@
 #include "platform/db/SqliteErrors.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace db {
 
-DbError sqliteError(int sqliteCode, const QString& message)
+namespace {
+
+struct StorageFault {
+    int primary;        // SQLite's primary result code
+    int number;         // SQL Server's number for the same fault
+    const char* text;   // names the file as %1, SQLite's text as %2
+};
+
+// The faults of the file and its disk, which SQLite reports in English without naming the file.
+const StorageFault* storageFaultOf(int primary)
 {
-    // Another program held its lock on the file past the busy timeout.
+    static const StorageFault faults[] = {
+        {SQLITE_FULL, errors::DiskFull, "Veritabanı dosyasına yazılamadı, disk dolu: %1 (%2)"},
+        {SQLITE_IOERR, errors::StorageIo, "Veritabanı dosyası okunurken ya da yazılırken disk hatası oluştu: %1 (%2)"},
+        {SQLITE_CORRUPT, errors::StorageDamaged, "Veritabanı dosyası bozuk ya da bir veritabanı değil: %1 (%2)"},
+        {SQLITE_NOTADB, errors::StorageDamaged, "Veritabanı dosyası bozuk ya da bir veritabanı değil: %1 (%2)"},
+        {SQLITE_READONLY, errors::ReadOnlyDatabase, "Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)"},
+        {SQLITE_CANTOPEN, errors::ReadOnlyDatabase, "Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)"},
+        {SQLITE_PERM, errors::ReadOnlyDatabase, "Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)"},
+    };
+    for (const StorageFault& f : faults) {
+        if (f.primary == primary)
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DbError sqliteError(int sqliteCode, const QString& message, const QString& filePath)
+{
     const int primary = sqliteCode & 0xff;
+    if (!filePath.isEmpty()) {
+        if (const StorageFault* fault = storageFaultOf(primary))
+            return DbError(ErrorCategory::Statement, fault->number, QStringLiteral("HY000"),
+                           QString::fromUtf8(fault->text).arg(QDir::toNativeSeparators(filePath), message));
+    }
+    // Another program held its lock on the file past the busy timeout.
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DbError(ErrorCategory::Statement, errors::LockTimeout, QStringLiteral("HYT00"),
                        QStringLiteral("Veritabanı başka bir program tarafından kilitli tutuluyor ve bekleme süresi "

@@ -4,6 +4,8 @@
 
 namespace db {
 
-DbError sqliteError(int sqliteCode, const QString& message);
+// A fault of the database file itself (a full disk, an input/output error, a damaged file, no right to
+// write) is told in the program's words naming `filePath`, when one is given, with SQLite's text after it.
+DbError sqliteError(int sqliteCode, const QString& message, const QString& filePath = {});
 
 } // namespace db
