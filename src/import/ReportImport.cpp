@@ -45,11 +45,15 @@ struct OperatorSums {
     int babies = 0;
 };
 
+// A count that is no number, or a negative one (it would be taken off the operator's sum), is bad input.
 int checkedCount(const QByteArray& count, int lineNumber, const QByteArray& line)
 {
-    if (const std::optional<int> value = countValue(count))
+    const std::optional<int> value = countValue(count);
+    if (value && *value >= 0)
         return *value;
-    throw std::runtime_error(QStringLiteral("Yolcu sayısı okunamadı: \"%1\" (satır %2: %3)")
+    const QString message = value ? QStringLiteral("Yolcu sayısı eksi olamaz: \"%1\" (satır %2: %3)")
+                                  : QStringLiteral("Yolcu sayısı okunamadı: \"%1\" (satır %2: %3)");
+    throw std::runtime_error(message
                                  .arg(text::decodeCp1254(count), QString::number(lineNumber),
                                       text::decodeCp1254(trimReportText(line)))
                                  .toStdString());
@@ -121,6 +125,37 @@ void writeRows(db::QueryDataSet& rows, int partNumber, int fileId, const ReportH
     }
 }
 
+// The import of a file is one unit: its registration, its part number and all its rows, or nothing. A failure
+// midway (a full disk, a count that is no number) leaves no part of it, and the part number drawn goes back
+// to the counter: the draw's update holds the counter until the commit, so another program drawing at the
+// same time waits for it and never gets the same number. The form takes the new part only once committed.
+void writeImportUnit(TfrmTezmar& form, const std::optional<QString>& digest, const QVector<QByteArray>& lines,
+                     const ReportHeader& header, const QStringList& shops)
+{
+    db::Connection& shop = form.dm().MSConnection;
+    db::Transaction unit(shop);
+    const int fileId = digest ? RegisterImportFile(form, *digest) : form.CurrentFileId;
+    const int partNumber = drawPartNumber(form.qryGen());
+    collectPassengers(shop, lines);
+    writeRows(form.qryImport(), partNumber, fileId, header, operatorSums(shop), shops);
+    unit.commit();
+    form.CurrentFileId = fileId;
+    form.CurrentPartNumber = partNumber;
+}
+
+// After a failed run the grid shows again what the database holds of the part shown before (none: nothing).
+void showPartAsStored(db::QueryDataSet& rows, int partNumber)
+{
+    try {
+        if (partNumber > 0)
+            reopenGridOnPart(rows, partNumber, PartRowOrder::AsStored);
+        else
+            rows.close();
+    } catch (...) {
+        // The run's own failure is the one to tell.
+    }
+}
+
 void runIgnoringFailure(db::Connection& shop, const QString& sql)
 {
     try {
@@ -152,7 +187,7 @@ void ImportReportFile(TfrmTezmar& form)
     if (form.cbMusTip->currentIndex() < 0)
         stopWithError(QStringLiteral("Tur tipini seçiniz."));
 
-    RegisterImportFile(form);
+    const std::optional<QString> digest = confirmImportFile(form);
 
     db::TextDataSet& textData = form.TextData();
     textData.close();
@@ -165,8 +200,9 @@ void ImportReportFile(TfrmTezmar& form)
     if (!textData.isActive())
         stopWithError(QStringLiteral("Rezervasyon dosyası açılamadı. Lütfen konumunu ve ismini kontrol ediniz."));
 
-    form.beginNewPart();
+    form.leaveShownPart();
 
+    // The report is read whole before anything is written: its faults end the run with nothing written.
     const QVector<QByteArray> lines = reportLines(textData);
     const QStringList shops = findShopList(lines);
     const ReportHeader header = scanReportHeader(lines);
@@ -178,11 +214,11 @@ void ImportReportFile(TfrmTezmar& form)
         runIgnoringFailure(shop, kDropTmp);
         runIgnoringFailure(shop, kCreateTmp);
         try {
-            collectPassengers(shop, lines);
-            writeRows(rows, form.CurrentPartNumber, form.CurrentFileId, header, operatorSums(shop), shops);
+            writeImportUnit(form, digest, lines, header, shops);
             reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
             runIgnoringFailure(shop, kDropTmpAtEnd);
+            showPartAsStored(rows, form.CurrentPartNumber);
             throw;
         }
         shop.execute(kDropTmpAtEnd);

@@ -39,23 +39,27 @@ QString reportFileDigest(const QString& path)
     return MD5Hex(joinLinesCrLf(db::splitTextLines(bytes)));
 }
 
-void RegisterImportFile(TfrmTezmar& form)
+std::optional<QString> confirmImportFile(TfrmTezmar& form)
 {
     const QString path = form.edtResFile->text();
     if (path.trimmed().isEmpty())
-        return;
+        return std::nullopt;
     const QString digest = reportFileDigest(path);
-
     if (isImportRegistered(form.dm().qryTemp, digest)
         && platform::ui::ShowMsg(QStringLiteral("Dosya daha önce kaydedilmiş. Devam etmek istiyor musunuz?"),
                                  platform::ui::MsgQuestion) == platform::ui::MrNo)
         throw platform::ui::SilentStop();
+    return digest;
+}
 
+int RegisterImportFile(TfrmTezmar& form, const QString& digest)
+{
     // The registry is read afresh for every file and not kept open between imports.
     db::QueryDataSet& files = form.qryFile();
     files.close();
-    form.CurrentFileId = registerImport(files, form.dm().UserCode, QFileInfo(path).fileName(), digest);
+    const int id = registerImport(files, form.dm().UserCode, QFileInfo(form.edtResFile->text()).fileName(), digest);
     files.close();
+    return id;
 }
 
 } // namespace import

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace import {
 
@@ -18,9 +19,11 @@ platform::ui::FileDialogOptions reportFileDialogOptions();
 // be read.
 QString reportFileDigest(const QString& path);
 
-// Registers the file named by the form's file edit (nothing when the edit is blank): a digest registered
-// before asks whether to go on, and No stops silently. Appends the `xFile` row and sets the form's
-// CurrentFileId.
-void RegisterImportFile(TfrmTezmar& form);
+// The digest of the file named by the form's file edit, nothing when the edit is blank. A digest registered
+// before asks whether to go on, and No stops silently. Writes nothing.
+std::optional<QString> confirmImportFile(TfrmTezmar& form);
+
+// Registers the file named by the form's file edit under its digest: appends the `xFile` row and gives its ID.
+int RegisterImportFile(TfrmTezmar& form, const QString& digest);
 
 } // namespace import

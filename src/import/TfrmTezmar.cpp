@@ -171,6 +171,11 @@ void TfrmTezmar::placeCountFooter()
 void TfrmTezmar::beginNewPart()
 {
     CurrentPartNumber = drawPartNumber(qryGen());
+    leaveShownPart();
+}
+
+void TfrmTezmar::leaveShownPart()
+{
     btnCodeControl->setEnabled(false);
     ShopKaydetBTN->setEnabled(false);
 }

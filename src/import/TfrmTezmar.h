@@ -38,10 +38,12 @@ public:
     int CurrentPartNumber = 0;
     // The xFile row registered last: set by each import, written in its rows.
     int CurrentFileId = 0;
-    // Draws the part number of a new import run. "Kod Kontrol" and "Shop Kaydet" work on the current part,
-    // so both are disabled until the run has shown rows of its own: the rows still in the grid are another
-    // part's, and saving the new part (empty, or cut short by an error) would end as a completed save.
+    // Draws the part number of a new import run and leaves the part shown (below).
     void beginNewPart();
+    // "Kod Kontrol" and "Shop Kaydet" work on the current part, so an import run disables both until it has
+    // shown rows of its own: the rows still in the grid are another part's, and saving the new part (empty,
+    // or cut short by an error) would end as a completed save.
+    void leaveShownPart();
 
     // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
     db::Query& qryMusTipi() { return *qryMusTipi_; }

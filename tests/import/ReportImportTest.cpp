@@ -118,7 +118,7 @@ struct ReportCase {
     std::function<void(QList<QByteArray>&)> change;
     QString message;          // the one error box, or empty when none
     int rows;                 // rows written
-    int partNumbersDrawn;
+    int partsImported;        // registrations and part numbers drawn: none when the run ends with an error
 };
 
 void replaceLine(QList<QByteArray>& lines, const QByteArray& marker, const QByteArray& line)
@@ -134,29 +134,30 @@ void removePassengerLines(QList<QByteArray>& lines)
 const ReportCase kReportCases[] = {
     {"NoObservationsLine", [](auto& l) { l.removeAt(indexOfLine(l, "Observations:")); }, {}, 0, 1},
     {"StoreLineWithoutPlus", [](auto& l) { replaceLine(l, "Shops visited", "Shops visited: none."); },
-     QStringLiteral("Yükleme dosyasında mağaza bulunamadı."), 0, 1},
+     QStringLiteral("Yükleme dosyasında mağaza bulunamadı."), 0, 0},
     {"ObservationsOnTheLastLine",
      [](auto& l) {
          l.removeAt(indexOfLine(l, "Shops visited"));
          l.removeAt(indexOfLine(l, "Observations:"));
          l << "Observations:";
      },
-     QStringLiteral("Yükleme dosyasında mağaza bulunamadı."), 0, 1},
+     QStringLiteral("Yükleme dosyasında mağaza bulunamadı."), 0, 0},
     {"EmptyRegion", [](auto& l) { replaceLine(l, "page 1", "DAILY EXCURSION REPORT  page 1 (  )"); },
-     QStringLiteral("Bölge bulunamadı."), 0, 1},
-    {"EmptyDate", [](auto& l) { replaceLine(l, "Exc Date:", "Exc Date:"); }, QStringLiteral("Tarih bulunamadı."), 0, 1},
+     QStringLiteral("Bölge bulunamadı."), 0, 0},
+    {"EmptyDate", [](auto& l) { replaceLine(l, "Exc Date:", "Exc Date:"); }, QStringLiteral("Tarih bulunamadı."), 0, 0},
     {"EmptyGuide", [](auto& l) { replaceLine(l, "Guide:", "Guide:                                   Licence: 1"); },
-     QStringLiteral("Rehber bulunamadı."), 0, 1},
+     QStringLiteral("Rehber bulunamadı."), 0, 0},
     {"TourLineWithoutPickUpPoint", [](auto& l) { replaceLine(l, "PICK UP POINT", "PAMUKKALE - HIERAPOLIS"); },
-     QStringLiteral("Tur Adı bulunamadı."), 0, 1},
+     QStringLiteral("Tur Adı bulunamadı."), 0, 0},
     {"MonthInSmallLetters", [](auto& l) { replaceLine(l, "Exc Date:", "Exc Date:  05-Mar-24"); },
-     QStringLiteral("\"05//2024\" geçerli bir tarih değil."), 0, 1},
+     QStringLiteral("\"05//2024\" geçerli bir tarih değil."), 0, 0},
     {"NoPassengerLines", removePassengerLines, {}, 0, 1},
 };
 
 class ReportVariant : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportVariant, EndsWithItsMessageAndKeepsTheRegistration)
+// A run that ends with an error has imported nothing: no registration, no part number used up.
+TEST_P(ReportVariant, EndsWithItsMessageOrImportsTheFile)
 {
     const ReportCase& c = GetParam();
     ReportImportBench bench;
@@ -172,9 +173,9 @@ TEST_P(ReportVariant, EndsWithItsMessageAndKeepsTheRegistration)
         EXPECT_EQ(bench.messages.shown()[0].kind, platform::ui::MsgError);
     }
     EXPECT_EQ(bench.count(QStringLiteral("xImport")), c.rows);
-    EXPECT_EQ(bench.count(QStringLiteral("xFile")), 1);   // registered before the report is read
+    EXPECT_EQ(bench.count(QStringLiteral("xFile")), c.partsImported);
     db::Query gen(&bench.dm().MSConnection);
-    EXPECT_EQ(import::drawPartNumber(gen), c.partNumbersDrawn + 1);
+    EXPECT_EQ(import::drawPartNumber(gen), c.partsImported + 1);
     EXPECT_FALSE(bench.form().btnCodeControl->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_NO_THROW(bench.dm().MSConnection.execute(QStringLiteral("create table #tmp (turop varchar(50))")));
@@ -188,11 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportVariant, ::testing::ValuesIn(kReportCase
 // report as completed with nothing saved, while the grid may still show the earlier part's rows.
 TEST(ReportImport, ARunWithoutRowsAfterAnImportedReportDisablesCodeControlAndTheSave)
 {
-    const std::function<void(QList<QByteArray>&)> changes[] = {
-        [](auto& l) { replaceLine(l, "Shops visited", "Shops visited: none."); },
-        [](auto& l) { l.removeAt(indexOfLine(l, "Observations:")); },
+    struct Change {
+        std::function<void(QList<QByteArray>&)> change;
+        int partNumber;   // the form's part after the run: an error leaves the earlier one
     };
-    for (const auto& change : changes) {
+    const Change changes[] = {
+        {[](auto& l) { replaceLine(l, "Shops visited", "Shops visited: none."); }, 1},
+        {[](auto& l) { l.removeAt(indexOfLine(l, "Observations:")); }, 2},
+    };
+    for (const auto& [change, partNumber] : changes) {
         ReportImportBench bench;
         bench.importFile(sampleReportPath());
         ASSERT_TRUE(bench.form().btnCodeControl->isEnabled());
@@ -200,27 +205,38 @@ TEST(ReportImport, ARunWithoutRowsAfterAnImportedReportDisablesCodeControlAndThe
         QList<QByteArray> lines = sampleLines();
         change(lines);
         bench.importFile(bench.writeReport(QStringLiteral("report.txt"), lines));
-        EXPECT_EQ(bench.form().CurrentPartNumber, 2);
+        EXPECT_EQ(bench.form().CurrentPartNumber, partNumber);
         EXPECT_FALSE(bench.form().btnCodeControl->isEnabled());
         EXPECT_FALSE(bench.form().ShopKaydetBTN->isEnabled());
     }
 }
 
-TEST(ReportImport, CountThatIsNoNumberNamesTheLine)
+// A count that is no number or a negative one (it would be taken off the operator's real passengers) is
+// bad input, named with its line.
+TEST(ReportImport, CountThatIsNoNumberOrNegativeNamesTheLine)
 {
-    ReportImportBench bench;
-    QList<QByteArray> lines = sampleLines();
-    const qsizetype at = indexOfLine(lines, "03T MR LARS");
-    lines[at] = passengerLine("03T MR LARS NIELSEN", "NORDREISEN", "2x");
-    bench.importFile(bench.writeReport(QStringLiteral("report.txt"), lines));
-    const QString expected = QStringLiteral("Yolcu sayısı okunamadı: \"2x\" (satır %1: %2)")
-                                 .arg(at + 1)
-                                 .arg(QString::fromLatin1(lines[at].trimmed()));
-    EXPECT_EQ(bench.messages.texts(), QStringList({expected}));
-    EXPECT_EQ(bench.count(QStringLiteral("xImport")), 0);
-    EXPECT_EQ(bench.count(QStringLiteral("xFile")), 1);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_NO_THROW(bench.dm().MSConnection.execute(QStringLiteral("create table #tmp (turop varchar(50))")));
+    struct Case {
+        QByteArray adults, children;
+        QString message;
+    };
+    const Case cases[] = {
+        {"2x", {}, QStringLiteral("Yolcu sayısı okunamadı: \"2x\" (satır %1: %2)")},
+        {"-5", {}, QStringLiteral("Yolcu sayısı eksi olamaz: \"-5\" (satır %1: %2)")},
+        {"2", "-1", QStringLiteral("Yolcu sayısı eksi olamaz: \"-1\" (satır %1: %2)")},
+    };
+    for (const Case& c : cases) {
+        ReportImportBench bench;
+        QList<QByteArray> lines = sampleLines();
+        const qsizetype at = indexOfLine(lines, "03T MR LARS");
+        lines[at] = passengerLine("03T MR LARS NIELSEN", "NORDREISEN", c.adults, c.children);
+        bench.importFile(bench.writeReport(QStringLiteral("report.txt"), lines));
+        const QString expected = c.message.arg(at + 1).arg(QString::fromLatin1(lines[at].trimmed()));
+        EXPECT_EQ(bench.messages.texts(), QStringList({expected}));
+        EXPECT_EQ(bench.count(QStringLiteral("xImport")), 0) << c.adults.toStdString();
+        EXPECT_EQ(bench.count(QStringLiteral("xFile")), 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_NO_THROW(bench.dm().MSConnection.execute(QStringLiteral("create table #tmp (turop varchar(50))")));
+    }
 }
 
 TEST(ReportImport, StoreLineWithAndWithoutTheFinalPeriod)
