@@ -23,67 +23,6 @@ bool changesSchema(const QString& sql)
     return false;
 }
 
-namespace {
-
-// Reads the word `word` (any case) followed by a blank at `i`; moves past it and the blanks after it.
-bool takeWord(QStringView sql, qsizetype& i, QLatin1StringView word)
-{
-    if (sql.size() - i <= word.size() || sql.sliced(i, word.size()).compare(word, Qt::CaseInsensitive) != 0
-        || !sql[i + word.size()].isSpace())
-        return false;
-    i += word.size();
-    while (i < sql.size() && sql[i].isSpace())
-        ++i;
-    return true;
-}
-
-// Reads a name, bare or in double quotes (a doubled quote inside stands for one).
-std::optional<QString> takeName(QStringView sql, qsizetype& i)
-{
-    QString name;
-    if (i < sql.size() && sql[i] == u'"') {
-        for (++i; i < sql.size(); ++i) {
-            if (sql[i] == u'"') {
-                if (i + 1 < sql.size() && sql[i + 1] == u'"') {
-                    name += u'"';
-                    ++i;
-                    continue;
-                }
-                ++i;
-                return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-            }
-            name += sql[i];
-        }
-        return std::nullopt;
-    }
-    while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_'))
-        name += sql[i++];
-    if (name.isEmpty() || (i < sql.size() && !sql[i].isSpace()))
-        return std::nullopt;
-    return name;
-}
-
-} // namespace
-
-std::optional<AddedColumn> addedColumnOf(const QString& sql)
-{
-    const QStringView text = QStringView(sql).trimmed();
-    qsizetype i = 0;
-    if (!takeWord(text, i, QLatin1StringView("alter")) || !takeWord(text, i, QLatin1StringView("table")))
-        return std::nullopt;
-    std::optional<QString> table = takeName(text, i);
-    if (!table)
-        return std::nullopt;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    if (!takeWord(text, i, QLatin1StringView("add")) || !takeWord(text, i, QLatin1StringView("column")))
-        return std::nullopt;
-    std::optional<QString> column = takeName(text, i);
-    if (!column)
-        return std::nullopt;
-    return AddedColumn{*table, *column};
-}
-
 QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes)
 {
     QVector<ParamMarker> out;

@@ -7,7 +7,6 @@
 #include <QVariantMap>
 #include <QVector>
 #include <functional>
-#include <optional>
 
 namespace db {
 
@@ -24,14 +23,6 @@ QVector<ParamMarker> findParamMarkers(const QString& sql, QStringView prefixes =
 // True when `sql` begins with CREATE, DROP or ALTER: a statement that changes the schema, which the engines
 // neither keep prepared nor let kept statements outlive.
 bool changesSchema(const QString& sql);
-
-// The table and the column of a statement "ALTER TABLE <table> ADD COLUMN <column> ..." as the embedded
-// translation writes it (names bare or in double quotes); nothing for any other statement.
-struct AddedColumn {
-    QString table;
-    QString column;
-};
-std::optional<AddedColumn> addedColumnOf(const QString& sql);
 
 // Distinct names in order of first appearance; each text is scanned once (the names are kept by text).
 QStringList paramNames(const QString& sql);

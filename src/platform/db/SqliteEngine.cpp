@@ -297,29 +297,6 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
 
-void SqliteEngine::refuseExistingColumn(const QString& sql)
-{
-    // SQLite adds a column by rewriting the schema and reading all of it again, and does so also when the
-    // column is there already and the statement fails in the end (the program adds its columns at every
-    // start): that failure is told at once, with SQLite's own message.
-    const std::optional<AddedColumn> added = addedColumnOf(sql);
-    if (!added)
-        return;
-    for (const char* rowid : {"rowid", "oid", "_rowid_"}) {
-        if (added->column.compare(QLatin1StringView(rowid), Qt::CaseInsensitive) == 0)
-            return;   // SQLite reports the row number under these names, also when no column has them
-    }
-    // A statement on the schema table checks that this connection's copy of the schema is the file's
-    // (another program may have changed it) and reads it again when not.
-    exec("SELECT 1 FROM sqlite_schema LIMIT 0");
-    const QByteArray table = added->table.toUtf8();
-    const QByteArray column = added->column.toUtf8();
-    if (sqlite3_table_column_metadata(db_, nullptr, table.constData(), column.constData(), nullptr, nullptr, nullptr,
-                                      nullptr, nullptr)
-        == SQLITE_OK)
-        throw sqliteError(SQLITE_ERROR, QStringLiteral("duplicate column name: ") + added->column);
-}
-
 tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
 {
     tsql::Rows out;
@@ -327,7 +304,6 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
         runStatement(*kept, valueOf, out);
         return out;
     }
-    refuseExistingColumn(sql);
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
     // before it has run, and finalized after.
     const QByteArray utf8 = sql.toUtf8();

@@ -33,7 +33,6 @@ public:
 private:
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
-    void refuseExistingColumn(const QString& sql);
     tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf);
     // Binds the statement's parameters through `valueOf`, steps to the end and resets it.
     void runStatement(SqliteStatementCache::Entry& statement, const MarkerValue& valueOf, tsql::Rows& out);
