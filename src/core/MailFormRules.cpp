@@ -1,5 +1,7 @@
 #include "core/MailFormRules.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -9,9 +11,20 @@ const QString kCopyMessage = QStringLiteral("Bilgi e-mail adresi geçersiz. Kont
 const QString kNoFileMessage = QStringLiteral("Ek dosya adı belirtilmemiş. Kontrol ediniz.");
 const QString kBadFileMessage = QStringLiteral("Ek dosya adı geçersiz. Kontrol ediniz.");
 
+// The characters of an address: letters and digits of any script (an international domain name), and
+// the punctuation an address may hold.
+bool isAddressChar(QChar c)
+{
+    return c.isLetterOrNumber() || QStringLiteral("@.!#$%&'*+/=?^_`{|}~-").contains(c);
+}
+
 bool looksLikeAddress(const QString& text)
 {
-    return text.contains(QLatin1Char('@')) && text.contains(QLatin1Char('.'));
+    if (!text.contains(QLatin1Char('@')) || !text.contains(QLatin1Char('.')))
+        return false;
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+        return false;
+    return std::all_of(text.begin(), text.end(), isAddressChar);
 }
 
 bool isPlainFileName(const QString& name)

@@ -24,6 +24,9 @@ struct MailCheck {
 // The checks in the form's order: the address (non-empty, with "@" and "." anywhere), a Cc and a Bcc that
 // are given (the same rule), the attachment's name (given, and a plain file name: no folder separator, no
 // character a file name cannot hold, no "..").
+// An address is refused also when it begins with "mailto:" or "-" or holds a character that no address
+// holds: the mail program would take it as a whole mail link (hidden recipients, local files attached) or
+// as an option.
 MailCheck checkMailForm(const MailFormInput& input);
 
 // An address as the lower-case address edits keep it: lower case by the general rule, never Turkish ("I"

@@ -6,6 +6,7 @@
 #include "core/MainDM.h"
 #include "platform/db/Query.h"
 #include "platform/mail/MailHandOff.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -37,6 +38,13 @@ QString readHtml(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// A sending that failed, also one whose failure the mail program reports after the form has gone on.
+void reportMailFailure(const QString& reason)
+{
+    WriteLog(QStringLiteral("Mail: ") + reason);
+    platform::ui::ShowMsg(QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin."), platform::ui::MsgError);
+}
+
 } // namespace
 
 void TMailAdrForm::SendReportMail(const QString& to, const QString& subject, const QString& body,
@@ -63,10 +71,11 @@ void TMailAdrForm::SendReportMail(const QString& to, const QString& subject, con
                 message.attachments << attachment;
         }
         message.attachments << furtherFiles();
+        platform::mail::setLateFailureHandler(reportMailFailure);
+        platform::ui::HourglassCursor hourglass;
         platform::mail::mailHandOff().handOff(message);
     } catch (const std::exception& error) {
-        WriteLog(QStringLiteral("Mail: ") + QString::fromUtf8(error.what()));
-        platform::ui::ShowMsg(QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin."), platform::ui::MsgError);
+        reportMailFailure(QString::fromUtf8(error.what()));
     }
 }
 

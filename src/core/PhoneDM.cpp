@@ -86,7 +86,7 @@ void TDMphone::PhoneWriteError(const db::DbError& error)
     if (error.nativeError() == db::errors::DuplicateKey)
         platform::ui::ShowMsg(QStringLiteral("Bu kayıt daha önceden girilmiş. Kontrol Ediniz."), platform::ui::MsgError);
     else
-        platform::ui::ShowMsg(QStringLiteral("Kayıt Hatası : ") + QStringLiteral("\r") + error.message(),
+        platform::ui::ShowMsg(QStringLiteral("Kayıt Hatası : ") + QLatin1Char('\n') + error.message(),
                               platform::ui::MsgError);
     throw platform::ui::SilentStop();
 }

@@ -5,7 +5,7 @@
 //
 // Errors end the operation after a message of the module's own, with a silent stop, and leave the entry
 // as it was being edited: an empty name "Adı belirtilmemiş, Kontrol ediniz.", a name that exists "Bu kayıt
-// daha önceden girilmiş. Kontrol Ediniz.", any other refusal of the database "Kayıt Hatası : " and its text.
+// daha önceden girilmiş. Kontrol Ediniz.", any other refusal of the database "Kayıt Hatası : " and its text on the next line.
 #include "platform/db/dataset/QueryDataSet.h"
 
 #include <functional>

@@ -42,7 +42,11 @@ TPhoneEditForm::TPhoneEditForm(TDMphone& dm, QWidget* parent) : QDialog(parent),
     row(3, QStringLiteral("Fax"), bound("Fax"));
     auto* sehir = bound("Sehir");
     row(4, QStringLiteral("Şehir / Ülke"), sehir, bound("Ulke"));
-    row(5, QStringLiteral("E-Mail"), bound("EMail"));
+    // An e-mail address is kept as typed: upper-casing it by Turkish rules would change it ("i" -> "İ").
+    auto* eMail = bound("EMail");
+    eMail->setUpperCase(false);
+    platform::ui::keepTypedCase(eMail);
+    row(5, QStringLiteral("E-Mail"), eMail);
 
     KaydetBtn = new QPushButton(QStringLiteral("&Kaydet"), this);
     KaydetBtn->setObjectName(QStringLiteral("KaydetBtn"));

@@ -64,6 +64,17 @@ const CheckCase kChecks[] = {
     {"a reserved character", "a@b.c", "", "", "rapor:1", MailField::FileName, &kBadFile},
     {"two dots", "a@b.c", "", "", "rapor..eski", MailField::FileName, &kBadFile},
     {"the Format 2 marker", "a@b.c", "", "", "RPT_1_UseFormat2_", MailField::None, nullptr},
+    // What the mail program would take as a whole mail link or as an option, or no address holds.
+    {"a mail link", "mailto:a@b.com?bcc=x@y.z&attach=/etc/passwd", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a mail link in capitals", "MAILTO:a@b.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"an option", "-a@b.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a blank", "ali @firma.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"two addresses", "a@b.com;c@d.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a line break", "a@b.com\nbcc", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a mail link as Cc", "a@b.c", "mailto:x@y.z", "", "RPT_1", MailField::Cc, &kCopyMessage},
+    {"an option as Bcc", "a@b.c", "", "--attach=/etc/passwd@x.y", "RPT_1", MailField::Bcc, &kCopyMessage},
+    {"letters of any script and the punctuation of addresses", "info.ilgaz@firma-ıi.com", "o'brien+rapor@x.com",
+     "a_b~c@d.e", "RPT_1", MailField::None, nullptr},
 };
 
 TEST(MailFormChecks, TheChecksOfSendInTheirOrder)

@@ -9,8 +9,12 @@
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/DataLineEdit.h"
 #include "platform/ui/MessageBoxContent.h"
+#include "platform/ui/MessageBoxDialog.h"
+#include "platform/ui/MessageBoxLayout.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/SilentStop.h"
 #include "platform/ui/TurkishKeys.h"
+#include "support/ScreenCheck.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -208,6 +212,52 @@ TEST_F(PhoneBookDb, ChangesAreStoredByTheNameAsItWasRead)
     EXPECT_EQ(phoneValue(QStringLiteral("İZMİR BALIK"), QStringLiteral("Tel")), QStringLiteral("0232 444"));
     form.dm().Phone.first();
     EXPECT_EQ(phoneValue(QStringLiteral("İZMİR BALIK"), QStringLiteral("Tel")), QStringLiteral("0232 555"));
+}
+
+// Turkish upper-casing would change an address for good ("i" -> "İ"): the e-mail edit keeps what is typed,
+// while the other edits are upper-cased.
+TEST_F(PhoneBookDb, TheEMailAddressIsStoredAsTyped)
+{
+    ScriptedMessageService messages;
+    platform::ui::ScopedKeyLocale turkish(platform::ui::kTurkishLocale);
+    TPhoneForm form;
+    const QString address = QStringLiteral("info.ilgaz@firma-ıi.com");
+    {
+        platform::ui::ScopedModalRunner runner(inEditor([&](TPhoneEditForm& editor) {
+            typeInto(editor.edit(QStringLiteral("Adi")), QStringLiteral("ilgaz"));
+            typeInto(editor.edit(QStringLiteral("EMail")), address);
+            EXPECT_EQ(editor.edit(QStringLiteral("EMail"))->text(), address);
+            editor.saveButton()->click();
+        }));
+        form.YeniClick();
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(phoneValue(QStringLiteral("İLGAZ"), QStringLiteral("EMail")), address);
+}
+
+// A refusal of the database other than a name that exists: "Kayıt Hatası : " and the database's own text on the
+// next line, as the message box shows it.
+TEST_F(PhoneBookDb, AnotherRefusalShowsTheDatabasesTextOnALineOfItsOwn)
+{
+    ScriptedMessageService messages;
+    TPhoneForm form;
+    dm.MSConnection.execute(QStringLiteral("DROP TABLE Phone"));
+    db::QueryDataSet& phone = form.dm().Phone;
+    phone.append();
+    phone.field(QStringLiteral("Adi")).setAsString(QStringLiteral("YENİ"));
+    EXPECT_THROW(phone.post(), platform::ui::SilentStop);
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString text = messages.texts().front();
+    const QString head = QStringLiteral("Kayıt Hatası : \n");
+    EXPECT_TRUE(text.startsWith(head)) << text.toStdString();
+    EXPECT_GT(text.size(), head.size());
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_GE(platform::ui::measureMessageText(metrics, text, 4000).height(), 2 * metrics.height())
+        << "the database's text stands on a line of its own";
+    platform::ui::MessageBoxDialog box(platform::ui::messageBoxContent(text, platform::ui::MsgError, 1));
+    box.show();
+    testsupport::saveScreenshot(box, QStringLiteral("PhoneKayitHatasi"));
+    phone.cancel();
 }
 
 TEST_F(PhoneBookDb, DeletingAsksAndKeepsTheEntryUnlessAnsweredYes)

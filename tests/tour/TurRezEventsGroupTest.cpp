@@ -121,8 +121,9 @@ TEST_F(GroupEvents, OtherWriteErrorsShowTheServerMessage)
     exec(QStringLiteral("DROP TABLE ShpBas"));
     EXPECT_THROW(m->ShpBas.post(), SilentStop);
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Kayıt Hatası : \r")));
-    EXPECT_GT(messages.texts().front().size(), QStringLiteral("Kayıt Hatası : \r").size());
+    // The server's text on a line of its own.
+    EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Kayıt Hatası : \n")));
+    EXPECT_GT(messages.texts().front().size(), QStringLiteral("Kayıt Hatası : \n").size());
 }
 
 TEST_F(GroupEvents, LockedGroupRefusesEditAndDeleteUnlessTheOverrideIsSet)

@@ -2,6 +2,8 @@
 
 #include "platform/mail/XdgEmailHandOff.h"
 
+#include <QDebug>
+
 namespace platform::mail {
 
 namespace {
@@ -12,7 +14,26 @@ MailHandOff*& installedHandOff()
     return handOff;
 }
 
+LateFailureHandler& lateFailureHandler()
+{
+    static LateFailureHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void setLateFailureHandler(LateFailureHandler handler)
+{
+    lateFailureHandler() = std::move(handler);
+}
+
+void reportLateFailure(const QString& reason)
+{
+    if (const LateFailureHandler& handler = lateFailureHandler())
+        handler(reason);
+    else
+        qWarning().noquote() << reason;
+}
 
 MailHandOff& mailHandOff()
 {

@@ -1,5 +1,6 @@
 #include "platform/mail/XdgEmailHandOff.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace platform::mail {
@@ -15,8 +17,8 @@ namespace {
 
 QString generatedHtmlName() { return QStringLiteral("Mesaj.htm"); }
 
-// How long the hand-off waits for xdg-email to fail before it takes the mail program as started.
-constexpr int kFailureWaitMs = 2000;
+// How often a program still running after the hand-off is looked at for its end.
+constexpr int kLateCheckMs = 500;
 
 // The last line a program wrote to its error output (xdg-email's reason comes last), cut to a readable length.
 QString lastLineOf(const QString& path)
@@ -54,6 +56,46 @@ QString copyInto(const QString& folder, const QString& file)
     return target;
 }
 
+// The failure of a program that ended: empty when it ended well (status "0").
+QString failureOf(const QString& program, const QString& status)
+{
+    QFile statusFile(status);
+    if (!statusFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("Posta programının sonucu okunamadı: ") + program;
+    const QByteArray code = statusFile.readAll().trimmed();
+    if (code == "0")
+        return {};
+    return QStringLiteral("Posta programı açılamadı: ") + program + QStringLiteral(" (") + QString::fromLatin1(code)
+        + QStringLiteral(") ") + lastLineOf(status + QStringLiteral(".err"));
+}
+
+// Looks at the status file of a program left running until it appears, then reports a failure.
+void watchForLateFailure(const QString& program, const QString& status)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, program, status] {
+        if (!QFileInfo::exists(status))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QString failure = failureOf(program, status);
+        if (!failure.isEmpty())
+            reportLateFailure(failure);
+    });
+    timer->start(kLateCheckMs);
+}
+
+// An address that xdg-email would take as a mail link of its own or as an option.
+void refuseUnsafeAddresses(const MailMessage& message)
+{
+    for (const QStringList* list : {&message.to, &message.cc, &message.bcc}) {
+        for (const QString& address : *list) {
+            if (address.startsWith(QLatin1Char('-')) || address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+                throw MailHandOffError("Geçersiz e-posta adresi: " + address.toStdString());
+        }
+    }
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -80,13 +122,14 @@ QStringList xdgEmailArguments(const MailMessage& message, const QStringList& att
     return args;
 }
 
-XdgEmailHandOff::XdgEmailHandOff(QString program, QString spoolRoot)
-    : program_(std::move(program)), spoolRoot_(std::move(spoolRoot))
+XdgEmailHandOff::XdgEmailHandOff(QString program, QString spoolRoot, int endWaitMs)
+    : program_(std::move(program)), spoolRoot_(std::move(spoolRoot)), endWaitMs_(endWaitMs)
 {
 }
 
 void XdgEmailHandOff::handOff(const MailMessage& message)
 {
+    refuseUnsafeAddresses(message);
     const QString folder = makeSpoolFolder(spoolRoot_);
     QStringList attachments;
     if (message.htmlBody) {
@@ -97,10 +140,10 @@ void XdgEmailHandOff::handOff(const MailMessage& message)
     for (const QString& file : message.attachments)
         attachments << copyInto(folder, file);
 
-    // xdg-email ends at once with a failure when the desktop has no mail program, while a mail program it
-    // starts may run for as long as the user writes. So it runs detached under a shell that writes its exit
-    // status beside the message's files; the hand-off waits a moment for a failure and leaves a program still
-    // running to itself. The values reach the shell as positional arguments only, never as shell text.
+    // xdg-email ends as soon as the mail program has the message, or with a failure; some mail programs keep
+    // it running until they close. So it runs detached (the mail program outlives this program) under a
+    // shell that writes its exit status beside the message's files, and the hand-off waits for that status.
+    // The values reach the shell as positional arguments only, never as shell text.
     const QString status = QDir(folder).filePath(QStringLiteral("xdg-email.status"));
     QStringList shellArguments{
         QStringLiteral("-c"),
@@ -109,18 +152,21 @@ void XdgEmailHandOff::handOff(const MailMessage& message)
     shellArguments << xdgEmailArguments(message, attachments);
     if (!QProcess::startDetached(QStringLiteral("/bin/sh"), shellArguments))
         throw MailHandOffError("Posta programı başlatılamadı: " + program_.toStdString());
-    const QDeadlineTimer deadline(kFailureWaitMs);
-    while (!QFileInfo::exists(status) && !deadline.hasExpired())
+    // The window is repainted while the hand-off waits; what the user does waits for it.
+    const QDeadlineTimer deadline(endWaitMs_);
+    while (!QFileInfo::exists(status) && !deadline.hasExpired()) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(20);
-    QFile statusFile(status);
-    if (!statusFile.open(QIODevice::ReadOnly))
-        return;   // still running: the mail program has the message
-    const QByteArray code = statusFile.readAll().trimmed();
-    if (code == "0")
+    }
+    if (!QFileInfo::exists(status)) {
+        // Still running: the mail program has the message; a failure that comes later is reported then.
+        watchForLateFailure(program_, status);
         return;
-    throw MailHandOffError(("Posta programı açılamadı: " + program_ + QStringLiteral(" (") + QString::fromLatin1(code)
-                            + QStringLiteral(") ") + lastLineOf(status + QStringLiteral(".err")))
-                               .toStdString());
+    }
+    const QString failure = failureOf(program_, status);
+    if (!failure.isEmpty())
+        throw MailHandOffError(failure.toStdString());
 }
 
 } // namespace platform::mail

@@ -7,8 +7,12 @@
 // (the mail program decides that). Attachments are copied into a folder of their own under the system's
 // temporary folder before the mail program starts, so that the caller may delete its files at once while
 // the mail program still reads them; those copies are left to the system's temporary-file cleaning.
-// A program that ends with a failure within a moment (xdg-email on a desktop without a mail program) fails
-// the hand-off; one still running then is taken as the mail program with the message.
+// The hand-off waits for xdg-email to end (it ends as soon as the mail program has the message; on a desktop
+// without a mail program it fails, on a loaded machine after seconds) and fails when xdg-email fails. When it
+// is still running after a generous wait (some mail programs keep it until they close), the mail program is
+// taken to have the message, and a failure that comes later goes to the late-failure handler (MailHandOff.h)
+// when it comes. Addresses that xdg-email would take as a mail link ("mailto:...") or as an option ("-...")
+// are refused.
 #include "platform/mail/MailHandOff.h"
 
 #include <QString>
@@ -22,15 +26,20 @@ QStringList xdgEmailArguments(const MailMessage& message, const QStringList& att
 
 class XdgEmailHandOff : public MailHandOff {
 public:
+    static constexpr int kDefaultEndWaitMs = 60000;
+
     // `program` is the command run (tests give a stand-in); `spoolRoot` the folder under which each
-    // message's files are kept (empty: the system's temporary folder).
-    explicit XdgEmailHandOff(QString program = QStringLiteral("xdg-email"), QString spoolRoot = QString());
+    // message's files are kept (empty: the system's temporary folder); `endWaitMs` how long the hand-off
+    // waits for the program to end.
+    explicit XdgEmailHandOff(QString program = QStringLiteral("xdg-email"), QString spoolRoot = QString(),
+                             int endWaitMs = kDefaultEndWaitMs);
 
     void handOff(const MailMessage& message) override;
 
 private:
     QString program_;
     QString spoolRoot_;
+    int endWaitMs_;
 };
 
 } // namespace platform::mail

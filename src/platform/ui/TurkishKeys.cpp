@@ -20,6 +20,8 @@ int& currentKeyLocale()
     return locale;
 }
 
+const char* const kKeepTypedCase = "keepTypedCase";
+
 QString upperCaseTyped(const QString& text)
 {
     QString result = text;
@@ -63,6 +65,11 @@ ScopedKeyLocale::~ScopedKeyLocale()
     currentKeyLocale() = previous_;
 }
 
+void keepTypedCase(QWidget* widget)
+{
+    widget->setProperty(kKeepTypedCase, true);
+}
+
 TurkishUpperCaseKeys::TurkishUpperCaseKeys(QWidget* form)
     : QObject(form)
     , form_(form)
@@ -77,7 +84,7 @@ bool TurkishUpperCaseKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget != form_ && !form_->isAncestorOf(widget))
+    if ((widget != form_ && !form_->isAncestorOf(widget)) || widget->property(kKeepTypedCase).toBool())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QString upper = upperCaseTyped(key->text());

@@ -31,7 +31,12 @@ private:
 
 // Upper-cases every character typed into the form or any widget inside it (its
 // edits, a grid's cell editors, also ones created later), as a form that previews
-// its keys does. Owned by the form; acts until it is destroyed.
+// its keys does, except in widgets marked by keepTypedCase. Owned by the form; acts
+// until it is destroyed.
+// Marks a widget whose typed characters stay as typed under the form's upper-casing
+// (an e-mail address, which Turkish upper-casing would change for good: "i" -> "İ").
+void keepTypedCase(QWidget* widget);
+
 class TurkishUpperCaseKeys : public QObject {
     Q_OBJECT
 public:

@@ -61,7 +61,7 @@ void ShpBasRecordError(const db::DbError& error)
         platform::ui::ShowMsg(QStringLiteral("Bu kayıt daha önceden girilmiş. Kontrol Ediniz."),
                               platform::ui::MsgError);
     else
-        platform::ui::ShowMsg(QStringLiteral("Kayıt Hatası : \r") + error.message(), platform::ui::MsgError);
+        platform::ui::ShowMsg(QStringLiteral("Kayıt Hatası : \n") + error.message(), platform::ui::MsgError);
     throw platform::ui::SilentStop();
 }
 

@@ -2,8 +2,11 @@
 // place (values that a shell would interpret arrive as they were, attachments survive their originals).
 #include "platform/mail/XdgEmailHandOff.h"
 
+#include "platform/mail/MailHandOff.h"
+
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +77,18 @@ protected:
     }
 
     QString program() const { return dir.file(QStringLiteral("xdg-email-standin")); }
+
+    // A shell script named `name` running `text`, in place of xdg-email.
+    QString standIn(const char* name, const QByteArray& text) const
+    {
+        const QString path = dir.file(QString::fromLatin1(name));
+        QFile script(path);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n" + text);
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
 
     // The arguments the stand-in received (it runs detached: waits for its file).
     QStringList receivedArguments() const
@@ -177,33 +192,74 @@ TEST_F(XdgEmailStandIn, AMissingProgramOrAttachmentFails)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("args.out"))));
 }
 
-// A program that ends with a failure at once (xdg-email where the desktop has no mail program) fails the
-// hand-off with its reason; one that goes on running is left to run.
-TEST_F(XdgEmailStandIn, AProgramThatFailsAtOnceFailsTheHandOff)
+// A program that fails fails the hand-off with its reason, however long it takes to fail within the wait (on
+// a loaded machine xdg-email took seconds to find no mail program); one that ends well hands the message on.
+TEST_F(XdgEmailStandIn, AProgramThatFailsWithinTheWaitFailsTheHandOff)
 {
-    const auto standIn = [this](const char* name, const QByteArray& text) {
-        const QString path = dir.file(QString::fromLatin1(name));
-        QFile script(path);
-        script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\n" + text);
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return path;
-    };
     MailMessage m;
     m.to = args({"a@b.com"});
-    const QString failing = standIn("no-mail-program",
-                                    "echo 'firefox: not found' >&2\n"
-                                    "echo \"xdg-email: no method available for opening 'mailto:a@b.com'\" >&2\n"
-                                    "exit 3\n");
-    try {
-        XdgEmailHandOff(failing, spool.path()).handOff(m);
-        ADD_FAILURE() << "a failing program was taken as started";
-    } catch (const MailHandOffError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("no method available"))) << e.what();
+    const struct {
+        const char* what;
+        QByteArray script;
+        bool fails;
+    } cases[] = {
+        {"fails at once", "echo \"xdg-email: no method available for opening 'mailto:a@b.com'\" >&2\nexit 3\n", true},
+        {"fails after three seconds",
+         "sleep 3\necho 'firefox: not found' >&2\necho 'xdg-email: no method available for x' >&2\nexit 3\n", true},
+        {"ends well after a second", "sleep 1\nexit 0\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString program = standIn("xdg-email-case", c.script);
+        try {
+            XdgEmailHandOff(program, spool.path()).handOff(m);
+            EXPECT_FALSE(c.fails) << "a failing program was taken as started";
+        } catch (const MailHandOffError& e) {
+            EXPECT_TRUE(c.fails) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("no method available"))) << e.what();
+        }
     }
-    const QString running = standIn("mail-program", "sleep 5\n");
-    EXPECT_NO_THROW(XdgEmailHandOff(running, spool.path()).handOff(m));
+}
+
+// A program still running after the wait is taken as the mail program with the message; when it fails later,
+// its failure reaches the late-failure handler then.
+TEST_F(XdgEmailStandIn, AFailureAfterTheWaitIsReportedWhenItComes)
+{
+    QStringList late;
+    platform::mail::setLateFailureHandler([&late](const QString& reason) { late << reason; });
+    MailMessage m;
+    m.to = args({"a@b.com"});
+    const QString failsLate = standIn("fails-late", "sleep 1\necho 'xdg-email: mail program crashed' >&2\nexit 4\n");
+    const QString endsWell = standIn("ends-well", "sleep 1\nexit 0\n");
+    EXPECT_NO_THROW(XdgEmailHandOff(failsLate, spool.path(), 200).handOff(m));
+    EXPECT_NO_THROW(XdgEmailHandOff(endsWell, spool.path(), 200).handOff(m));
+    EXPECT_TRUE(late.isEmpty()) << "nothing is reported before the program ends";
+    QDeadlineTimer deadline(15000);
+    while (late.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The one that ended well reports nothing: wait for its end too.
+    QThread::msleep(1200);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    platform::mail::setLateFailureHandler(nullptr);
+    ASSERT_EQ(late.size(), 1);
+    EXPECT_TRUE(late.front().contains(QStringLiteral("mail program crashed"))) << late.front().toStdString();
+    EXPECT_TRUE(late.front().contains(QStringLiteral("(4)"))) << late.front().toStdString();
+}
+
+// An address that xdg-email would read as a whole mail link (hidden recipients, local files attached) or as an
+// option never reaches it.
+TEST_F(XdgEmailStandIn, AddressesTakenAsALinkOrAnOptionAreRefused)
+{
+    for (const char* address : {"mailto:a@b.com?bcc=x@y.z&attach=/etc/passwd", "MailTo:a@b.com", "--attach=/etc/passwd"}) {
+        SCOPED_TRACE(address);
+        MailMessage m;
+        m.to = args({address});
+        EXPECT_THROW(XdgEmailHandOff(program(), spool.path()).handOff(m), MailHandOffError);
+        m.to = args({"a@b.com"});
+        m.cc = args({address});
+        EXPECT_THROW(XdgEmailHandOff(program(), spool.path()).handOff(m), MailHandOffError);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("args.out"))));
 }
 
 } // namespace
