@@ -1,5 +1,6 @@
 #include "platform/ui/ColumnFit.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -14,7 +15,33 @@ struct FitColumn {
     bool atTitle = false;
 };
 
+// Refits its view's columns when the view's viewport is resized.
+class FitOnResize : public QObject {
+public:
+    FitOnResize(QTableView& view, QVector<int> weights) : QObject(&view), view_(view), weights_(std::move(weights))
+    {
+        view.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view_.viewport() && event->type() == QEvent::Resize)
+            fitColumnsToWidth(view_, weights_);
+        return false;
+    }
+
+private:
+    QTableView& view_;
+    QVector<int> weights_;
+};
+
 } // namespace
+
+void keepColumnsFitted(QTableView& view, const QVector<int>& weights)
+{
+    new FitOnResize(view, weights);
+}
 
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMinimum minimum)
 {

@@ -13,5 +13,7 @@ namespace platform::ui {
 // With TitleAndValues no column gets narrower than its widest shown value either.
 enum class ColumnMinimum { Title, TitleAndValues };
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title);
+// Fits the columns (titles as the least widths) again whenever the view's visible width changes.
+void keepColumnsFitted(QTableView& view, const QVector<int>& weights);
 
 } // namespace platform::ui

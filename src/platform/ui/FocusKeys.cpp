@@ -1,5 +1,6 @@
 #include "platform/ui/FocusKeys.h"
 
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace platform::ui {
@@ -28,6 +29,14 @@ bool moveFocusByKey(QWidget* form, int key)
     default:
         return false;
     }
+}
+
+bool isExitWithinWindow(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace platform::ui

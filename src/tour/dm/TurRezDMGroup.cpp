@@ -60,6 +60,10 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpMag.addCalculatedField(QStringLiteral("GarantiTut"), db::FieldType::Float);
     ShpMag.addLookupField(QStringLiteral("MagazaAdi"), S, 30,
                           {QStringLiteral("Magaza"), &Magaza, QStringLiteral("Kodu"), QStringLiteral("Adi")});
+    setDisplayLabels(ShpMag, {{"AyBas", "Giren|!"},
+                              {"TavServisTarihi", "Servis Tarihi"},
+                              {"TavKatilanPax", "Katılan Pax"},
+                              {"GarantiTut", "Garanti Tutarı"}});
     ShpMag.onCalcFields = [this](db::DataSet& d) { ShpMagCalcFields(d); };
     ShpMag.setTableName(QStringLiteral("ShpMag"));
     ShpMag.setKeyField(QStringLiteral("ID"));
@@ -82,6 +86,10 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpSat.field(QStringLiteral("ID")).setReadOnly(true);
     ShpSat.addLookupField(QStringLiteral("MalGrpTanim"), S, 30,
                           {QStringLiteral("MalGrup"), &ShopMal, QStringLiteral("Kodu"), QStringLiteral("tanimi")});
+    setDisplayLabels(ShpSat, {{"BilSatReh", "Bileti Satan Rehber"},
+                              {"ThsTarih", "Tahsilat"},
+                              {"MusTurop", "Operatör"},
+                              {"Aciklama", "Açıklama"}});
     ShpSat.setTableName(QStringLiteral("ShpSat"));
     ShpSat.setKeyField(QStringLiteral("ID"));
     ShpSat.setMaster(&ShpMag);

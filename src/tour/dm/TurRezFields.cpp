@@ -10,6 +10,12 @@ void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields)
         dataSet.addField(QString::fromLatin1(f.name), f.type, f.size).setRequired(f.required);
 }
 
+void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> labels)
+{
+    for (const auto& [name, label] : labels)
+        dataSet.field(QString::fromLatin1(name)).setDisplayLabel(QString::fromUtf8(label));
+}
+
 void declareGroupKey(db::DataSet& dataSet, bool required)
 {
     declareFields(dataSet, {{"Tur", S, 6, required},

@@ -3,6 +3,7 @@
 #include "platform/db/dataset/DataSet.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace tour {
 
@@ -24,6 +25,9 @@ void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields)
 void declareGroupKey(db::DataSet& dataSet, bool required);
 // The audit columns CrtDate, CrtUser, ChgDate, ChgUser.
 void declareAudit(db::DataSet& dataSet);
+
+// Display labels (the titles of the fields' grid columns) as pairs of field name and label.
+void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> labels);
 
 // The fields of the tour definitions (Tur), in the shop and the back-office database alike.
 void declareTurFields(db::DataSet& dataSet);

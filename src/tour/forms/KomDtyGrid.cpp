@@ -1,5 +1,8 @@
 #include "tour/forms/KomDtyGrid.h"
 
+#include "platform/ui/ColumnFit.h"
+#include "platform/ui/GridView.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QHeaderView>
@@ -7,25 +10,32 @@
 
 namespace tour::forms {
 
-QTableView* komisyonGridi(QWidget* parent, const QString& name, const QString& upperTitle, db::DataSet& rows,
-                          std::unique_ptr<db::GridModel>& model)
+platform::ui::GridView* komisyonGridi(QWidget* parent, const QString& name, const QString& upperTitle,
+                                      db::DataSet& rows, std::unique_ptr<db::GridModel>& model)
 {
-    auto* grid = new QTableView(parent);
+    auto* grid = new platform::ui::GridView(parent);
     grid->setObjectName(name);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const auto column = [&upperTitle](const char* field, const char* lower, int width) {
-        db::GridColumn c{QString::fromLatin1(field), upperTitle + QLatin1Char('\n') + QString::fromUtf8(lower), width};
+    grid->table()->setObjectName(name + QStringLiteral("Table"));
+    grid->table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->table()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setIndicatorVisible(true);
+    grid->setBands({upperTitle});
+    const auto column = [](const char* field, const char* lower, int width) {
+        db::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(lower), width};
         c.readOnly = true;
         c.color = kSaltOkunurRenk;
+        c.band = 0;
         return c;
     };
     model = std::make_unique<db::GridModel>(
         rows, QVector<db::GridColumn>{column("KomAlan", "Komisyon Alanlar", 145),
-                                      column("TahKomTut", "Tahakkuk Eden Komisyon Tutarı", 163),
-                                      column("HakKomTut", "Hak Edilen Komisyon Tutarı", 140),
+                                      // The long titles take two lines, as a grid wraps a title wider than its column.
+                                      column("TahKomTut", "Tahakkuk Eden\nKomisyon Tutarı", 163),
+                                      column("HakKomTut", "Hak Edilen\nKomisyon Tutarı", 140),
                                       column("KomDov", "Döviz", 71)});
-    model->attach(grid);
+    grid->setGridModel(model.get());
+    // The widths act as proportions of the grid's width, none narrower than its title.
+    platform::ui::keepColumnsFitted(*grid->table(), {145, 163, 140, 71});
     return grid;
 }
 

@@ -164,6 +164,9 @@ TGSearchForm::TGSearchForm(QWidget* parent)
     SecBut->setObjectName(QStringLiteral("SecBut"));
     VazgecBut = new QPushButton(QStringLiteral("&Vazgeç"), this);
     VazgecBut->setObjectName(QStringLiteral("VazgecBut"));
+    // The two speed buttons take no focus: pressing one is no exit of the date edit.
+    for (QPushButton* b : {AraSpeed, SpeedButton1})
+        b->setFocusPolicy(Qt::NoFocus);
     for (QPushButton* b : {AraSpeed, SpeedButton1, SecBut, VazgecBut}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -343,7 +346,7 @@ void TGSearchForm::done(int result)
 bool TGSearchForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* e = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusOut && isDateEdit(e)) {
+    if (platform::ui::isExitWithinWindow(event) && isDateEdit(e)) {
         platform::ui::runUserAction([this, e] { checkDateEdit(e); });
         return false;
     }

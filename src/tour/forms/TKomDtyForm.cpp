@@ -2,6 +2,7 @@
 
 #include "platform/ui/ModalDialog.h"
 #include "tour/dm/TurRezDM.h"
+#include "platform/ui/GridView.h"
 #include "tour/forms/KomDtyGrid.h"
 
 #include <QPushButton>

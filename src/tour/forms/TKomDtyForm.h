@@ -6,9 +6,9 @@
 #include <memory>
 
 class QPushButton;
-class QTableView;
 
 namespace db { class GridModel; }
+namespace platform::ui { class GridView; }
 
 namespace tour {
 class TDMtr;
@@ -28,9 +28,9 @@ public:
     // "&Çıkış" (also Esc): closes the dialog.
     void CikisClick();
 
-    QTableView* KomDtyGrid = nullptr;
-    QTableView* KrdKomDtyGrid = nullptr;
-    QTableView* DBGridEh1 = nullptr;
+    platform::ui::GridView* KomDtyGrid = nullptr;
+    platform::ui::GridView* KrdKomDtyGrid = nullptr;
+    platform::ui::GridView* DBGridEh1 = nullptr;
     QPushButton* Cikis = nullptr;
 
 private:

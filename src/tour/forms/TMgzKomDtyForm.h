@@ -5,9 +5,9 @@
 #include <memory>
 
 class QPushButton;
-class QTableView;
 
 namespace db { class GridModel; }
+namespace platform::ui { class GridView; }
 
 namespace tour {
 class TDMtr;
@@ -25,7 +25,7 @@ public:
     // "&Çıkış" (also Esc): closes the dialog.
     void CikisClick();
 
-    QTableView* KomDtyGrid = nullptr;
+    platform::ui::GridView* KomDtyGrid = nullptr;
     QPushButton* Cikis = nullptr;
 
 private:

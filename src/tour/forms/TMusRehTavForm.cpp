@@ -2,6 +2,7 @@
 
 #include "core/LorLibText.h"
 #include "core/MainDM.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
@@ -10,7 +11,7 @@
 #include "tour/dm/TurRezDM.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ TMusRehTavForm::TMusRehTavForm(db::Connection& backOffice, QWidget* parent)
 {
     setObjectName(QStringLiteral("MusRehTavForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(712, 577);
+    setFixedSize(712, 577);   // a dialog border: not resizable
     using db::FieldType;
     for (const auto& [name, size] : std::initializer_list<std::pair<const char*, int>>{
              {"MusAdi", 29}, {"Adi", 25}, {"Turop", 6}, {"Voucher", 8}, {"Otel", 6}, {"Grup1", 6}, {"Grup2", 4},
@@ -84,13 +85,19 @@ TMusRehTavForm::~TMusRehTavForm()
 void TMusRehTavForm::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);   // the grid across the whole width
+    layout->setSpacing(4);
     MusGrid = new QTableView(this);
     MusGrid->setObjectName(QStringLiteral("MusGrid"));
     MusGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MusGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MusGrid->setMinimumHeight(448);
+    MusGrid->setFixedHeight(448);
+    // A blank ending a title line shows nothing: it takes no room of the narrow group columns.
     const auto col = [](const char* field, const char* caption, int width) {
-        db::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(caption), width};
+        QStringList lines = QString::fromUtf8(caption).split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = line.trimmed();
+        db::GridColumn c{QString::fromLatin1(field), lines.join(QLatin1Char('\n')), width};
         c.readOnly = true;
         return c;
     };
@@ -103,38 +110,62 @@ void TMusRehTavForm::buildLayout()
                                           col("Grup5", "Grup \n5", 17), col("SubVoucher", "Sub Voucher", 64),
                                           col("MusTakipNo", "Takip No", 64)});
     model_->attach(MusGrid);
+    // The designed widths act as proportions of the grid's width; the titles are not drawn in bold for the
+    // selected row (a bold title is wider than its column).
+    MusGrid->horizontalHeader()->setHighlightSections(false);
+    QVector<int> weights;
+    for (const db::GridColumn& c : model_->columns())
+        weights << c.width;
+    platform::ui::keepColumnsFitted(*MusGrid, weights);
     connect(MusGrid, &QTableView::doubleClicked, this, [this] { accept(); });
-    layout->addWidget(MusGrid, 1);
+    layout->addWidget(MusGrid);
 
-    auto* edits = new QGridLayout;
-    int row = 0;
-    const auto edit = [&](QLineEdit*& target, const char* name, const char* label) {
+    // The search edits in the tab order of their list, each after its label, on three lines; an edit of a code
+    // is as wide as its longest value, the name takes the rest of its line. The five group numbers stand side
+    // by side after their one label.
+    const auto line = [layout] {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(4, 0, 4, 0);
+        row->setSpacing(4);
+        layout->addLayout(row);
+        return row;
+    };
+    const auto edit = [this](QHBoxLayout* row, QLineEdit*& target, const char* name, const char* label, int characters) {
         target = new QLineEdit(this);
         target->setObjectName(QString::fromLatin1(name));
-        auto* l = new QLabel(QString::fromUtf8(label), this);
-        l->setBuddy(target);
-        edits->addWidget(l, row / 4, (row % 4) * 2);
-        edits->addWidget(target, row / 4, (row % 4) * 2 + 1);
-        ++row;
+        if (characters > 0)
+            target->setFixedWidth(target->fontMetrics().horizontalAdvance(QLatin1Char('N')) * characters + 8);
+        if (*label) {
+            auto* l = new QLabel(QString::fromUtf8(label), this);
+            l->setBuddy(target);
+            row->addWidget(l);
+        }
+        row->addWidget(target, characters > 0 ? 0 : 1);
     };
-    edit(Adi, "Adi", "&Adı");
-    edit(Turop, "Turop", "Operatör");
-    edit(Voucher, "Voucher", "Voucher");
-    edit(Otel, "Otel", "Otel");
-    edit(OdaNo, "OdaNo", "Oda No");
-    edit(ConfNo, "ConfNo", "Conf. No");
-    edit(Grup1, "Grup1", "Grup No");
-    edit(Grup2, "Grup2", "");
-    edit(Grup3, "Grup3", "");
-    edit(Grup4, "Grup4", "");
-    edit(Grup5, "Grup5", "");
-    edit(EdtSubVoucher, "EdtSubVoucher", "Sub Vouc.");
-    edit(MustakipNo, "MustakipNo", "&Müşteri Takip No");
-    layout->addLayout(edits);
-
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* first = line();
+    edit(first, Adi, "Adi", "&Adı", 0);
+    edit(first, Turop, "Turop", "Operatör", 6);
+    edit(first, Voucher, "Voucher", "Voucher", 8);
+    edit(first, Otel, "Otel", "Otel", 6);
+    QHBoxLayout* second = line();
+    edit(second, OdaNo, "OdaNo", "Oda No", 4);
+    edit(second, ConfNo, "ConfNo", "Conf. No", 8);
+    edit(second, Grup1, "Grup1", "Grup No", 6);
+    edit(second, Grup2, "Grup2", "", 4);
+    edit(second, Grup3, "Grup3", "", 3);
+    edit(second, Grup4, "Grup4", "", 2);
+    edit(second, Grup5, "Grup5", "", 2);
+    edit(second, EdtSubVoucher, "EdtSubVoucher", "Sub Vouc.", 8);
+    second->addStretch();
+    QHBoxLayout* third = line();
+    edit(third, MustakipNo, "MustakipNo", "&Müşteri Takip No", 8);
     wildchk = new QCheckBox(QStringLiteral("İçinde bu kelime geçenleri ara."), this);
     wildchk->setObjectName(QStringLiteral("wildchk"));
+    third->addSpacing(12);
+    third->addWidget(wildchk);
+    third->addStretch();
+
+    auto* buttons = new QHBoxLayout;
     AraSpeed = new QPushButton(QStringLiteral("Ara (F5)"), this);
     AraSpeed->setObjectName(QStringLiteral("AraSpeed"));
     AraSpeed->setAutoDefault(false);
@@ -144,11 +175,12 @@ void TMusRehTavForm::buildLayout()
     Vazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
     Vazgec->setObjectName(QStringLiteral("Vazgec"));
     Vazgec->setAutoDefault(false);
-    buttons->addWidget(wildchk);
+    buttons->setContentsMargins(4, 0, 4, 0);
     buttons->addStretch();
     buttons->addWidget(AraSpeed);
     buttons->addWidget(SecButton);
     buttons->addWidget(Vazgec);
+    layout->addStretch();
     layout->addLayout(buttons);
     connect(AraSpeed, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { AraSpeedClick(); }); });
     connect(SecButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
@@ -92,7 +93,9 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
             f.setRequired(true);
         if (QByteArray(c.field) == "Kilit")
             f.setReadOnly(true);
-        columns.push_back({QString::fromLatin1(c.field), QString::fromUtf8(c.title), c.width * 8 + 14, true, true});
+        // "upper|lower" is a title of two lines; the widths act as proportions of the grid's width.
+        columns.push_back({QString::fromLatin1(c.field), QString::fromUtf8(c.title).replace(QLatin1Char('|'), QLatin1Char('\n')),
+                           c.width * 8 + 14, true, true});
     };
     if (tavlon) {
         for (const ColumnDef& c : kTavlonColumns)
@@ -108,9 +111,14 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setShowGrid(false);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     model_ = new db::GridModel(TurList, columns, this);
     model_->attach(grid_);
+    // Not drawn in bold for the selected row: a bold title is wider than its column.
+    grid_->horizontalHeader()->setHighlightSections(false);
+    QVector<int> weights;
+    for (const db::GridColumn& c : columns)
+        weights << c.width;
+    platform::ui::keepColumnsFitted(*grid_, weights);
     grid_->installEventFilter(this);
     connect(grid_, &QTableView::doubleClicked, this, &QDialog::accept);
 
@@ -151,6 +159,7 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
     araSpeed_ = new QPushButton(QStringLiteral("Ara (F5)"), this);
     araSpeed_->setObjectName(QStringLiteral("AraSpeed"));
     araSpeed_->setAutoDefault(false);
+    araSpeed_->setFocusPolicy(Qt::NoFocus);   // a speed button: pressing it is no exit of the date edit
     searchPanel->addWidget(araSpeed_);
     connect(araSpeed_, &QPushButton::clicked, this,
             [this] { platform::ui::runUserAction([this] { AraSpeedClick(); }); });
@@ -267,7 +276,7 @@ void TTgRehDialog::keyPressEvent(QKeyEvent* event)
 
 bool TTgRehDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == srcTarih_ && event->type() == QEvent::FocusOut) {
+    if (watched == srcTarih_ && platform::ui::isExitWithinWindow(event)) {
         srcTarihExit();
         return false;
     }

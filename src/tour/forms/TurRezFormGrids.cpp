@@ -29,7 +29,7 @@ enum ColumnFlag { Editable = 0, ReadOnly = 1, CheckBox = 2 };
 
 struct ColumnDef {
     const char* field;
-    const char* caption;   // "" takes the field's name; "upper|lower" is shown on two lines
+    const char* caption;   // "" takes the field's display label; "upper|lower" is shown on two lines
     int width;
     int flags;
 };
@@ -112,14 +112,14 @@ int columnIndex(std::span<const ColumnDef> defs, const char* field)
     return -1;
 }
 
-QVector<db::GridColumn> gridColumns(std::span<const ColumnDef> defs)
+QVector<db::GridColumn> gridColumns(std::span<const ColumnDef> defs, const db::DataSet& rows)
 {
     QVector<db::GridColumn> out;
     for (const ColumnDef& d : defs) {
         db::GridColumn c;
         c.fieldName = QString::fromLatin1(d.field);
-        c.caption = *d.caption ? QString::fromUtf8(d.caption).replace(QLatin1Char('|'), QLatin1Char('\n'))
-                               : c.fieldName;
+        const QString caption = *d.caption ? QString::fromUtf8(d.caption) : rows.field(c.fieldName).displayLabel();
+        c.caption = QString(caption).replace(QLatin1Char('|'), QLatin1Char('\n'));
         c.width = d.width;
         c.readOnly = d.flags & ReadOnly;
         if (c.readOnly)
@@ -274,10 +274,10 @@ void TTurRezForm::bindGrids()
         for (int c = 0; c < model->columnCount(); ++c)
             grid->table()->setColumnWidth(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     };
-    bind(shpMagModel_, m.ShpMag, gridColumns(kShpMagColumns), ShpMagGrid);
-    bind(shopModel_, m.ShpSat, gridColumns(kShpSatColumns), ShopGrid);
-    bind(mgzIcmModel_, m.Magicm, gridColumns(kMagIcmColumns), MgzIcmGrid);
-    bind(shpIcmModel_, m.Shpicm, gridColumns(kShpIcmColumns), ShpIcmgrid);
+    bind(shpMagModel_, m.ShpMag, gridColumns(kShpMagColumns, m.ShpMag), ShpMagGrid);
+    bind(shopModel_, m.ShpSat, gridColumns(kShpSatColumns, m.ShpSat), ShopGrid);
+    bind(mgzIcmModel_, m.Magicm, gridColumns(kMagIcmColumns, m.Magicm), MgzIcmGrid);
+    bind(shpIcmModel_, m.Shpicm, gridColumns(kShpIcmColumns, m.Shpicm), ShpIcmgrid);
     shopModel_->rowColor = [this](int row) { return ShopGridDrawColumnCell(row); };
     mgzIcmModel_->rowColor = [this](int row) { return MgzIcmGridDrawColumnCell(row); };
 

@@ -7,12 +7,15 @@
 #include "platform/ui/UserActionGuard.h"
 #include "tour/dm/TurRezDM.h"
 #include "tour/events/TurRezEvents.h"
+#include "tour/forms/KilitResmi.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tour {
 
@@ -22,6 +25,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->move(x, y);
+    l->adjustSize();   // as large as its text, not over the edit under it
     return l;
 }
 
@@ -78,7 +82,6 @@ void TTurRezForm::buildLayout()
     auto* layout = new QVBoxLayout(this);
     ShpBasPnl = new QWidget(this);
     ShpBasPnl->setObjectName(QStringLiteral("ShpBasPnl"));
-    ShpBasPnl->setMinimumHeight(96);
     buildHeader(ShpBasPnl);
     layout->addWidget(ShpBasPnl);
     layout->addWidget(buildLowerPart(), 1);
@@ -106,7 +109,7 @@ void TTurRezForm::buildHeader(QWidget* p)
     TuropSpeed = speedButton(p, "TuropSpeed", 412, 20);
     TurOpLbl = new QLabel(p);
     TurOpLbl->setObjectName(QStringLiteral("TurOpLbl"));
-    TurOpLbl->setGeometry(340, 46, 170, 15);
+    TurOpLbl->setGeometry(340, 44, 170, 15);
     label(p, "Tur Tipi", 440, 4);
     MusTip = new QComboBox(p);
     MusTip->setObjectName(QStringLiteral("MusTip"));
@@ -125,8 +128,9 @@ void TTurRezForm::buildHeader(QWidget* p)
     }
     Top->setReadOnly(true);
     Top->setFocusPolicy(Qt::NoFocus);
-    KilitImage = new QLabel(QStringLiteral("🔒"), p);
+    KilitImage = new QLabel(p);
     KilitImage->setObjectName(QStringLiteral("KilitImage"));
+    KilitImage->setPixmap(forms::kilitResmi(24));
     KilitImage->setGeometry(880, 20, 24, 24);
     KilitImage->hide();
 
@@ -149,6 +153,13 @@ void TTurRezForm::buildHeader(QWidget* p)
     for (QToolButton* b : {TurTavlon, BolgeTavlon, TarihTavlon, TurOpTavlon})
         b->setText(QStringLiteral("T"));
     btnTurTavlon->setText(QStringLiteral("+"));
+
+    // The controls stand where they are placed: the panel, and so the form, is never narrower than they need,
+    // the lock picture and the controls shown only at times included.
+    QRect used;
+    for (const QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        used |= w->geometry();
+    p->setMinimumSize(used.right() + 1 + used.left(), std::max(96, used.bottom() + 1 + used.top()));
 }
 
 void TTurRezForm::bindDataModule()

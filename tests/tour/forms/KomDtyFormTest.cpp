@@ -1,12 +1,15 @@
 // The commission detail dialogs, headless: the rows of a sale in its three grids as stored when the dialog
 // opens, and a store's commissions summed per receiver and currency.
 #include "tour/SaleFixture.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/ModalDialog.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TKomDtyForm.h"
 #include "tour/forms/TMgzKomDtyForm.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 
@@ -16,10 +19,10 @@ namespace {
 using KomDtyForm = SaleEvents;
 
 // The first column's texts of a grid, row by row.
-QStringList firstColumn(const QTableView* grid, int column = 0)
+QStringList firstColumn(const platform::ui::GridView* grid, int column = 0)
 {
     QStringList texts;
-    const QAbstractItemModel* model = grid->model();
+    const QAbstractItemModel* model = grid->table()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->data(model->index(row, column)).toString();
     return texts;
@@ -47,11 +50,39 @@ TEST_F(KomDtyForm, ShowsTheSalesRowsAsStoredWhenItOpens)
         EXPECT_EQ(firstColumn(form.KomDtyGrid), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         EXPECT_EQ(firstColumn(form.KrdKomDtyGrid), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_EQ(firstColumn(form.DBGridEh1), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-        EXPECT_EQ(form.KomDtyGrid->model()->headerData(1, Qt::Horizontal).toString(),
-                  QStringLiteral("Toplam Komisyon Detayları\nTahakkuk Eden Komisyon Tutarı"));
-        for (const QTableView* grid : {form.KomDtyGrid, form.KrdKomDtyGrid})
-            EXPECT_EQ(grid->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(240, 251, 255))
+        // One upper title over the four columns of each grid, their own titles under it.
+        const struct {
+            const platform::ui::GridView* grid;
+            const char* upper;
+        } grids[] = {{form.KomDtyGrid, "Toplam Komisyon Detayları"},
+                     {form.KrdKomDtyGrid, "Kredi Komisyon Detayları"},
+                     {form.DBGridEh1, "İade Komisyon Detayları"}};
+        for (const auto& g : grids) {
+            SCOPED_TRACE(g.upper);
+            EXPECT_EQ(g.grid->bands(), QStringList{QString::fromUtf8(g.upper)});
+            const QAbstractItemModel* model = g.grid->table()->model();
+            QStringList titles;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                titles << model->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+                EXPECT_EQ(g.grid->bandCaption(c), QString::fromUtf8(g.upper));
+            }
+            EXPECT_EQ(titles, (QStringList{"Komisyon Alanlar", "Tahakkuk Eden Komisyon Tutarı",
+                                           "Hak Edilen Komisyon Tutarı", "Döviz"}));
+            EXPECT_EQ(g.grid->table()->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(),
+                      QColor(240, 251, 255))
                 << "the read-only columns' colour";
+        }
+        // Shown, the band spans the four columns and its title fits in it; each column's own title fits too.
+        form.show();
+        const QHeaderView* header = form.KomDtyGrid->table()->horizontalHeader();
+        int spanned = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            spanned += header->sectionSize(c);
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+        }
+        EXPECT_GE(spanned, header->fontMetrics().horizontalAdvance(QStringLiteral("Toplam Komisyon Detayları")));
+        EXPECT_LE(spanned, form.KomDtyGrid->table()->viewport()->width()) << "all four columns in view";
+        testsupport::saveScreenshot(form, QStringLiteral("KomDtyForm"));
         form.Cikis->click();
         return form.result();
     });
@@ -85,6 +116,14 @@ TEST_F(KomDtyForm, AStoresCommissionsPerReceiverAndCurrency)
     platform::ui::ScopedModalRunner runner([&](QDialog& dialog) {
         auto& form = dynamic_cast<tour::forms::TMgzKomDtyForm&>(dialog);
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Halı Sarayı Mağazası İçin Komisyon Detayları "));
+        EXPECT_EQ(form.KomDtyGrid->bands(), QStringList{QStringLiteral("Komisyon Detayları")});
+        form.show();
+        const QHeaderView* header = form.KomDtyGrid->table()->horizontalHeader();
+        int spanned = 0;
+        for (int c = 0; c < header->count(); ++c)
+            spanned += header->sectionSize(c);
+        EXPECT_LE(spanned, form.KomDtyGrid->table()->viewport()->width()) << "all four columns in view";
+        testsupport::saveScreenshot(form, QStringLiteral("MgzKomDtyForm"));
         const QStringList receivers = firstColumn(form.KomDtyGrid);
         const QStringList earned = firstColumn(form.KomDtyGrid, 2);
         const QStringList currencies = firstColumn(form.KomDtyGrid, 3);

@@ -4,9 +4,16 @@
 #include "tour/SaleFixture.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/TurkishKeys.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TMusRehTavForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <algorithm>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,6 +143,55 @@ TEST_F(MusRehTavForm, TypedCharactersAreUpperCasedByTurkishRules)
         QCoreApplication::sendEvent(form.Adi, &press);
     }
     EXPECT_EQ(form.Adi->text(), QStringLiteral("MÜLLER İLK"));
+}
+
+} // namespace
+} // namespace tourtest
+
+namespace tourtest {
+namespace {
+
+// The dialog as drawn: 712 x 577, every column title whole and every column in view, the thirteen search edits
+// each after its label ("Grup No" before the five group numbers side by side), no control over another.
+TEST_F(MusRehTavForm, TheDialogIsLaidOutAsDesigned)
+{
+    tour::forms::TMusRehTavForm form(dm.TavlonDB);
+    form.IlkTurop = QStringLiteral("SUN");
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(712, 577));
+    EXPECT_EQ(form.MusGrid->height(), 448);
+    const QHeaderView* header = form.MusGrid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString title = form.MusGrid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << title.toStdString();
+        total += header->sectionSize(c);
+    }
+    EXPECT_LE(total, form.MusGrid->viewport()->width()) << "\"Takip No\" and every other column in view";
+    EXPECT_FALSE(form.MusGrid->horizontalScrollBar()->isVisible());
+
+    const QStringList faults = testsupport::layoutFaults(form);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+    // Each edit has its label on its left; the group numbers follow "Grup No" on one line.
+    QStringList unlabelled;
+    for (QLineEdit* edit : {form.Adi, form.Turop, form.Voucher, form.Otel, form.OdaNo, form.ConfNo, form.Grup1,
+                            form.EdtSubVoucher, form.MustakipNo}) {
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        const bool labelled = std::any_of(labels.begin(), labels.end(), [edit](const QLabel* l) {
+            return l->buddy() == edit && l->geometry().right() < edit->geometry().left()
+                && l->geometry().center().y() > edit->geometry().top() && l->geometry().center().y() < edit->geometry().bottom();
+        });
+        if (!labelled)
+            unlabelled << edit->objectName();
+    }
+    EXPECT_TRUE(unlabelled.isEmpty()) << unlabelled.join(QStringLiteral(", ")).toStdString();
+    const QList<QLineEdit*> groups{form.Grup1, form.Grup2, form.Grup3, form.Grup4, form.Grup5};
+    for (int i = 1; i < groups.size(); ++i) {
+        EXPECT_EQ(groups[i]->y(), groups[0]->y()) << i;
+        EXPECT_GT(groups[i]->x(), groups[i - 1]->geometry().right()) << i;
+    }
+    testsupport::saveScreenshot(form, QStringLiteral("MusRehTavForm"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/FocusTakingMessages.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TGSearchForm.h"
 
 #include <QApplication>
@@ -67,6 +69,7 @@ TEST_F(GSearchForm, ShowsEverySaleNewestFirstInABandedReadOnlyGrid)
         EXPECT_EQ(model->columnOf(QStringLiteral("MagazaSira")), -1);
         EXPECT_EQ(form.TurGrid->bandCaption(model->columnOf(QStringLiteral("MusAdi"))), QStringLiteral("Shop"));
         EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+        testsupport::saveScreenshot(form, QStringLiteral("GSearchForm"));
     });
 }
 
@@ -99,6 +102,22 @@ TEST_F(GSearchForm, AnInvalidDateStopsTheSearchWithTheDateError)
         form.AraSpeed->click();
         EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
         EXPECT_EQ(listed(form).size(), 4);
+    });
+}
+
+// The message box of the date check takes the focus from the date edit as the real one does: F5 on a bad date
+// shows one message and puts the focus back into that edit.
+TEST_F(GSearchForm, F5OnABadDateShowsOneMessageAndTheFocusReturnsToTheDate)
+{
+    run([](tour::TGSearchForm& form) {
+        testsupport::FocusTakingMessages boxes;
+        QApplication::setActiveWindow(&form);
+        QLineEdit* date = form.edit(QStringLiteral("edtTurTarih"));
+        date->setFocus();
+        date->setText(QStringLiteral("31/02/2026"));
+        press(date, Qt::Key_F5);
+        EXPECT_EQ(boxes.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
+        EXPECT_EQ(QApplication::focusWidget(), date);
     });
 }
 

@@ -1,14 +1,19 @@
 // The two tour header lists as dialogs on the demo data.
 #include "TavlonDemoFixture.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/FocusTakingMessages.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TgRehForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tourformstest {
 namespace {
@@ -110,6 +115,91 @@ TEST_F(TgReh, DateEditRefusesATextThatIsNoDate)
                 EXPECT_EQ(messages.texts().size(), 2) << "the search stops with the same message";
             }
         }
+    }
+}
+
+// The date check's message box takes the focus from the date edit, as the real one does: that is no exit of
+// the edit, so F5 on a bad date shows one message, and the focus is back in the edit after it.
+TEST_F(TgReh, F5OnABadDateShowsOneMessageAndTheFocusReturnsToTheDate)
+{
+    for (bool tavlon : {false, true}) {
+        SCOPED_TRACE(tavlon ? "back office" : "shop");
+        testsupport::FocusTakingMessages messages;
+        std::unique_ptr<tour::TTgRehDialog> form;
+        if (tavlon)
+            form = std::make_unique<tour::TTgRehFormTav>();
+        else
+            form = std::make_unique<tour::TTgRehForm>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QLineEdit* date = form->edit(QStringLiteral("srcTarih"));
+        date->setFocus();
+        date->setText(QStringLiteral("31/02/2006"));
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(date, &f5);
+        EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
+        EXPECT_EQ(QApplication::focusWidget(), date);
+
+        // A press of "Ara (F5)" with the mouse: one message as well.
+        messages.clear();
+        QPushButton* ara = form->AraSpeed();
+        const QPoint centre = ara->rect().center();
+        QMouseEvent down(QEvent::MouseButtonPress, centre, ara->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(ara, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, centre, ara->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(ara, &up);
+        EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
+        EXPECT_EQ(QApplication::focusWidget(), date);
+
+        // Leaving the edit for the list: the exit check, once, and the focus back.
+        messages.clear();
+        form->TurGrid()->setFocus();
+        EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        form->hide();
+    }
+}
+
+// "Tur|Kodu" and "Tur|Adı" are titles of two lines; the columns share the list's width in proportion to their
+// designed widths, none narrower than its title, so every column is in view without a scroll bar.
+TEST_F(TgReh, TitlesOfTwoLinesAndColumnsFittedToTheList)
+{
+    for (bool tavlon : {false, true}) {
+        SCOPED_TRACE(tavlon ? "back office" : "shop");
+        std::unique_ptr<tour::TTgRehDialog> form;
+        if (tavlon)
+            form = std::make_unique<tour::TTgRehFormTav>();
+        else
+            form = std::make_unique<tour::TTgRehForm>();
+        form->show();
+        QTableView* grid = form->TurGrid();
+        const QHeaderView* header = grid->horizontalHeader();
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tur\nKodu"));
+        EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tur\nAdı"));
+        EXPECT_GE(header->height(), 2 * header->fontMetrics().height());
+        int total = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            total += header->sectionSize(c);
+        }
+        EXPECT_LE(total, grid->viewport()->width());
+        EXPECT_GE(total, grid->viewport()->width() - 2) << "the columns fill the list";
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        // Wider, the columns follow.
+        form->resize(form->width() + 100, form->height());
+        QApplication::processEvents();
+        int wider = 0;
+        for (int c = 0; c < header->count(); ++c)
+            wider += header->sectionSize(c);
+        EXPECT_GT(wider, total);
+        form->resize(form->width() - 100, form->height());
+        QApplication::processEvents();
+        testsupport::saveScreenshot(*form, tavlon ? QStringLiteral("TgRehFormTav") : QStringLiteral("TgRehForm"));
+        EXPECT_TRUE(testsupport::layoutFaults(*form).isEmpty()) << testsupport::layoutFaults(*form).join(", ").toStdString();
+        form->hide();
     }
 }
 

@@ -83,8 +83,13 @@ TEST_F(TurRezFormGrids, ColumnsShowTheirTitlesShadingAndCheckBoxes)
     } cases[] = {
         {form->ShpMagGrid, "Magaza", "Mağaza", Editable},
         {form->ShpMagGrid, "MagazaAdi", "Adı", ReadOnly},
+        // Titles taken from the fields' display labels (the guides' fields have none: their name).
         {form->ShpMagGrid, "Rehber", "Rehber", Editable},
-        {form->ShpMagGrid, "AyBas", "AyBas", CheckBox},
+        {form->ShpMagGrid, "AyBas", "Giren\n!", CheckBox},
+        {form->ShpMagGrid, "GarantiTut", "Garanti Tutarı", ReadOnly},
+        {form->ShopGrid, "Rehber", "Rehber", Editable},
+        {form->ShopGrid, "BilSatReh", "Bileti Satan Rehber", Editable},
+        {form->ShopGrid, "Aciklama", "Açıklama", Editable},
         {form->ShpMagGrid, "GirYet", "Giren\nYetişkin", Editable},
         {form->ShpMagGrid, "GarHes", "Garanti (PP)\n!", CheckBox},
         {form->ShpMagGrid, "GarHakPP", "Garanti (PP)\nSonuç", ReadOnly},
@@ -116,6 +121,20 @@ TEST_F(TurRezFormGrids, ColumnsShowTheirTitlesShadingAndCheckBoxes)
     // The titles take two lines of the header.
     const QHeaderView* header = form->ShopGrid->table()->horizontalHeader();
     EXPECT_GE(header->sizeHint().height(), 2 * header->fontMetrics().height());
+    // No column of the four grids falls back to its field's raw name, and every title fits its column.
+    for (const GridView* grid : {form->ShpMagGrid, form->ShopGrid, form->MgzIcmGrid, form->ShpIcmgrid}) {
+        const db::GridModel* model = grid->gridModel();
+        const QHeaderView* titles = grid->table()->horizontalHeader();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            const QString field = model->columns().at(c).fieldName;
+            SCOPED_TRACE((grid->objectName() + QLatin1Char('.') + field).toStdString());
+            if (title == field) {
+                EXPECT_EQ(field, QStringLiteral("Rehber")) << "a raw field name as title";
+            }
+            EXPECT_GE(titles->sectionSize(c), titles->sectionSizeHint(c)) << "a clipped title";
+        }
+    }
 
     // A check box writes "Y" when ticked and "N" when cleared, as the field's own value.
     db::DataSet& visit = m().ShpMag;

@@ -6,6 +6,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
+#include "support/ScreenCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +15,46 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 namespace tourtest {
 namespace {
 
 using platform::ui::SilentStop;
 using tour::TTurRezForm;
+
+// The lock indicator is a picture the program carries (a symbol character shows as an empty box on a desktop
+// without a font that has it); the header stands whole however narrow the window is made, 900 pixels included.
+TEST_F(TurRezFormTest, TheHeaderStandsWholeAtANarrowWidthWithItsLockPicture)
+{
+    openGroupA();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->btnKilitClick();
+    ASSERT_TRUE(form->KilitImage->isVisible());
+    EXPECT_TRUE(form->KilitImage->text().isEmpty());
+    const QImage lock = form->KilitImage->grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < lock.height(); ++y)
+        for (int x = 0; x < lock.width(); ++x)
+            drawn += qGray(lock.pixel(x, y)) < 160;
+    EXPECT_GT(drawn, lock.width() * lock.height() / 8) << "a picture is drawn";
+    testsupport::saveScreenshot(*form, QStringLiteral("TurRezForm"));
+
+    form->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_GE(form->width(), form->ShpBasPnl->minimumWidth());
+    for (const QWidget* w : std::initializer_list<const QWidget*>{form->Cikis, form->KilitImage, form->TurSilBut,
+                                                                  form->Top}) {
+        const QRect at(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form->rect().contains(at)) << w->objectName().toStdString();
+    }
+    const QStringList faults = testsupport::layoutFaults(*form->ShpBasPnl);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+    testsupport::saveScreenshot(*form, QStringLiteral("TurRezForm_900"));
+    form->btnKilitClick();
+    form->hide();
+}
 
 TEST_F(TurRezFormTest, LeavingAHeaderEditWithAnUnknownCodeIsRefusedWithItsMessage)
 {

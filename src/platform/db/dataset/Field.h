@@ -56,6 +56,10 @@ public:
     Field& setRequired(bool on) { required_ = on; return *this; }
     bool readOnly() const { return readOnly_; }
     Field& setReadOnly(bool on) { readOnly_ = on; return *this; }
+    // The title of the field's column in a grid: the label given, or the field's name without one ("|"
+    // separates two title lines).
+    QString displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
+    Field& setDisplayLabel(const QString& label) { displayLabel_ = label; return *this; }
     const LookupSpec& lookup() const { return lookup_; }
     void setLookup(const LookupSpec& spec) { lookup_ = spec; }
 
@@ -97,6 +101,7 @@ private:
     FieldKind kind_;
     bool required_ = false;
     bool readOnly_ = false;
+    QString displayLabel_;
     LookupSpec lookup_;
     std::optional<QVariant> validating_;
 };
