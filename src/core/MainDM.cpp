@@ -48,13 +48,12 @@ TmDM::TmDM(const QStringList& arguments, const QString& appPath)
     AppPath = appPath.endsWith(QLatin1Char('/')) ? appPath : appPath + QLatin1Char('/');
     ini_ = std::make_unique<platform::settings::IniFile>(iniPath());
 
-    // A server type other than 1 in the settings file keeps these stored settings: the shop database they
-    // name is then not made when missing (a connection failure naming the file, not a new empty database
-    // that the user would work in unawares in place of the server's).
-    const bool otherServerType = ini_->sectionExists(kDbSettings)
-                                 && ini_->readString(kDbSettings, QStringLiteral("ServerType"), QStringLiteral("1"))
-                                        != QLatin1String("1");
-    const QString shopSchema = otherServerType ? QString() : schema::shopSchemaResource();
+    // The program's own shop database is made when missing only where the settings file names no databases at
+    // all (a new machine). Where it does, these stored settings are used only when nothing configures the
+    // connection (a server type other than 1, a command line without the shop server): their shop database
+    // is then not made when missing (a connection failure naming the file, not a new empty database that the
+    // user would work in unawares in place of the one the settings name).
+    const QString shopSchema = ini_->sectionExists(kDbSettings) ? QString() : schema::shopSchemaResource();
     db::ConnectionSettings shop = storedSettings(AppPath, defaultShopDatabase(), shopSchema);
     db::ConnectionSettings backOffice = storedSettings(AppPath, defaultBackOfficeDatabase(), QString());
     readTimeouts(shop);

@@ -141,6 +141,7 @@ TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)
         QStringList arguments;   // for ConnectWithParams; empty: the settings file's route
         bool backOffice;         // open the back-office connection instead of the shop's
         QString missingFile;     // empty: the open succeeds and creates ZEVA_SHOP.db
+        bool unconfigured = false;   // nothing configures the connection (a command line without the shop server)
     };
     const QStringList misspeltShop = {QStringLiteral("1"), QStringLiteral("(embedded)"), QString(), QStringLiteral("0"),
                                       QStringLiteral("(embedded)"), QStringLiteral("ZEVA_SHOPP")};
@@ -160,6 +161,12 @@ TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)
         {"another server type on the command line", QByteArray(),
          {QStringLiteral("2"), QString(), QString(), QStringLiteral("0"), QStringLiteral("SRV01"), QStringLiteral("SHOP")},
          false, QStringLiteral("ZEVA_SHOP.db")},
+        {"a command line without the shop server, under database settings",
+         QByteArray("[DB Settings]\r\nServerType=1\r\nServerName=SRV01\r\nDataBaseName=SHOP\r\n"), {}, false,
+         QStringLiteral("ZEVA_SHOP.db"), true},
+        {"the embedded engine without a database name, under database settings",
+         QByteArray("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\n"), {}, false,
+         QStringLiteral("ZEVA_SHOP.db")},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
@@ -167,7 +174,9 @@ TEST(MainDMConnections, OnlyTheProgramsOwnShopDatabaseIsCreated)
             writeFile(dir.file(QStringLiteral("Shop.INI")), c.ini);
         TmDM dm({}, dir.path());
         try {
-            if (c.arguments.isEmpty()) {
+            if (c.unconfigured) {
+                dm.MSConnection.open();
+            } else if (c.arguments.isEmpty()) {
                 dm.TestBaglanti(false);
                 (c.backOffice ? dm.TavlonDB : dm.MSConnection).open();
             } else {

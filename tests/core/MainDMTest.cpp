@@ -199,6 +199,7 @@ qint64 logSize()
 TEST(MainDM, SqlSwitchLogsStatementsWithTheirValuesButNeverThePassword)
 {
     testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());   // under database settings no database is made
     const core::ScopedLogExecutable ownLog(dir.file(QStringLiteral("tezmar")));
     writeIni(dir, QStringLiteral("[DB Settings]\r\nServerType=1\r\nServerName=(embedded)\r\nSecurtyType=1\r\n"
                                  "LoginPassword=pw-secret-47\r\n"));
