@@ -1,6 +1,8 @@
 #include "import/Md5.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace import {
@@ -33,29 +35,63 @@ std::uint32_t MD5Step(std::uint32_t f, std::uint32_t a, std::uint32_t b, std::ui
     return b + rotateLeft(a + f + x + t, s);
 }
 
-void processBlock(std::array<std::uint32_t, 4>& state, const std::uint32_t* x)
+// The sixteen steps of one round: its function, its message-word order (start and stride) and its shifts.
+template <std::uint32_t (*f)(std::uint32_t, std::uint32_t, std::uint32_t), int firstWord, int stride, int round>
+inline void roundOf(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d, const std::uint32_t* x)
 {
-    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    for (int i = 0; i < 64; ++i) {
-        const int round = i / 16;
-        std::uint32_t f = 0;
-        int word = 0;
-        switch (round) {
-        case 0: f = F(b, c, d); word = i; break;
-        case 1: f = G(b, c, d); word = (5 * i + 1) % 16; break;
-        case 2: f = H(b, c, d); word = (3 * i + 5) % 16; break;
-        default: f = I(b, c, d); word = (7 * i) % 16; break;
-        }
-        const std::uint32_t next = MD5Step(f, a, b, x[word], kSineConstants[i], kShifts[round * 4 + i % 4]);
+    for (int i = 0; i < 16; ++i) {
+        const int step = round * 16 + i;
+        const std::uint32_t next =
+            MD5Step(f(b, c, d), a, b, x[(firstWord + stride * i) % 16], kSineConstants[step], kShifts[round * 4 + i % 4]);
         a = d;
         d = c;
         c = b;
         b = next;
     }
+}
+
+void processBlock(std::array<std::uint32_t, 4>& state, const std::uint32_t* x)
+{
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    roundOf<F, 0, 1, 0>(a, b, c, d, x);
+    roundOf<G, 1, 5, 1>(a, b, c, d, x);
+    roundOf<H, 5, 3, 2>(a, b, c, d, x);
+    roundOf<I, 0, 7, 3>(a, b, c, d, x);
     state[0] += a;
     state[1] += b;
     state[2] += c;
     state[3] += d;
+}
+
+constexpr qsizetype kBlockBytes = 64;
+
+const unsigned char* bytesOf(const QByteArray& text) { return reinterpret_cast<const unsigned char*>(text.constData()); }
+
+// Sixteen words of 64 bytes, four to a word from the lowest byte up.
+void packBlock(const unsigned char* bytes, std::uint32_t* words)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(words, bytes, 64);   // the machine's own order is this packing
+        return;
+    }
+    for (int i = 0; i < 16; ++i)
+        words[i] = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8
+                   | std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
+}
+
+// The last one or two blocks of the padded message: the bytes after the text's last whole block, 0x80, zeros,
+// and the text's bit count in the last word but one.
+std::vector<std::uint32_t> paddedEnd(const QByteArray& text)
+{
+    const qsizetype length = text.size();
+    const qsizetype whole = length / kBlockBytes * kBlockBytes;
+    const qsizetype rest = length - whole;
+    std::vector<std::uint32_t> words(rest + 8 < kBlockBytes ? 16 : 32, 0);
+    for (qsizetype i = 0; i < rest; ++i)
+        words[std::size_t(i / 4)] |= std::uint32_t(bytesOf(text)[whole + i]) << (8 * (i % 4));
+    words[std::size_t(rest / 4)] |= std::uint32_t(0x80) << (8 * (rest % 4));
+    words[words.size() - 2] = std::uint32_t(length) * 8u;
+    return words;
 }
 
 } // namespace
@@ -66,18 +102,22 @@ Md5InputTooLarge::Md5InputTooLarge(qsizetype size)
 {
 }
 
-std::vector<std::uint32_t> MD5PadToWords(const QByteArray& text)
+void MD5CheckLength(qsizetype length)
 {
-    const qsizetype length = text.size();
     if (length >= kMd5MaxInputBytes)
         throw Md5InputTooLarge(length);
-    const std::size_t wordCount = std::size_t((length + 8) / 64 + 1) * 16;
-    std::vector<std::uint32_t> words(wordCount, 0);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.constData());
-    for (qsizetype i = 0; i < length; ++i)
-        words[std::size_t(i / 4)] |= std::uint32_t(bytes[i]) << (8 * (i % 4));
-    words[std::size_t(length / 4)] |= std::uint32_t(0x80) << (8 * (length % 4));
-    words[wordCount - 2] = std::uint32_t(length) * 8u;
+}
+
+std::vector<std::uint32_t> MD5PadToWords(const QByteArray& text)
+{
+    MD5CheckLength(text.size());
+    const qsizetype length = text.size();
+    const qsizetype whole = length / kBlockBytes * kBlockBytes;
+    std::vector<std::uint32_t> words(std::size_t(whole / 4));
+    for (qsizetype at = 0; at < whole; at += kBlockBytes)
+        packBlock(bytesOf(text) + at, words.data() + at / 4);
+    const std::vector<std::uint32_t> last = paddedEnd(text);
+    words.insert(words.end(), last.begin(), last.end());
     return words;
 }
 
@@ -96,10 +136,18 @@ QString WordToHex(std::uint32_t value)
 
 QString MD5Hex(const QByteArray& text)
 {
-    const std::vector<std::uint32_t> words = MD5PadToWords(text);
+    MD5CheckLength(text.size());   // before any byte is read
+    const qsizetype whole = text.size() / kBlockBytes * kBlockBytes;
     std::array<std::uint32_t, 4> state = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-    for (std::size_t block = 0; block < words.size(); block += 16)
-        processBlock(state, words.data() + block);
+    // The whole blocks are read from the text one at a time; only the padded end is built apart.
+    std::array<std::uint32_t, 16> block{};
+    for (qsizetype at = 0; at < whole; at += kBlockBytes) {
+        packBlock(bytesOf(text) + at, block.data());
+        processBlock(state, block.data());
+    }
+    const std::vector<std::uint32_t> last = paddedEnd(text);
+    for (std::size_t at = 0; at < last.size(); at += 16)
+        processBlock(state, last.data() + at);
     return WordToHex(state[0]) + WordToHex(state[1]) + WordToHex(state[2]) + WordToHex(state[3]);
 }
 

@@ -18,7 +18,11 @@ public:
     explicit Md5InputTooLarge(qsizetype size);
 };
 
-// The digest as 32 lower-case hexadecimal characters.
+// Throws Md5InputTooLarge for a text of `length` bytes that this digest would get wrong.
+void MD5CheckLength(qsizetype length);
+
+// The digest as 32 lower-case hexadecimal characters. The text is read a block of 64 bytes at a time, in
+// place: only its padded end is built apart.
 QString MD5Hex(const QByteArray& text);
 
 // The padded message: ((L + 8) div 64 + 1) * 16 words, the bytes packed four to a word from the lowest

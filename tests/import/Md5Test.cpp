@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/mman.h>
 
 using import::MD5Hex;
 using import::MD5PadToWords;
@@ -38,14 +40,18 @@ TEST(Md5, ReproducesTheRfc1321SuiteInLowerCase)
         EXPECT_EQ(MD5Hex(QByteArray(c.text)), QString::fromLatin1(c.digest)) << "text: \"" << c.text << '"';
 }
 
-TEST(Md5, PaddingFillsOneOrTwoBlocksAroundTheBlockEdge)
+TEST(Md5, PadsAndDigestsAroundTheBlockEdges)
 {
     const struct {
         int length;
         std::size_t blocks;
-    } cases[] = {{0, 1}, {55, 1}, {56, 2}, {63, 2}, {64, 2}, {65, 2}, {119, 2}, {120, 3}};
+    } cases[] = {{0, 1}, {1, 1}, {55, 1}, {56, 2}, {63, 2}, {64, 2}, {65, 2}, {119, 2}, {120, 3}, {127, 3}, {128, 3},
+                 {129, 3}, {1000, 16}};
     for (const auto& c : cases) {
-        const QByteArray text(c.length, 'x');
+        // A different byte at every place within a block, so that a byte read at the wrong place shows.
+        QByteArray text(c.length, Qt::Uninitialized);
+        for (int i = 0; i < c.length; ++i)
+            text[i] = char((i * 7 + 3) & 0xff);
         const std::vector<std::uint32_t> words = MD5PadToWords(text);
         ASSERT_EQ(words.size(), c.blocks * 16) << "length " << c.length;
         // 0x80 right after the last byte, the bit count in the last word but one, the last word zero.
@@ -85,16 +91,52 @@ TEST(Md5, LineEndsAreDigestedAsTheyAre)
     EXPECT_EQ(MD5Hex(lf), oracle(lf));
 }
 
-TEST(Md5, RefusesTextsOf512MiBOrMoreAndDigestsTheLargestAllowed)
+// A mapping of `size` bytes that may not be read at all; it takes no memory.
+class Unreadable {
+public:
+    explicit Unreadable(qsizetype size)
+        : size_(std::size_t(size)), data_(mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))
+    {
+    }
+    ~Unreadable()
+    {
+        if (data_ != MAP_FAILED)
+            munmap(data_, size_);
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+    bool ok() const { return data_ != MAP_FAILED; }
+    QByteArray view(qsizetype size) const { return QByteArray::fromRawData(static_cast<const char*>(data_), size); }
+
+private:
+    std::size_t size_;
+    void* data_;
+};
+
+// One byte short of 512 MiB the 32-bit bit count (0xfffffff8) still holds the whole length; at 512 MiB it would
+// wrap to 0.
+TEST(Md5, TakesTextsShorterThan512MiBOnly)
 {
-    QByteArray text(import::kMd5MaxInputBytes - 1, 'z');
-    // At this length the 32-bit bit count still holds the full length: the digest is the true one.
-    EXPECT_EQ(MD5Hex(text), oracle(text));
-    text.append('z');
-    try {
-        MD5Hex(text);
-        FAIL() << "a text of 512 MiB was digested";
-    } catch (const import::Md5InputTooLarge& e) {
-        EXPECT_NE(std::string(e.what()).find("536870912"), std::string::npos) << e.what();
+    EXPECT_NO_THROW(import::MD5CheckLength(0));
+    EXPECT_NO_THROW(import::MD5CheckLength(import::kMd5MaxInputBytes - 1));
+    EXPECT_THROW(import::MD5CheckLength(import::kMd5MaxInputBytes), import::Md5InputTooLarge);
+    EXPECT_THROW(import::MD5CheckLength(import::kMd5MaxInputBytes + 1), import::Md5InputTooLarge);
+}
+
+TEST(Md5, RefusesTextsOf512MiBOrMoreBeforeReadingThem)
+{
+    // Not one byte of the text may be read: any access to this mapping ends the test program.
+    const Unreadable unreadable(import::kMd5MaxInputBytes + 1);
+    ASSERT_TRUE(unreadable.ok());
+    for (const qsizetype size : {import::kMd5MaxInputBytes, import::kMd5MaxInputBytes + 1}) {
+        const QByteArray text = unreadable.view(size);
+        try {
+            MD5Hex(text);
+            ADD_FAILURE() << "a text of " << size << " bytes was digested";
+        } catch (const import::Md5InputTooLarge& e) {
+            EXPECT_NE(std::string(e.what()).find(std::to_string(size)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("536870911"), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(MD5PadToWords(text), import::Md5InputTooLarge) << size;
     }
 }

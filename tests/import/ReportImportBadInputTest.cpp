@@ -5,7 +5,6 @@
 #include "ReportImportTestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <random>
 
 namespace {
@@ -51,7 +50,9 @@ TEST(ReportImportBadInput, BinaryBytesInsideAReportAreCarriedAsText)
     EXPECT_EQ(text::encodeCp1254(rows[0].guide), QByteArray("A\0B\x81\x9D" "C", 6));
 }
 
-TEST(ReportImportBadInput, HundredThousandLinesImportInSeconds)
+// A report of 100,000 lines is summed whole. How long its import takes beside reading the file is measured by
+// bench_import (c), against a baseline of the same run.
+TEST(ReportImportBadInput, HundredThousandLinesAreSummedWhole)
 {
     QList<QByteArray> lines = sampleLines();
     const qsizetype firstPassenger = indexOfLine(lines, "01A MR JOHN");
@@ -68,10 +69,7 @@ TEST(ReportImportBadInput, HundredThousandLinesImportInSeconds)
 
     ReportImportBench bench;
     const QString path = bench.writeReport(QStringLiteral("big.txt"), lines);
-    QElapsedTimer timer;
-    timer.start();
     bench.importFile(path);
-    RecordProperty("import_ms", int(timer.elapsed()));
     EXPECT_TRUE(bench.messages.shown().empty()) << bench.messages.texts().join('|').toStdString();
     const QList<ImportedRow> rows = bench.importedRows();
     ASSERT_EQ(rows.size(), 4 * 3);
