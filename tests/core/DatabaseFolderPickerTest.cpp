@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/ModalDialog.h"
 #include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,12 +24,10 @@ namespace {
 int runOtherProgram(const QString& folder, const QString& action, const QString& out = {})
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TEZMAR_PICKER_FOLDER"), folder);
-    env.insert(QStringLiteral("TEZMAR_PICKER_ACTION"), action);
-    env.insert(QStringLiteral("TEZMAR_PICKER_OUT"), out);
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=OtherProgram.*")});
+    testsupport::startTestProgram(p, QStringLiteral("OtherProgram.*"),
+                                  {{QStringLiteral("TEZMAR_PICKER_FOLDER"), folder},
+                                   {QStringLiteral("TEZMAR_PICKER_ACTION"), action},
+                                   {QStringLiteral("TEZMAR_PICKER_OUT"), out}});
     if (!p.waitForFinished(60000))
         return -1;
     return p.exitCode();

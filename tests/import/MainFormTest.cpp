@@ -9,6 +9,7 @@
 #include "support/ProgramDatabases.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,6 +117,27 @@ TEST(MainForm, FullDiskAtStartIsToldNamingTheFile)
     EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Veritabanı dosyasına yazılamadı, disk dolu: ")
                                                     + QDir::toNativeSeparators(dir.file(QStringLiteral("ZEVA_SHOP.db")))))
         << messages.shown()[0].text.toStdString();
+}
+
+// Arguments 4 and 5 name the back office's server and database, 9 and 10 the shop's: each connection takes its
+// own, told apart here by two spellings of the embedded server.
+TEST(MainForm, BatchArgumentsNameTheBackOfficeAndTheShopDatabases)
+{
+    testsupport::TempDir dir;
+    testsupport::createProgramDatabases(dir.path());
+    platform::ui::ScriptedMessageService messages;
+    QStringList args = batchArguments();
+    args[3] = QStringLiteral("(embedded)");
+    args[8] = QStringLiteral(" (EMBEDDED) ");
+    core::TmDM dm(args, dir.path());
+    TfrmTezmar form(dm, args);
+    ASSERT_TRUE(form.CommandLineMode) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(dm.TavlonDB.isOpen());
+    ASSERT_TRUE(dm.MSConnection.isOpen());
+    EXPECT_EQ(dm.TavlonDB.settings().server, args[3]);
+    EXPECT_EQ(dm.TavlonDB.settings().database, QStringLiteral("TAVLON"));
+    EXPECT_EQ(dm.MSConnection.settings().server, args[8]);
+    EXPECT_EQ(dm.MSConnection.settings().database, QStringLiteral("ZEVA_SHOP"));
 }
 
 // A shop server that accepts the connection and never answers: the start tries it once, whatever the mode,
@@ -273,12 +295,10 @@ TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)
     QList<QProcess*> drawers;
     for (int i = 0; i < 2; ++i) {
         auto* p = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TEZMAR_DRAW_FOLDER"), dir.path());
-        env.insert(QStringLiteral("TEZMAR_DRAW_COUNT"), QString::number(perProcess));
-        env.insert(QStringLiteral("TEZMAR_DRAW_OUT"), dir.file(QStringLiteral("drawn%1.txt").arg(i)));
-        p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PartNumberDrawer.*")});
+        testsupport::startTestProgram(*p, QStringLiteral("PartNumberDrawer.*"),
+                                      {{QStringLiteral("TEZMAR_DRAW_FOLDER"), dir.path()},
+                                       {QStringLiteral("TEZMAR_DRAW_COUNT"), QString::number(perProcess)},
+                                       {QStringLiteral("TEZMAR_DRAW_OUT"), dir.file(QStringLiteral("drawn%1.txt").arg(i))}});
         drawers << p;
     }
     QList<int> all;

@@ -3,6 +3,7 @@
 #include "DbTestContext.h"
 
 #include "platform/db/DbError.h"
+#include "support/OrdinaryUser.h"
 #include "support/SilentServer.h"
 
 #include <QElapsedTimer>
@@ -10,10 +11,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#ifdef Q_OS_UNIX
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -95,40 +92,20 @@ TEST(ConnectionFailure, DatabaseFileThatCannotServeIsNamedInTheMessage)
 }
 
 #ifdef Q_OS_UNIX
-// The message of opening the connection, run with the rights of the user nobody when this is root (who may
-// write everywhere): in a child process, whose message comes back through a pipe.
+// The message of opening the connection, with the rights of an ordinary user (the super-user may write
+// everywhere).
 QString openMessageAsOrdinaryUser(const db::ConnectionSettings& s)
 {
-    const auto openMessage = [&s] {
+    return QString::fromUtf8(testsupport::asOrdinaryUser([&s] {
         db::Connection c(QStringLiteral("shop"));
         c.setStoredSettings(s);
         try {
             c.open();
-            return QStringLiteral("opened");
+            return QByteArray("opened");
         } catch (const db::DbError& e) {
-            return e.message();
+            return e.message().toUtf8();
         }
-    };
-    if (geteuid() != 0)
-        return openMessage();
-    int fds[2];
-    if (pipe(fds) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const QByteArray text = setgid(65534) == 0 && setuid(65534) == 0 ? openMessage().toUtf8() : "no setuid";
-        const ssize_t written = write(fds[1], text.constData(), size_t(text.size()));
-        _exit(written == text.size() ? 0 : 1);
-    }
-    close(fds[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, int(n));
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return QString::fromUtf8(text);
+    }));
 }
 
 // A database file that may be read but not written, in a folder that may not be written either or in one that

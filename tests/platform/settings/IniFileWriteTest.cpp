@@ -1,6 +1,7 @@
 // Writing a profile file: each write rewrites the file at once and leaves every
 // line it does not concern as it was; a write that cannot be done throws.
 #include "platform/settings/IniFile.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using platform::settings::IniFile;
 using platform::settings::IniWriteError;
@@ -165,21 +165,40 @@ TEST(IniWriteFailure, PathThatIsAFolderThrowsAndStaysReadable)
     EXPECT_EQ(ini.readString("S", "k", "dflt"), "dflt") << "reads never throw";
 }
 
+// A file that cannot be replaced, in a folder that cannot be written: every write is reported naming the file,
+// and the old file stays as it was. Run with an ordinary user's rights, which the permissions bind.
 TEST(IniWriteFailure, ReadOnlyFolderThrowsAndKeepsTheFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
     testsupport::TempDir dir;
     const QString path = dir.file("Shop.INI");
     put(path, "[S]\r\nk=old\r\n");
-    QFile::setPermissions(path, QFile::ReadOwner);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    expectWriteErrorNaming(path, [](IniFile& i) { i.writeString("S", "k", "new"); });
-    expectWriteErrorNaming(path, [](IniFile& i) { i.eraseSection("S"); });
-    expectWriteErrorNaming(dir.file("New.INI"), [](IniFile& i) { i.writeString("S", "k", "v"); });
-    EXPECT_EQ(IniFile(path).readString("S", "k"), "old");
+    const auto read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(path, read));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), read | enter));
+    const QByteArray failures = testsupport::asOrdinaryUser([&] {
+        QByteArray out;
+        const std::pair<QString, std::function<void(IniFile&)>> writes[] = {
+            {path, [](IniFile& i) { i.writeString("S", "k", "new"); }},
+            {path, [](IniFile& i) { i.eraseSection("S"); }},
+            {dir.file("New.INI"), [](IniFile& i) { i.writeString("S", "k", "v"); }},
+        };
+        for (const auto& [file, write] : writes) {
+            IniFile ini(file);
+            try {
+                write(ini);
+                out += "written;";
+            } catch (const IniWriteError& e) {
+                out += e.fileName() == file && QString::fromUtf8(e.what()).contains(file) ? "refused;" : "misnamed;";
+            }
+        }
+        return out + IniFile(path).readString("S", "k").toUtf8();
+    });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(failures, "refused;refused;refused;old");
+    EXPECT_EQ(bytesOf(path), QByteArray("[S]\r\nk=old\r\n"));
+    EXPECT_FALSE(QFile::exists(dir.file("New.INI")));
 }
 
 } // namespace
