@@ -130,6 +130,40 @@ TEST_F(ShopSaveBatch, ServiceDateWithATimeFindsTheVisitsTheFirstGuideStored)
     }
 }
 
+// A visit stored before for the same group, guide and store is the line's visit (kept, not stored again) when
+// its service date falls on the line's service day, from its first moment to its last; one of the day before
+// or after is another visit.
+TEST_F(ShopSaveBatch, AStoredVisitIsTheLinesWhenItsServiceDateFallsOnTheSameDay)
+{
+    const QDate serviceDay = kService.date();
+    const struct {
+        QDateTime stored;
+        bool sameVisit;
+    } cases[] = {
+        {serviceDay.startOfDay(), true},
+        {QDateTime(serviceDay, QTime(23, 59, 59)), true},
+        {serviceDay.addDays(1).startOfDay(), false},
+        {QDateTime(serviceDay.addDays(-1), QTime(23, 59, 59)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toString(Qt::ISODate).toStdString());
+        dm->MSConnection.execute(QStringLiteral("delete from ShpMag; delete from ShpBas; delete from xImport"));
+        dm->TavlonDB.execute(QStringLiteral("update UrunTurEntg set Shop = NULL"));
+        dm->MSConnection.execute(QStringLiteral("insert into ShpBas (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Kilit) "
+                                                "values ('T1', :D, 'ANT', 'T1', 'YAB', 10, 'N')"),
+                                 {{QStringLiteral("D"), kDay}});
+        dm->MSConnection.execute(QStringLiteral("insert into ShpMag (Tur, Tarih, Bolge, Sira, Operator, MusTipi, Magaza, "
+                                                "Rehber, GirYet, TavServisTarihi) "
+                                                "values ('T1', :D, 'ANT', 1, 'T1', 'YAB', 'M1', 'RA', 10, :S)"),
+                                 {{QStringLiteral("D"), kDay}, {QStringLiteral("S"), c.stored}});
+        service_ = QDateTime(serviceDay, QTime(8, 30));
+        addLine(1, 301, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+        save(1);
+        EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), c.sameVisit ? 1 : 2);
+        EXPECT_EQ(markedLines(), c.sameVisit ? QList<int>{} : QList<int>{301}) << "a line is marked with its new visit";
+    }
+}
+
 TEST_F(ShopSaveBatch, BatchWithoutErrorsIsHandedBackAndTheProgramEnds)
 {
     addTwoGuideGroup(1);

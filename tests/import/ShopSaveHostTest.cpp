@@ -7,6 +7,9 @@
 #include "import/ShopSave.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/SilentStop.h"
+#include "platform/ui/UserActionGuard.h"
+
+#include <stdexcept>
 
 using namespace savetest;
 
@@ -44,6 +47,8 @@ public:
     }
     void recalculateGroup(const import::GroupKey& key) override
     {
+        if (!failRecalculation.isEmpty())
+            throw std::runtime_error(failRecalculation.toStdString());
         calls << QStringLiteral("recalculate %1 %2 %3 %4 %5")
                      .arg(key.tur, key.tarih.toString(Qt::ISODate), key.bolge, key.op, key.musTipi);
     }
@@ -55,6 +60,7 @@ public:
 
     QStringList calls;
     QStringList errorRows;
+    QString failRecalculation;   // when set, the recalculation throws it (a failure outside the database)
 
 private:
     const platform::ui::ScriptedMessageService& messages_;
@@ -138,6 +144,30 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"BatchWithABadIdentifierKeepsTheProgramOpen", true, "x1001", {kRecalcT1, kRecalcT1}, false,
                  {QStringLiteral("1001"), QStringLiteral("2002")}}),
     [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
+
+// A step of the save that fails outside the database (here the recalculation of a saved group) ends the save
+// as a failure the user is shown: nothing stays stored, the rows stay for another save, the program stays open.
+TEST_P(ShopSaveHosted, AFailureOutsideTheDatabaseReachesTheUserAndIsNeverTheCompletion)
+{
+    const HostCase& c = GetParam();
+    addVisitRow(2, QStringLiteral("T1"), QStringLiteral("M1"), 101, c.commandLine);
+    db::QueryDataSet importRows(&dm->MSConnection);
+    importRows.setSql(QStringLiteral("select * from xImport"));
+    importRows.open();
+    RecordingHost host(messages);
+    host.failRecalculation = QStringLiteral("Hesaplama yapılamadı");
+    import::ShopSave save({*dm, importRows, c.commandLine, 2, QStringLiteral("YAB"), QString::fromLatin1(c.sectionId)},
+                          host);
+
+    EXPECT_FALSE(platform::ui::runUserAction([&] { save.run(); }));
+
+    EXPECT_EQ(messages.texts(), QStringList{host.failRecalculation});
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(importRows.isActive());
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 0);
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpBas")), 0);
+    EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")}));
+}
 
 struct ErrorCase {
     const char* name;

@@ -85,6 +85,10 @@ const BolCase kCases[] = {
     {"guarantee, net sales, collected: credit rows of the guarantee share",
      [] { Girdi g = garanti({}); g.Net = true; g.Tahsil = true; g.KrdT = 300; return g; }(), {ciro("A", 10, "Y")},
      {}, {{"A", 10, 10, 0, 0}}, {{"A", 10, 10}}, 10},
+    // No amount is rounded: 7.5 % of 222.22 is 16.6665, and 12.5 % of that 2.0833125.
+    {"unrounded shares of 333.33 with returns 111.11", {333.33, 111.11}, {ciro("A", 7.5)}, {alt("B", "A", 12.5)},
+     {{"A", 16.6665, 14.5831875, 8.33325, 7.29159375}, {"B", 2.0833125, 2.0833125, 1.04165625, 1.04165625}}, {},
+     16.6665},
     {"sub-receiver listed before its source", {}, {ciro("Z", 10)}, {alt("Y", "X", 20), alt("X", "Z", 50)},
      {{"Z", 100, 50, 0, 0}, {"X", 50, 40, 0, 0}, {"Y", 10, 10, 0, 0}}, {}, 100},
     {"orphan sub-receiver gets no row", {}, {ciro("A", 10)}, {alt("Q", "NONE", 50), alt("B", "A", 20)},

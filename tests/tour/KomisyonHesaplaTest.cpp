@@ -47,6 +47,26 @@ TEST_F(KomisyonHesapla, ReturnsGetTheirOwnCommissionRows)
     EXPECT_EQ(saleValue("KomTut").toDouble(), 80);
 }
 
+// The shares are stored as computed: 7.5 % of 333.33 is 24.99975, and 20 % of that 4.99995.
+TEST_F(KomisyonHesapla, StoresTheSharesUnrounded)
+{
+    exec(QStringLiteral("UPDATE MagKontKom SET Oran = 7.5 WHERE KomAlan = 'A'"));
+    exec(QStringLiteral("UPDATE ShpSat SET CiroTut = 333.33"));
+    openSale(1);
+    tour::ShpKomisyon_Hesapla(*m);
+
+    const auto amount = [this](const char* column, const char* komAlan) {
+        return scalar(QStringLiteral("select %1 from ShpSatKom where Tarih = :D and ShpSira = 1 and KomAlan = '%2'")
+                          .arg(QString::fromLatin1(column), QString::fromLatin1(komAlan)))
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(amount("TahKomTut", "A"), 24.99975);
+    EXPECT_DOUBLE_EQ(amount("HakKomTut", "A"), 19.9998);
+    EXPECT_DOUBLE_EQ(amount("TahKomTut", "B"), 4.99995);
+    EXPECT_DOUBLE_EQ(amount("HakKomTut", "B"), 4.99995);
+    EXPECT_DOUBLE_EQ(saleValue("KomTut").toDouble(), 24.99975);
+}
+
 TEST_F(KomisyonHesapla, NetSalesLeaveAnOpenCreditOutAndGiveACollectedOneRowsOfItsOwn)
 {
     recHost.netSatHes = true;

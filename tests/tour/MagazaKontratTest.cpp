@@ -35,6 +35,7 @@ const LookupCase kCases[] = {
     {"another operator's contract is not read", {{"S1", kJan1, kDec31, kOther, 1}}, ""},
     {"both ends of the dates count", {{"S1", kJun15, kJun15, kNull, 1}}, "S1"},
     {"a contract ending the day before", {{"S1", kJan1, QDate(2026, 6, 14), kNull, 1}}, ""},
+    {"a contract starting the day after", {{"S1", QDate(2026, 6, 16), kDec31, kNull, 1}}, ""},
     {"earliest start first", {{"S2", kJun1, kJun30, kNull, 1}, {"S1", kJan1, kDec31, kEmpty, 2}}, "S1"},
     {"then the lowest season", {{"S2", kJan1, kDec31, kNull, 1}, {"S1", kJan1, kDec31, kEmpty, 2}}, "S1"},
     {"then the lowest record number", {{"S1", kJan1, kDec31, kNull, 7}, {"S1", kJan1, kDec31, kNull, 3}}, "S1#3"},

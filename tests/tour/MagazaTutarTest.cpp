@@ -80,6 +80,11 @@ TEST_F(MagazaTutar, FootInFeeTakesTheBandOfTheEnteringAdultsElseTheContractRate)
     const FeeCase cases[] = {
         {"12 adults in the 11-20 band", "Y", "Y", twoBands, 12, 18, "EUR", 12},
         {"10 adults at the end of the 1-10 band", "Y", "Y", twoBands, 10, 20, "EUR", 10},
+        {"11 adults at the start of the 11-20 band", "Y", "Y", twoBands, 11, 16.5, "EUR", 11},
+        {"20 adults at the end of the 11-20 band", "Y", "Y", twoBands, 20, 30, "EUR", 20},
+        {"21 adults just above the highest band", "Y", "Y", twoBands, 21, 31.5, "EUR", 21},
+        {"10 adults at the start of the only band", "Y", "Y", {{10, 20, 3, "USD"}}, 10, 30, "USD", 10},
+        {"9 adults just below the only band", "Y", "Y", {{10, 20, 3, "USD"}}, 9, 36, "TRY", 9},
         {"25 adults take the highest band below", "Y", "Y", twoBands, 25, 37.5, "EUR", 25},
         {"of overlapping bands the highest end", "Y", "Y", {{1, 15, 2, "EUR"}, {11, 20, 1.5, "USD"}}, 12, 18, "USD", 12},
         {"no band reaches down to 5 adults", "Y", "Y", {{10, 20, 3, "USD"}}, 5, 20, "TRY", 5},

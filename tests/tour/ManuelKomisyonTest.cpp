@@ -201,6 +201,24 @@ TEST_F(ManuelKomisyon, TheSplitReplacesTheContractsRowsWithTheEntries)
     EXPECT_EQ(m->ShpSatKom.recordCount(), 2);
 }
 
+// An earned amount typed over the rate makes the entry one without a rate: read back from the entry table, it
+// carries its own amounts, and its source earns that much less.
+TEST_F(ManuelKomisyon, AnEntryWithoutARateCarriesItsOwnAmounts)
+{
+    splitSaleByHand();
+    ASSERT_EQ(tour::ManuelKomisyonHazirla(*m), 2);
+    ASSERT_TRUE(m->MnlKomMem.locate(QStringLiteral("KomAlan"), QStringLiteral("B")));
+    m->MnlKomMem.edit();
+    set(m->MnlKomMem, "TahKomTut", 25);
+    set(m->MnlKomMem, "HakKomTut", 15);
+    m->MnlKomMem.post();
+    ASSERT_EQ(m->MnlKomMem.field(QStringLiteral("Oran")).asFloat(), 0);
+
+    tour::ShpManuel_Komisyon_Hesapla(*m);
+    EXPECT_EQ(shares("ShpSatKom"), (QStringList{QStringLiteral("A 100 85 EUR"), QStringLiteral("B 25 15 EUR")}));
+    EXPECT_EQ(saleValue("KomTut").toDouble(), 100);
+}
+
 TEST_F(ManuelKomisyon, WithoutAContractTheSaleKeepsNoRowsAndATotalOfZero)
 {
     splitSaleByHand();

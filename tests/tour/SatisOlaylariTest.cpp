@@ -59,6 +59,7 @@ struct SplitCase {
     const char* name;
     std::vector<std::pair<const char*, QVariant>> values;
     bool split;
+    bool creditBefore = false;   // the sale holds a credit of 250 EUR of 1 July before the edit
 };
 
 const QVariant kJul1 = QDateTime(QDate(2026, 7, 1), QTime(0, 0));
@@ -75,6 +76,8 @@ const SplitCase kSplitCases[] = {
     {"returns", {{"CiroiadeTut", 100}}, true},
     {"turnover currency", {{"CiroDov", QStringLiteral("USD")}}, true},
     {"credit amount", {{"KrdTut", 250}, {"KrdTarih", kJul1}}, true},
+    {"only the credit amount, same currency", {{"KrdTut", 300}}, true, true},
+    {"the same credit amount typed again", {{"KrdTut", 250}}, false, true},
     {"credit currency", {{"KrdDov", QStringLiteral("EUR")}}, true},
     {"manual flag", {{"ManuelKomisyon", QStringLiteral("Y")}}, true},
 };
@@ -85,6 +88,11 @@ TEST_F(SatisOlaylari, ChangedFieldsDecideANewSplit)
     openGroup();
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(c.name);
+        if (c.creditBefore) {
+            exec(QStringLiteral("UPDATE ShpSat SET KrdTut = 250, KrdDov = 'EUR', KrdTarih = :K"),
+                 {{QStringLiteral("K"), kJul1}});
+            m->ShpSat.refresh();
+        }
         ASSERT_TRUE(m->ShpSat.locate(QStringLiteral("Sira"), 1));
         m->ShpSat.edit();
         for (const auto& [name, value] : c.values)

@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuaranteeCase{"NoAdults", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GirYet", 0); }},
         GuaranteeCase{"PerPersonGuarantee", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GarHakPP", 5.0); }},
         GuaranteeCase{"NoCommission", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "KomTut", 0.0); }},
+        GuaranteeCase{"NegativeCommission", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "KomTut", -5.0); }},
         GuaranteeCase{"NoCurrency", [](TahsilatHazirla& t, TDMtr& m) { t.changeVisit(m, "GarHakDov", QVariant()); }},
         GuaranteeCase{"VisitHasASale",
                       [](TahsilatHazirla& t, TDMtr& m) {

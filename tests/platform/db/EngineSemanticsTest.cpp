@@ -211,6 +211,28 @@ TEST_P(EngineTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(QStringLiteral("Kod = :K"), QStringLiteral("K"), QStringLiteral("T2")), 1);
 }
 
+// A batch whose second statement fails is undone whole, and the connection goes on committing what follows:
+// nothing after the failure is left inside a transaction that closing the file would throw away.
+TEST(EmbeddedEngine, FailedBatchIsUndoneWholeAndLaterStatementsAreKept)
+{
+    DbContext ctx(EngineKind::Embedded);
+    db::Connection& c = *ctx.connection;
+    c.execute(QStringLiteral("insert into Musteri (Kod, Adi) values ('K1', 'first')"));
+    EXPECT_THROW(c.execute(QStringLiteral("insert into Musteri (Kod, Adi) values ('B1', 'batch')\n"
+                                          "insert into Musteri (Kod, Adi) values ('K1', 'duplicate')")),
+                 DbError);
+    c.execute(QStringLiteral("insert into Musteri (Kod, Adi) values ('L1', 'later')"));
+    c.close();
+    c.open();
+    Query q(&c);
+    q.setSql(QStringLiteral("select Kod from Musteri order by Kod"));
+    q.open();
+    QStringList codes;
+    for (; !q.eof(); q.next())
+        codes << q.asString(QStringLiteral("Kod"));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("K1"), QStringLiteral("L1")}));
+}
+
 // The code control's update takes the one cross-reference of each value; two of them fail as on the server.
 TEST(EmbeddedEngine, ScalarSubSelectOfSeveralRowsFailsWithError512AndChangesNothing)
 {
