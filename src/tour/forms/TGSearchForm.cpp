@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace tour {
@@ -249,6 +251,10 @@ void TGSearchForm::buildGrid()
     gridModel_ = new db::GridModel(*turList_, columns, this);
     TurGrid->setGridModel(gridModel_);
     QTableView* table = TurGrid->table();
+    // A column is at least as wide as its title ("Operator" in 48 pixels was cut).
+    const QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < gridModel_->columnCount(); ++c)
+        table->setColumnWidth(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->installEventFilter(this);

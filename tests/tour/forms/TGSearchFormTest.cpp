@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,10 @@ TEST_F(GSearchForm, ShowsEverySaleNewestFirstInABandedReadOnlyGrid)
         EXPECT_EQ(model->columnOf(QStringLiteral("MagazaSira")), -1);
         EXPECT_EQ(form.TurGrid->bandCaption(model->columnOf(QStringLiteral("MusAdi"))), QStringLiteral("Shop"));
         EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+        // Every title whole.
+        const QHeaderView* header = form.TurGrid->table()->horizontalHeader();
+        for (int c = 0; c < model->columnCount(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << model->columns().at(c).fieldName.toStdString();
         testsupport::saveScreenshot(form, QStringLiteral("GSearchForm"));
     });
 }
