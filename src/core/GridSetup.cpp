@@ -45,7 +45,13 @@ platform::ui::GridStyle cxGridBandedStyle()
 
 void SetupTableView(platform::ui::GridView& view)
 {
-    // Every record of a grid view is in memory: its filter row and footer always apply.
+    // Every record of a grid view is in memory: its filter row, filter lists, grouping and footer always
+    // apply. The date-time filter set 59: relative days, day periods, months and years, past and future.
+    using namespace platform::ui;
+    view.setDateTimeFilters(RelativeDays | RelativeDayPeriods | RelativeMonths | RelativeYears | PastFuture, true);
+    view.setColumnFiltering(true);
+    view.setColumnGrouping(true);
+    view.setSortingEnabled(true);
     view.setFilterRowVisible(true);
     view.setFilterRowInfoText(QStringLiteral("Filtre tanımlamak için buraya tıklayın"));
     view.setFilterBoxVisible(true);
@@ -62,6 +68,7 @@ void SetupBandedView(platform::ui::GridView& view)
 {
     SetupTableView(view);
     view.setGridStyle(cxGridBandedStyle());
+    view.setBandSizing(true);
 }
 
 void AddHeaderMenuItems(platform::ui::GridView& view)

@@ -109,7 +109,7 @@ void writeRecord(XlsFile& file, int sheetRow, int record, const platform::ui::Gr
 void GridToExcel(const QString& sheetName, platform::ui::GridView& grid)
 {
     const db::GridModel* model = grid.gridModel();
-    if (!model || !model->dataSet() || model->rowCount() == 0)
+    if (!model || !model->dataSet() || model->recordRowCount() == 0)
         return;
     platform::ui::HourglassCursor hourglass;
     XlsFile file;
@@ -119,11 +119,19 @@ void GridToExcel(const QString& sheetName, platform::ui::GridView& grid)
         UpdatesLock lock(grid.table());
         const QVector<int> columns = grid.visibleColumns();
         int row = writeHeader(file, grid, columns);
-        for (const int record : grid.recordIndexes())
-            writeRecord(file, ++row, record, grid, columns);
+        CellStyle bold = dataStyle();
+        bold.bold = true;
+        // The rows as the view shows them: in a grouped view each group row (its text in the first
+        // column), then the rows of an open group.
+        for (const platform::ui::GridView::ShownRow& shown : grid.shownRows()) {
+            ++row;
+            if (shown.group >= 0)
+                file.WriteCell(row, 1, QString(), grid.groupRowText(shown.group), platform::xlsx::CellText, bold);
+            else
+                writeRecord(file, row, shown.record, grid, columns);
+        }
         ++row;
-        CellStyle sum = dataStyle();
-        sum.bold = true;
+        const CellStyle& sum = bold;
         for (int n = 1; n <= columns.size(); ++n) {
             if (model->columns()[columns[n - 1]].summary == db::FooterSummary::Sum)
                 file.WriteCell(row, n, QString(), grid.footerValue(columns[n - 1]), platform::xlsx::CellFloat, sum);

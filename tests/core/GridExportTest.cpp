@@ -146,6 +146,35 @@ TEST_F(GridExport, BandedViewMergesEachBandsCaptionOverItsColumns)
     EXPECT_EQ(book.rowTexts(6), (QStringList{"", "", "1750.75"}));
 }
 
+TEST_F(GridExport, GroupedViewIsWrittenInItsGroupsAsItShowsThem)
+{
+    core::SetupTableView(view);
+    view.groupBy(Odendi);
+    view.sortBy(Tutar, Qt::AscendingOrder);
+    WorkbookReader book(exportToFile(QStringLiteral("gruplu.xlsx")));
+    ASSERT_TRUE(book.ok()) << book.error().toStdString();
+    EXPECT_EQ(book.rowTexts(1), (QStringList{"Grup", "Pax", "Tutar", "Tarih", "Ödendi", "Tip"}));
+    EXPECT_EQ(book.rowTexts(2), (QStringList{"Ödendi : Hayır (1)"}));
+    EXPECT_EQ(book.cell(2, 1).type, "s");
+    EXPECT_TRUE(book.cell(2, 1).bold);
+    EXPECT_EQ(book.cell(3, 1).text, "'=1+1");
+    EXPECT_EQ(book.rowTexts(4), (QStringList{"Ödendi : Evet (2)"}));
+    EXPECT_EQ(book.rowTexts(5).mid(0, 3), (QStringList{"antalya", "7", "250.25"}));   // sorted inside the group
+    EXPECT_EQ(book.rowTexts(6).mid(0, 3), (QStringList{"Ankara", "12", "1500.5"}));
+    EXPECT_FALSE(book.cell(6, 1).bold);
+    EXPECT_EQ(book.rowTexts(7), (QStringList{"", "", "1750.75"}));
+    EXPECT_EQ(book.lastRow(), 7);
+
+    // A closed group is written as the view shows it: its group row without its rows; the sums keep it.
+    view.setGroupExpanded(0, false);
+    WorkbookReader closed(exportToFile(QStringLiteral("kapali.xlsx")));
+    ASSERT_TRUE(closed.ok()) << closed.error().toStdString();
+    EXPECT_EQ(closed.rowTexts(2), (QStringList{"Ödendi : Hayır (1)"}));
+    EXPECT_EQ(closed.rowTexts(3), (QStringList{"Ödendi : Evet (2)"}));
+    EXPECT_EQ(closed.rowTexts(6), (QStringList{"", "", "1750.75"}));
+    EXPECT_EQ(closed.lastRow(), 6);
+}
+
 TEST_F(GridExport, NothingIsAskedOrWrittenForAnEmptyViewOrACancelledDialog)
 {
     SaveAnswers cancel({QString()});
@@ -229,12 +258,17 @@ TEST_F(GridExport, SetupGivesTheViewItsPartsAndHeaderMenuItemsOnce)
     EXPECT_TRUE(view.isNavigatorVisible());
     EXPECT_FALSE(view.table()->verticalHeader()->isHidden());   // the indicator
     EXPECT_EQ(view.gridStyle().footerBack, QColor(255, 255, 225));
+    EXPECT_TRUE(view.isColumnFiltering());
+    EXPECT_TRUE(view.isColumnGrouping());
+    EXPECT_TRUE(view.isSortingEnabled());
+    EXPECT_FALSE(view.isBandSizing());   // bands are resized in banded views only
 
     view.prepareHeaderMenu(Pax);
     QMenu* menu = view.prepareHeaderMenu(Pax);
+    EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("stdGroupByColumn")), nullptr);
     QStringList added;
     for (QAction* a : menu->actions()) {
-        if (!a->property("columnItem").isValid())
+        if (!a->property("columnItem").isValid() && !a->property("groupItem").isValid())
             added << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
     }
     EXPECT_EQ(added, (QStringList{"-", "stdRestoreDefaults=Varsayılan Ayarlar", "stdExcelExport=Excel Export"}));
@@ -278,6 +312,8 @@ TEST(GridSetupOnLoad, LoadingAFormsComponentSettingsSetsUpItsGridViews)
         EXPECT_TRUE(view->isFilterRowVisible());
         EXPECT_TRUE(view->isFooterVisible());
         EXPECT_TRUE(view->isNavigatorVisible());
+        EXPECT_TRUE(view->isColumnGrouping());
+        EXPECT_EQ(view->isBandSizing(), view == banded);
     }
 }
 

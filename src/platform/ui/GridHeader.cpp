@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -18,6 +19,50 @@ GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     connect(this, &QHeaderView::sectionMoved, this, &GridHeader::layoutFilterEdits);
     connect(this, &QHeaderView::geometriesChanged, this, &GridHeader::layoutFilterEdits);
     connect(this, &QHeaderView::sectionCountChanged, this, &GridHeader::layoutFilterEdits);
+    connect(this, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (pressOnCaption_)
+            emit captionClicked(column);
+    });
+}
+
+namespace {
+
+constexpr int kFilterButtonWidth = 14;
+constexpr int kBandEdgeGrip = 3;   // pixels either side of a band's edge that take a drag
+
+} // namespace
+
+void GridHeader::setBandSizing(bool on)
+{
+    bandSizing_ = on;
+    if (on)
+        setMouseTracking(true);   // the resize cursor over a band's edge
+}
+
+int GridHeader::bandWidth(int band) const
+{
+    int width = 0;
+    for (int c = 0; c < count(); ++c) {
+        if (!isSectionHidden(c) && bandOf_ && bandOf_(c) == band)
+            width += sectionSize(c);
+    }
+    return width;
+}
+
+void GridHeader::setFilterButtons(bool on, std::function<bool(int)> active)
+{
+    filterButtons_ = on;
+    filterActive_ = std::move(active);
+    viewport()->update();
+}
+
+QRect GridHeader::filterButtonRect(int column) const
+{
+    if (!filterButtons_ || column < 0 || column >= count() || isSectionHidden(column))
+        return {};
+    const int right = sectionViewportPosition(column) + sectionSize(column);
+    const int width = std::min(kFilterButtonWidth, sectionSize(column));
+    return {right - width, bandHeight(), width, captionHeight()};
 }
 
 void GridHeader::setBands(const QStringList& captions, std::function<int(int)> bandOf)
@@ -118,7 +163,26 @@ void GridHeader::layoutFilterEdits()
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, -filterHeight()), logicalIndex);
+    const QRect caption = rect.adjusted(0, bandHeight(), 0, -filterHeight());
+    if (!filterButtons_) {
+        QHeaderView::paintSection(painter, caption, logicalIndex);
+        return;
+    }
+    const QRect button = filterButtonRect(logicalIndex);
+    QHeaderView::paintSection(painter, caption.adjusted(0, 0, -button.width(), 0), logicalIndex);
+    painter->save();
+    painter->setClipRect(rect);   // the caption painted above left the clip on its narrower rectangle
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = QRect(button.left(), caption.top(), button.width(), caption.height());
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    const QPoint c = option.rect.center();
+    const QPolygon arrow({QPoint(c.x() - 3, c.y() - 2), QPoint(c.x() + 3, c.y() - 2), QPoint(c.x(), c.y() + 2)});
+    painter->setPen(palette().color(QPalette::ButtonText));
+    const bool active = filterActive_ && filterActive_(logicalIndex);
+    painter->setBrush(active ? palette().color(QPalette::Highlight) : palette().color(QPalette::ButtonText));
+    painter->drawPolygon(arrow);
+    painter->restore();
 }
 
 void GridHeader::paintEvent(QPaintEvent* event)
@@ -151,11 +215,65 @@ void GridHeader::startEditing(int column)
 
 void GridHeader::mousePressEvent(QMouseEvent* event)
 {
-    if (isShowingInfoText() && event->position().y() >= height() - filterHeight()) {
-        startEditing(logicalIndexAt(event->position().toPoint()));
+    const QPoint pos = event->position().toPoint();
+    pressOnCaption_ = false;
+    if (isShowingInfoText() && pos.y() >= height() - filterHeight()) {
+        startEditing(logicalIndexAt(pos));
         return;
     }
+    if (event->button() == Qt::LeftButton) {
+        const int band = bandEdgeAt(pos);
+        if (band >= 0) {
+            dragBand_ = band;
+            dragStartX_ = pos.x();
+            dragStartWidth_ = bandWidth(band);
+            return;
+        }
+        const int column = logicalIndexAt(pos);
+        if (filterButtonRect(column).contains(pos)) {
+            emit filterButtonClicked(column);
+            return;
+        }
+    }
+    pressOnCaption_ = pos.y() >= bandHeight() && pos.y() < bandHeight() + captionHeight();
     QHeaderView::mousePressEvent(event);
+}
+
+void GridHeader::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (dragBand_ >= 0) {
+        emit bandResizeRequested(dragBand_, dragStartWidth_ + pos.x() - dragStartX_);
+        return;
+    }
+    if (bandSizing_ && event->buttons() == Qt::NoButton) {
+        if (bandEdgeAt(pos) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    QHeaderView::mouseMoveEvent(event);
+}
+
+void GridHeader::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (dragBand_ >= 0) {
+        dragBand_ = -1;
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(event);
+    pressOnCaption_ = false;
+}
+
+int GridHeader::bandEdgeAt(const QPoint& pos) const
+{
+    if (!bandSizing_ || bands_.isEmpty() || !bandOf_ || pos.y() < 0 || pos.y() >= bandHeight())
+        return -1;
+    for (const BandRun& run : bandRuns()) {
+        if (run.band >= 0 && std::abs(pos.x() - run.right) <= kBandEdgeGrip)
+            return run.band;
+    }
+    return -1;
 }
 
 bool GridHeader::eventFilter(QObject* watched, QEvent* event)
@@ -176,39 +294,38 @@ bool GridHeader::eventFilter(QObject* watched, QEvent* event)
     return QHeaderView::eventFilter(watched, event);
 }
 
-void GridHeader::paintBands()
+QVector<GridHeader::BandRun> GridHeader::bandRuns() const
 {
-    QPainter painter(viewport());
-    // One caption over each run of neighbouring columns of the same band.
-    int runBand = -2;
-    int runLeft = 0;
-    int runRight = 0;
-    const auto paintRun = [&] {
-        if (runBand < 0 || runRight <= runLeft)
-            return;
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = QRect(runLeft, 0, runRight - runLeft, bandHeight());
-        option.section = 0;
-        option.text = bands_.value(runBand);
-        option.textAlignment = Qt::AlignCenter;
-        option.position = QStyleOptionHeader::Middle;
-        style()->drawControl(QStyle::CE_Header, &option, &painter, this);
-    };
+    QVector<BandRun> runs;
     for (int visual = 0; visual < count(); ++visual) {
         const int logical = logicalIndex(visual);
         if (isSectionHidden(logical))
             continue;
         const int band = bandOf_(logical);
         const int left = sectionViewportPosition(logical);
-        if (band != runBand) {
-            paintRun();
-            runBand = band;
-            runLeft = left;
-        }
-        runRight = left + sectionSize(logical);
+        if (runs.isEmpty() || runs.last().band != band)
+            runs.push_back({band, left, left});
+        runs.last().right = left + sectionSize(logical);
     }
-    paintRun();
+    return runs;
+}
+
+void GridHeader::paintBands()
+{
+    QPainter painter(viewport());
+    // One caption over each run of neighbouring columns of the same band.
+    for (const BandRun& run : bandRuns()) {
+        if (run.band < 0 || run.right <= run.left)
+            continue;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(run.left, 0, run.right - run.left, bandHeight());
+        option.section = 0;
+        option.text = bands_.value(run.band);
+        option.textAlignment = Qt::AlignCenter;
+        option.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+    }
 }
 
 } // namespace platform::ui

@@ -35,7 +35,7 @@ QString gridHtml(const GridView& grid)
     for (int c : columns)
         html += QStringLiteral("<th>%1</th>").arg(escaped(model ? model->columns().at(c).caption : QString()));
     html += QLatin1String("</tr>\n");
-    const int rows = model ? model->rowCount() : 0;
+    const int rows = model ? model->recordRowCount() : 0;
     for (int r = 0; r < rows; ++r) {
         html += QLatin1String("<tr>");
         for (int c : columns)

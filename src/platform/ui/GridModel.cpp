@@ -86,7 +86,40 @@ Field* GridModel::fieldOf(int column) const
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : shownRows_;
+    return parent.isValid() ? 0 : shownRows_ + int(groupRows_.size());
+}
+
+QVariant GridModel::value(int row, int column) const
+{
+    const Field* f = fieldOf(column);
+    return f && row >= 0 && row < shownRows_ ? dataSet_->valueAt(row, f->index()) : QVariant();
+}
+
+QString GridModel::shownText(int row, int column) const
+{
+    const Field* f = fieldOf(column);
+    if (!f || row < 0 || row >= shownRows_)
+        return {};
+    const QVariant v = dataSet_->valueAt(row, f->index());
+    return columnText(columns_[column], v, fieldText(v, f->type()));
+}
+
+void GridModel::setGroupRows(const QStringList& texts)
+{
+    const int had = int(groupRows_.size());
+    const int now = int(texts.size());
+    if (now > had) {
+        beginInsertRows({}, shownRows_ + had, shownRows_ + now - 1);
+        groupRows_ = texts;
+        endInsertRows();
+    } else if (now < had) {
+        beginRemoveRows({}, shownRows_ + now, shownRows_ + had - 1);
+        groupRows_ = texts;
+        endRemoveRows();
+    } else if (groupRows_ != texts) {
+        groupRows_ = texts;
+        emit dataChanged(index(shownRows_, 0), index(shownRows_ + now - 1, int(columns_.size()) - 1));
+    }
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -96,7 +129,11 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= shownRows_)
+    if (!index.isValid())
+        return {};
+    if (isGroupRow(index.row()))
+        return role == GroupTextRole ? QVariant(groupRows_[index.row() - shownRows_]) : QVariant();
+    if (index.row() >= shownRows_)
         return {};
     const GridColumn& column = columns_[index.column()];
     if (role == Qt::BackgroundRole) {
@@ -134,6 +171,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    if (isGroupRow(index.row()))
+        return Qt::ItemIsEnabled;
     Qt::ItemFlags out = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     const Field* f = fieldOf(index.column());
     const GridColumn& column = columns_[index.column()];
@@ -181,8 +220,8 @@ void GridModel::attach(QTableView* view)
 
 void GridModel::viewRowChanged(const QModelIndex& current, const QModelIndex&)
 {
-    if (syncing_ || !dataSet_ || !current.isValid() || !dataSet_->isActive())
-        return;
+    if (syncing_ || !dataSet_ || !current.isValid() || !dataSet_->isActive() || current.row() >= shownRows_)
+        return;   // a group row: the dataset stays on its row
     SyncGuard guard(syncing_);
     try {
         if (dataSet_->currentRow() != current.row())
@@ -226,6 +265,7 @@ void GridModel::dataSetChanged(DataSet&, DataChange change, const Field*)
         dataSet_ = nullptr;
         beginResetModel();
         shownRows_ = 0;
+        groupRows_.clear();
         endResetModel();
         return;
     case DataChange::Opened:

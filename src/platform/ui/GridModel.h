@@ -1,6 +1,7 @@
 #pragma once
 // A table model over a dataset, for a QTableView: one column per declared grid column (field name,
-// caption, width, visible, read-only), the rows of the dataset (a row being inserted included). The
+// caption, width, visible, read-only), the rows of the dataset (a row being inserted included), and after
+// them the group rows of a grouped view (GridView places them; the model only holds their texts). The
 // view's current row follows the dataset's and moving in the view moves the dataset; an edit in a cell
 // puts the dataset in edit state and sets the field, and leaving the row posts it, as a data-aware grid
 // does. (DataLineEdit binds one field of the active row to a line edit in the same way.)
@@ -56,6 +57,19 @@ public:
     const QVector<GridColumn>& columns() const { return columns_; }
     int columnOf(const QString& fieldName) const;   // -1 when the grid has no such column
 
+    // The dataset's rows: model rows 0 .. recordRowCount() - 1 are dataset rows of the same number.
+    int recordRowCount() const { return shownRows_; }
+    // The value of a dataset row's cell (invalid for a column without a field) and the text the cell shows.
+    QVariant value(int row, int column) const;
+    QString shownText(int row, int column) const;
+
+    // The group rows, after the dataset's rows: each shows its text (GroupTextRole) across the row; they
+    // cannot be edited, and the dataset stays where it is when one becomes the view's current row.
+    static constexpr int GroupTextRole = Qt::UserRole + 1;
+    void setGroupRows(const QStringList& texts);
+    bool isGroupRow(int row) const { return row >= shownRows_ && row < shownRows_ + groupRows_.size(); }
+
+    // Dataset rows and group rows.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -88,6 +102,7 @@ private:
     DataSet* dataSet_;
     QVector<GridColumn> columns_;
     int shownRows_ = 0;
+    QStringList groupRows_;
     QPointer<QTableView> view_;
     bool syncing_ = false;
 };

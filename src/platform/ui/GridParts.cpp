@@ -1,12 +1,62 @@
 #include "platform/ui/GridParts.h"
 
+#include "platform/ui/GridModel.h"
+
 #include <QHBoxLayout>
+#include <algorithm>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
-#include <QTableView>
 #include <QToolButton>
 
 namespace platform::ui {
+
+GridTable::GridTable(QWidget* parent) : QTableView(parent) {}
+
+bool GridTable::isGroupRow(int row) const
+{
+    const auto* grid = qobject_cast<const db::GridModel*>(model());
+    return grid && grid->isGroupRow(row);
+}
+
+void GridTable::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const auto* grid = qobject_cast<const db::GridModel*>(model());
+    if (!grid || grid->rowCount() == grid->recordRowCount())
+        return;
+    QPainter painter(viewport());
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QHeaderView* rows = verticalHeader();
+    const int first = std::max(0, rows->visualIndexAt(0));
+    int last = rows->visualIndexAt(viewport()->height());
+    if (last < 0)
+        last = rows->count() - 1;
+    for (int visual = first; visual <= last; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (rows->isSectionHidden(row) || !grid->isGroupRow(row))
+            continue;
+        const QRect rect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+        painter.fillRect(rect, palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const bool open = !groupExpanded || groupExpanded(row);
+        const QString text = QString(open ? QChar(0x25BC) : QChar(0x25BA)) + QLatin1Char(' ')
+                             + grid->index(row, 0).data(db::GridModel::GroupTextRole).toString();
+        painter.drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+}
+
+void GridTable::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    if (at.isValid() && isGroupRow(at.row()) && event->button() == Qt::LeftButton)
+        emit groupRowClicked(at.row());
+}
 
 GridFooter::GridFooter(QTableView* table, std::function<QString(int)> text, QWidget* parent)
     : QWidget(parent), table_(table), text_(std::move(text))

@@ -1,14 +1,35 @@
 #pragma once
-// The parts of a GridView around its table: the footer (summaries under their columns), the navigator
-// (six buttons that move the current row) and the indicator column (the current row's marker).
+// The parts of a GridView: its table (which draws the group rows of a grouped view), and around it the
+// footer (summaries under their columns), the navigator (six buttons that move the current row) and the
+// indicator column (the current row's marker).
 #include <QHeaderView>
+#include <QTableView>
 #include <QWidget>
 #include <functional>
 
-class QTableView;
 class QToolButton;
 
 namespace platform::ui {
+
+// The table of a GridView. A group row of its GridModel is drawn across the whole row: a sign saying
+// whether the group is open, then the group's text; a click on a group row reports it.
+class GridTable : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridTable(QWidget* parent = nullptr);
+    // Whether the group of a group row is open; without it every group is drawn open.
+    std::function<bool(int row)> groupExpanded;
+
+signals:
+    void groupRowClicked(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool isGroupRow(int row) const;
+};
 
 class GridFooter : public QWidget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "platform/ui/GridView.h"
 
-#include "platform/text/TurkishText.h"
 #include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridHeader.h"
 #include "platform/ui/GridParts.h"
@@ -13,6 +12,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -56,7 +56,7 @@ protected:
 } // namespace
 
 GridView::GridView(QWidget* parent)
-    : QWidget(parent), table_(new QTableView(this)), header_(new GridHeader(table_))
+    : QWidget(parent), table_(new GridTable(this)), header_(new GridHeader(table_))
 {
     table_->setHorizontalHeader(header_);
     table_->setItemDelegate(new NextCellDelegate(table_));
@@ -91,6 +91,19 @@ GridView::GridView(QWidget* parent)
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header_, &QWidget::customContextMenuRequested, this, &GridView::showHeaderMenu);
     connect(header_, &GridHeader::filterEdited, this, &GridView::setFilterText);
+    connect(header_, &GridHeader::bandResizeRequested, this, &GridView::resizeBand);
+    connect(header_, &GridHeader::filterButtonClicked, this, &GridView::showFilterMenu);
+    connect(header_, &GridHeader::captionClicked, this, [this](int column) {
+        if (sortingEnabled_)
+            sortBy(column, column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                     : Qt::AscendingOrder);
+    });
+    auto* grid = static_cast<GridTable*>(table_);
+    grid->groupExpanded = [this](int row) {
+        const int group = groupOfRow(row);
+        return group < 0 || !collapsed_.contains(groups_[group].text);
+    };
+    connect(grid, &GridTable::groupRowClicked, this, [this](int row) { toggleGroupRow(row, -1); });
     connect(header_, &QHeaderView::sectionResized, footer_, qOverload<>(&QWidget::update));
     connect(header_, &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
     connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -106,6 +119,11 @@ void GridView::setGridModel(db::GridModel* model)
     model_ = model;
     model->attach(table_);
     filters_ = QStringList(model->columnCount(), QString());
+    filterEntries_ = QVector<FilterEntry>(model->columnCount());
+    if (sortColumn_ >= model->columnCount())
+        sortColumn_ = -1;
+    if (groupColumn_ >= model->columnCount())
+        groupColumn_ = -1;
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::applyFilter);
     connect(model, &QAbstractItemModel::layoutChanged, this, &GridView::applyFilter);
     connect(model, &QAbstractItemModel::rowsInserted, this, &GridView::applyFilter);
@@ -140,17 +158,6 @@ QVector<int> GridView::visibleColumns() const
     return out;
 }
 
-QVector<int> GridView::recordIndexes() const
-{
-    QVector<int> out;
-    const int rows = model_ ? model_->rowCount() : 0;
-    for (int r = 0; r < rows; ++r) {
-        if (!table_->isRowHidden(r))
-            out << r;
-    }
-    return out;
-}
-
 void GridView::setFilterRowVisible(bool visible)
 {
     header_->setFilterRowVisible(visible);
@@ -171,64 +178,9 @@ QString GridView::filterRowInfoText() const
     return header_->infoText();
 }
 
-void GridView::setFilterText(int column, const QString& text)
-{
-    if (column < 0 || column >= filters_.size())
-        return;
-    filters_[column] = text;
-    if (header_->isFilterRowVisible() && header_->filterEdit(column)->text() != text) {
-        header_->filterEdit(column)->setText(text);
-        if (!text.isEmpty())
-            header_->startEditing(-1);
-    }
-    applyFilter();
-}
-
-QString GridView::filterText(int column) const
-{
-    return filters_.value(column);
-}
-
-void GridView::clearFilter()
-{
-    for (int c = 0; c < filters_.size(); ++c)
-        setFilterText(c, QString());
-}
-
-QString GridView::filterDescription() const
-{
-    if (!model_)
-        return {};
-    QStringList parts;
-    for (int c = 0; c < filters_.size(); ++c) {
-        if (!filters_[c].isEmpty())
-            parts << QStringLiteral("%1 like '%2%'").arg(model_->columns().value(c).caption, filters_[c]);
-    }
-    return parts.join(QStringLiteral(" and "));
-}
-
 void GridView::setFilterBoxVisible(bool visible)
 {
     filterBoxEnabled_ = visible;
-    updateParts();
-}
-
-void GridView::applyFilter()
-{
-    if (!model_)
-        return;
-    const int rows = model_->rowCount();
-    for (int r = 0; r < rows; ++r) {
-        bool shown = true;
-        for (int c = 0; c < filters_.size() && shown; ++c) {
-            if (filters_[c].isEmpty())
-                continue;
-            const QString text = model_->data(model_->index(r, c), Qt::DisplayRole).toString();
-            shown = text::collateLike(text, filters_[c] + QLatin1Char('%'));
-        }
-        if (table_->isRowHidden(r) == shown)
-            table_->setRowHidden(r, !shown);
-    }
     updateParts();
 }
 
@@ -238,6 +190,7 @@ void GridView::updateParts()
     filterBox_->setText(filter);
     filterBox_->setVisible(filterBoxEnabled_ && !filter.isEmpty());
     footer_->update();
+    header_->viewport()->update();   // the filter buttons of the lists in force
 }
 
 void GridView::setFooterVisible(bool visible)
@@ -248,32 +201,6 @@ void GridView::setFooterVisible(bool visible)
 bool GridView::isFooterVisible() const
 {
     return !footer_->isHidden();
-}
-
-QVariant GridView::footerValue(int column) const
-{
-    if (!model_ || column < 0 || column >= model_->columns().size())
-        return {};
-    const db::GridColumn& c = model_->columns()[column];
-    if (c.summary == db::FooterSummary::None)
-        return {};
-    const db::DataSet* data = model_->dataSet();
-    const db::Field* field = data ? data->findField(c.fieldName) : nullptr;
-    qlonglong count = 0;
-    double sum = 0;
-    bool integral = field && field->type() == db::FieldType::Integer;
-    for (int row : recordIndexes()) {
-        const QVariant v = field ? data->valueAt(row, field->index()) : QVariant();
-        if (!v.isValid() || v.isNull())
-            continue;
-        ++count;
-        sum += v.toDouble();
-    }
-    if (c.summary == db::FooterSummary::Count)
-        return count;
-    if (count == 0)
-        return {};
-    return integral ? QVariant(qlonglong(sum)) : QVariant(sum);
 }
 
 void GridView::setAlwaysShowEditor(bool on)
@@ -292,6 +219,27 @@ void GridView::setCellNavigationKeys(bool on)
 
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table_ && event->type() == QEvent::KeyPress && model_
+        && model_->isGroupRow(table_->currentIndex().row())) {
+        // On a group row: Left closes the group, Right opens it, Enter turns it over.
+        const int row = table_->currentIndex().row();
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Minus:
+            toggleGroupRow(row, 0);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Plus:
+            toggleGroupRow(row, 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            toggleGroupRow(row, -1);
+            return true;
+        default:
+            break;
+        }
+    }
     if (watched == table_ && enterMovesCell_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -358,43 +306,47 @@ void GridView::setGridStyle(const GridStyle& style)
     table_->setPalette(p);
 }
 
-QMenu* GridView::prepareHeaderMenu(int column)
+void GridView::setBandSizing(bool on)
 {
-    if (!headerMenu_) {
-        headerMenu_ = new QMenu(this);
-        headerMenu_->setObjectName(QStringLiteral("headerMenu"));
-    }
-    // The standard part: one item per column, checked while it is shown; made again for each showing,
-    // in front of what others added.
-    const QList<QAction*> actions = headerMenu_->actions();
-    for (QAction* a : actions) {
-        if (a->property("columnItem").isValid())
-            delete a;
-    }
-    QAction* before = headerMenu_->actions().value(0);
-    const int count = model_ ? int(model_->columns().size()) : 0;
-    for (int c = 0; c < count; ++c) {
-        auto* item = new QAction(model_->columns()[c].caption, headerMenu_);
-        item->setProperty("columnItem", c);
-        item->setCheckable(true);
-        item->setChecked(!table_->isColumnHidden(c));
-        connect(item, &QAction::toggled, this, [this, c](bool on) {
-            table_->setColumnHidden(c, !on);
-            header_->layoutFilterEdits();
-            footer_->update();
-        });
-        headerMenu_->insertAction(before, item);
-    }
-    emit headerMenuPopup(headerMenu_, column);
-    return headerMenu_;
+    header_->setBandSizing(on);
 }
 
-void GridView::showHeaderMenu(const QPoint& pos)
+bool GridView::isBandSizing() const
 {
-    const int column = header_->logicalIndexAt(pos);
-    if (column < 0)
+    return header_->isBandSizing();
+}
+
+int GridView::bandWidth(int band) const
+{
+    return header_->bandWidth(band);
+}
+
+void GridView::resizeBand(int band, int width)
+{
+    QVector<int> columns;
+    for (int c : visibleColumns()) {
+        if (model_ && model_->columns().value(c).band == band && band >= 0)
+            columns << c;
+    }
+    if (columns.isEmpty())
         return;
-    prepareHeaderMenu(column)->popup(header_->mapToGlobal(pos));
+    // Each column keeps its share of the band, none narrower than the header allows.
+    const int minimum = header_->minimumSectionSize();
+    width = std::max(width, minimum * int(columns.size()));
+    const int before = bandWidth(band);
+    long long sumBefore = 0;
+    int placed = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        sumBefore += before > 0 ? table_->columnWidth(columns[i]) : 1;
+        const long long total = before > 0 ? before : columns.size();
+        const int edge = i + 1 == columns.size() ? width : int((sumBefore * width + total / 2) / total);
+        const int rest = int(columns.size()) - i - 1;
+        const int size = std::clamp(edge - placed, minimum, width - placed - rest * minimum);
+        table_->setColumnWidth(columns[i], size);
+        placed += size;
+    }
+    header_->viewport()->update();
+    footer_->update();
 }
 
 void GridView::restoreDefaults()

@@ -1,6 +1,6 @@
-#include "tour/dm/Today.h"
+#include "platform/db/Today.h"
 
-namespace tour {
+namespace db {
 namespace {
 
 QDate& fixedDay()
@@ -26,4 +26,4 @@ FixedToday::~FixedToday()
     fixedDay() = previous_;
 }
 
-} // namespace tour
+} // namespace db
