@@ -6,6 +6,7 @@
 #include "import/ImportTables.h"
 #include "import/Md5.h"
 #include "import/TfrmTezmar.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/MessageBox.h"
@@ -13,6 +14,8 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QVector>
 #include <optional>
 
 namespace import {
@@ -22,17 +25,81 @@ using platform::ui::MrNo;
 using platform::ui::MsgError;
 using platform::ui::MsgQuestion;
 
-// A header registered and its tour lines read, whose rows are not written yet.
-struct ImportedHeader {
+// A header of the batch to be imported, with the digest it is registered under.
+struct ChosenHeader {
     BatchHeader header;
-    int fileId = 0;
-    db::Query lines;
+    QString digest;
 };
 
-void appendImportedRows(db::DataSet& qryImport, ImportedHeader& imported, int partNumber)
+// Asks for every header registered before, in the batch's order, before anything is written (no write lock
+// is held while a question waits): only No skips a header; Yes and the close box import it again. A header
+// that comes twice in the batch counts as registered by its first import.
+QVector<ChosenHeader> chooseHeaders(core::TmDM& dm, db::Query& TavShpEnt)
 {
-    for (imported.lines.first(); !imported.lines.eof(); imported.lines.next())
-        appendImportedRow(qryImport, imported.lines, imported.header, partNumber, imported.fileId);
+    QVector<ChosenHeader> chosen;
+    QSet<QString> registeredByThisRun;
+    for (TavShpEnt.first(); !TavShpEnt.eof(); TavShpEnt.next()) {
+        const BatchHeader header = readBatchHeader(TavShpEnt);
+        const QString digest = MD5Hex(QByteArray::number(header.id));
+        if ((registeredByThisRun.contains(digest) || isImportRegistered(dm.qryTemp, digest))
+            && platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
+            continue;
+        registeredByThisRun.insert(digest);
+        chosen.push_back({header, digest});
+    }
+    return chosen;
+}
+
+// Registers a header and appends the rows of its tour lines to `qryImport`; gives its xFile ID.
+int importHeader(TfrmTezmar& form, const ChosenHeader& chosen, int partNumber, bool showOtherRowsFirst)
+{
+    core::TmDM& dm = form.dm();
+    const int fileId = registerImport(form.qryFile(), dm.UserCode, QString::number(chosen.header.id), chosen.digest);
+    db::Query lines(&dm.TavlonDB);
+    lines.setSql(batchTourLinesSql());
+    lines.setParam(QStringLiteral("EntBaslikId"), chosen.header.id);
+    lines.open();
+    requireColumns(lines, batchTourLineColumns());
+
+    db::QueryDataSet& qryImport = form.qryImport();
+    // The grid shows the rows of the earlier headers in its order, the last header's rows after them in the
+    // order of its lines.
+    if (showOtherRowsFirst)
+        reopenGridOnPart(qryImport, partNumber, PartRowOrder::ByTourRegionAndDates);
+    for (lines.first(); !lines.eof(); lines.next())
+        appendImportedRow(qryImport, lines, chosen.header, partNumber, fileId);
+    return fileId;
+}
+
+// The run is one unit: its part number, the registration of every chosen header and all their rows, or
+// nothing. A failure midway (a full disk) leaves no part of it, and the part number drawn goes back to the
+// counter: the draw's update holds the counter until the commit, so another program drawing at the same time
+// waits for it and never gets the same number. The form takes the new part only once committed.
+void writeBatchUnit(TfrmTezmar& form, const QVector<ChosenHeader>& chosen)
+{
+    db::Transaction unit(form.dm().MSConnection);
+    const int partNumber = drawPartNumber(form.qryGen());
+    int fileId = form.CurrentFileId;
+    if (!chosen.isEmpty())   // a new part: nothing to read yet
+        reopenGridOnPart(form.qryImport(), partNumber, PartRowOrder::ByTourRegionAndDates);
+    for (qsizetype i = 0; i < chosen.size(); ++i)
+        fileId = importHeader(form, chosen[i], partNumber, i > 0 && i == chosen.size() - 1);
+    unit.commit();
+    form.CurrentPartNumber = partNumber;
+    form.CurrentFileId = fileId;
+}
+
+// After a failed run the grid shows again what the database holds of the part shown before (none: nothing).
+void showPartAsStored(db::QueryDataSet& qryImport, int partNumber)
+{
+    try {
+        if (partNumber > 0)
+            reopenGridOnPart(qryImport, partNumber, PartRowOrder::ByTourRegionAndDates);
+        else
+            qryImport.close();
+    } catch (...) {
+        // The run's own failure is the one to tell.
+    }
 }
 
 } // namespace
@@ -62,70 +129,31 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         throw platform::ui::SilentStop();
     }
     core::TmDM& dm = form.dm();
-    form.beginNewPart();
+    form.leaveShownPart();
 
     db::Query TavShpEnt(&dm.TavlonDB);
     TavShpEnt.setSql(batchHeadersSql());
     TavShpEnt.setParam(QStringLiteral("SectionId"), *sectionId);
     TavShpEnt.open();
-    if (TavShpEnt.isEmpty())
+    if (TavShpEnt.isEmpty()) {
+        form.beginNewPart();   // a batch without headers still uses up a part number
         throw platform::ui::SilentStop();
+    }
 
+    const QVector<ChosenHeader> chosen = chooseHeaders(dm, TavShpEnt);
     db::QueryDataSet& qryImport = form.qryImport();
-    // The grid is not re-read for every header: the rows of a header are appended through it when the next
-    // header has been read, and the grid is filled at the end (and before a question) by showPart. It then
-    // shows what re-reading the part before each header showed: the rows of the earlier headers in the
-    // grid's order, the last header's rows after them in the order of its lines.
-    std::optional<ImportedHeader> last;
-    bool gridOnPart = false;   // the grid has been opened on this part
-    auto showPart = [&] {
-        reopenGridOnPart(qryImport, form.CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
-        if (last)
-            appendImportedRows(qryImport, *last, form.CurrentPartNumber);
-        last.reset();
-    };
+    const int shownPart = form.CurrentPartNumber;
     try {
-        for (TavShpEnt.first(); !TavShpEnt.eof(); TavShpEnt.next()) {
-            const BatchHeader header = readBatchHeader(TavShpEnt);
-            const QString digest = MD5Hex(QByteArray::number(header.id));
-            // Only No skips a header imported before; Yes and the close box import it again.
-            if (isImportRegistered(dm.qryTemp, digest)) {
-                if (gridOnPart)
-                    showPart();   // the question stands over the rows imported so far
-                if (platform::ui::ShowMsg(AlreadyImportedQuestion(dm.TavlonDB, header.id), MsgQuestion) == MrNo)
-                    continue;
-            }
-            form.CurrentFileId = registerImport(form.qryFile(), dm.UserCode, QString::number(header.id), digest);
-
-            ImportedHeader imported{header, form.CurrentFileId, db::Query(&dm.TavlonDB)};
-            imported.lines.setSql(batchTourLinesSql());
-            imported.lines.setParam(QStringLiteral("EntBaslikId"), header.id);
-            imported.lines.open();
-            requireColumns(imported.lines, batchTourLineColumns());
-
-            if (!gridOnPart)   // a new part: nothing to read yet
-                reopenGridOnPart(qryImport, form.CurrentPartNumber, PartRowOrder::ByTourRegionAndDates);
-            gridOnPart = true;
-            if (last)
-                appendImportedRows(qryImport, *last, form.CurrentPartNumber);
-            last = std::move(imported);
-        }
+        writeBatchUnit(form, chosen);
     } catch (...) {
-        // A failure shows the part as far as it came, as the loop would have shown it.
-        if (gridOnPart) {
-            try {
-                showPart();
-            } catch (...) {
-            }
-        }
+        if (!chosen.isEmpty())   // the grid may hold rows that were rolled back
+            showPartAsStored(qryImport, shownPart);
         throw;
     }
-    if (gridOnPart)
-        showPart();
     // As after a report: the save waits for code control, which needs rows of this part (when every header
     // was skipped, the grid still shows an earlier part's rows).
     form.ShopKaydetBTN->setEnabled(false);
-    if (gridOnPart && qryImport.isActive() && !qryImport.isEmpty())
+    if (!chosen.isEmpty() && qryImport.isActive() && !qryImport.isEmpty())
         form.btnCodeControl->setEnabled(true);
 }
 

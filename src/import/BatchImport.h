@@ -19,8 +19,10 @@ std::optional<int> parseBatchIdentifier(const QString& sectionId);
 QString invalidBatchIdentifierMessage(const QString& sectionId);
 
 // "Dosya Yükle" in batch mode: imports the batch `form.SectionId` into the grid query, disables "Shop
-// Kaydet" and enables "Kod Kontrol" when the grid has rows (an empty grid leaves it as it was). Stops silently when the batch has no
-// header; a batch identifier that is no integer is reported and nothing is imported.
+// Kaydet" and enables "Kod Kontrol" when the grid has rows of the new part. The questions for headers
+// registered before are asked first; then the part number, the registrations and the rows are written as one
+// unit, all or nothing. Stops silently when the batch has no header; a batch identifier that is no integer is
+// reported and nothing is imported.
 void ImportBackOfficeBatch(TfrmTezmar& form);
 
 } // namespace import

@@ -43,8 +43,9 @@ struct TourLine {
     QVariant gelisTarihi = day(2026, 5, 8);
 };
 
-class BatchFormFixture : public ::testing::Test {
-protected:
+// The form and its databases, for a test that needs more than one in turn.
+class BatchForm {
+public:
     // `beforeForm` runs on the main data module before the form is created (the form reads the tour types).
     void startForm(const QString& sectionId = QStringLiteral("1001"), const std::function<void()>& beforeForm = {})
     {
@@ -96,5 +97,7 @@ protected:
     std::unique_ptr<core::TmDM> dm;
     std::unique_ptr<import::TfrmTezmar> form;
 };
+
+class BatchFormFixture : public ::testing::Test, public BatchForm {};
 
 } // namespace batchtest

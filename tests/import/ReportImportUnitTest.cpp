@@ -2,28 +2,21 @@
 // does) leaves no row, no registration and no part number used up, and the form keeps the part it showed.
 #include "import/ImportTables.h"
 #include "platform/ui/GridModel.h"
+#include "support/DatabaseFileSql.h"
 #include "support/FullDisk.h"
 #include "ReportImportTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <sqlite3.h>
 
 namespace {
 
 using namespace reportimporttest;
 
-// Runs `sql` on the shop database's file through a connection of its own: the program's translator takes no
-// triggers.
+// Runs `sql` on the shop database's file: the program's translator takes no triggers.
 void executeOnFile(core::TmDM& dm, const char* sql)
 {
-    sqlite3* file = nullptr;
-    const QByteArray path = dm.MSConnection.settings().embeddedFilePath().toUtf8();
-    ASSERT_EQ(sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(file, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
-    sqlite3_free(error);
-    sqlite3_close(file);
+    testsupport::executeOnDatabaseFile(dm.MSConnection.settings().embeddedFilePath(), sql);
 }
 
 // The fourth row of a part is refused, as by a disk that fills up while the rows are written.
