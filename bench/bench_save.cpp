@@ -1,0 +1,344 @@
+// The save of a back-office batch on data with master data: the demo's stores with their contracts (foot-in fee
+// bands, guarantees, no-sale receivers, pre-payment terms) copied to as many stores as a group visits, so that
+// the recalculation of each saved group computes what it computes in use. Every run prepares the databases
+// afresh, imports the batch and runs code control untimed, then times the save alone:
+//   - with the recalculation of the group after each store visit it inserts, as the program saves;
+//   - without it: the save's own statements only (a host that does not recalculate).
+// At 8 and at 50 store visits per group it prints the ratio of the two times (the same visits are saved in
+// both) and the statements each store visit costs, counted in a run of its own; figures are medians. The
+// times are the CPU time of the thread that saves (the save writes one transaction, whose commit does not
+// wait for the disk in the embedded engine's mode), so that other programs on the machine do not count.
+//
+// --digest prints instead a digest of every money table after the program's save of the demo batch and of a
+// generated batch, so that two builds can be compared row for row (time stamps of the audit columns left out).
+//
+// --profile runs one save with the recalculation of one group of 20 store visits and prints its time, for a
+// profiler: valgrind --tool=callgrind --toggle-collect='import::ShopSave::run()' bench_save --profile
+//
+//   bench_save [--short] [--digest] [--profile]
+#include "SaveRoadData.h"
+#include "core/MainDM.h"
+#include "demo/DemoData.h"
+#include "import/BatchImport.h"
+#include "import/CodeControl.h"
+#include "import/RecalcGroupCommissions.h"
+#include "import/SaveErrorList.h"
+#include "import/ShopSave.h"
+#include "import/TfrmTezmar.h"
+#include "platform/db/Query.h"
+#include "platform/db/dataset/QueryDataSet.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using savebench::BatchSize;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+int countRows(db::Connection& c, const QString& table)
+{
+    db::Query q(&c);
+    q.setSql(QStringLiteral("select count(*) N from ") + table);
+    q.open();
+    return q.asInt(QStringLiteral("N"));
+}
+
+// An error of the save fails the run: the figures are of a clean save.
+class FailingErrorList : public import::SaveErrorList {
+public:
+    void AddError(const QString& tur, const QString&, const QDateTime&, const QString&, const QString&,
+                  const QString& aciklama) override
+    {
+        throw std::runtime_error(("save error in group " + tur + ": " + aciklama).toStdString());
+    }
+    bool HasErrors() const override { return false; }
+    void showModal() override {}
+};
+
+class BenchSaveHost : public import::ShopSaveHost {
+public:
+    explicit BenchSaveHost(bool recalculate) : recalculate_(recalculate) {}
+    void recalculateGroup(const import::GroupKey& key) override
+    {
+        if (recalculate_)
+            import::recalculateGroup(key);
+    }
+    std::unique_ptr<import::SaveErrorList> newErrorList() override { return std::make_unique<FailingErrorList>(); }
+    void clearReportFile() override {}
+    void endProgram() override {}
+
+private:
+    bool recalculate_;
+};
+
+// No dialog may open and no question or error may be shown during a run.
+struct QuietRun {
+    int dialogs = 0;
+    platform::ui::ScriptedMessageService messages;
+    platform::ui::ScopedModalRunner noDialogs{[this](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    }};
+
+    void require(const char* step) const
+    {
+        for (const auto& m : messages.shown())
+            if (m.kind != platform::ui::MsgInformation)
+                throw std::runtime_error(std::string(step) + ": " + m.text.toStdString());
+        if (dialogs > 0)
+            throw std::runtime_error(std::string(step) + ": a dialog was opened");
+    }
+};
+
+// The demo folder in `dir` with the contract stores and the batch of `size`, imported and code-controlled in
+// `form`: what the save starts from.
+struct PreparedBatch {
+    PreparedBatch(const QString& dir, const BatchSize& size)
+    {
+        demo::prepareDemoFolder(dir);
+        dm = std::make_unique<core::TmDM>(savebench::batchArguments(), dir);
+        form = std::make_unique<import::TfrmTezmar>(*dm, savebench::batchArguments());
+        if (!form->CommandLineMode)
+            throw std::runtime_error("batch mode not reached");
+        form->endProgram = [] {};
+        savebench::addContractStores(*dm, size.visits);
+        savebench::writeBatch(*dm, size);
+        savebench::mapBatchValues(*dm, size);
+        import::ImportBackOfficeBatch(*form);
+        // The tour type the user chooses in the grid for every row.
+        dm->MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
+                                 {{QStringLiteral("P"), form->CurrentPartNumber}});
+        import::btnCodeControlClick(*form);
+    }
+
+    void save(bool recalculate)
+    {
+        BenchSaveHost host(recalculate);
+        import::ShopSave save({*dm, form->qryImport(), true, form->CurrentPartNumber, QString(), form->SectionId},
+                              host);
+        save.run();
+    }
+
+    std::unique_ptr<core::TmDM> dm;
+    std::unique_ptr<import::TfrmTezmar> form;
+};
+
+struct SaveFigures {
+    double secondsPerVisit = 0;
+    double statementsPerVisit = 0;
+};
+
+// The save of a batch of `size`, with or without the recalculation, `runs` times.
+SaveFigures measureSave(const BatchSize& size, bool recalculate, int runs)
+{
+    const int visits = size.groups * size.visits;
+    std::vector<double> perVisit;
+    SaveFigures f;
+    for (int run = 0; run <= runs; ++run) {
+        QTemporaryDir dir;
+        QuietRun quiet;
+        PreparedBatch batch(dir.path(), size);
+        // The last run counts the statements, with a monitor that would slow the timed runs.
+        const bool counting = run == runs;
+        long statements = 0;
+        if (counting) {
+            for (db::Connection* c : {&batch.dm->MSConnection, &batch.dm->TavlonDB})
+                c->setMonitor([&statements](const db::MonitorEvent& e) {
+                    if (e.kind == db::MonitorEvent::Statement)
+                        ++statements;
+                });
+        }
+        const double start = threadSeconds();
+        batch.save(recalculate);
+        const double seconds = threadSeconds() - start;
+        quiet.require("save");
+        if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != visits)
+            throw std::runtime_error("unexpected number of store visits saved");
+        if (counting)
+            f.statementsPerVisit = double(statements) / visits;
+        else
+            perVisit.push_back(seconds / visits);
+    }
+    f.secondsPerVisit = median(perVisit);
+    return f;
+}
+
+void printSaveFigures(const BatchSize& size, int runs)
+{
+    const SaveFigures with = measureSave(size, true, runs);
+    const SaveFigures without = measureSave(size, false, runs);
+    std::printf("save of %d groups x %d store visits, stores with contracts: with the recalculation %.3f ms and "
+                "%.1f statements per visit; without it %.3f ms and %.1f statements per visit\n",
+                size.groups, size.visits, 1e3 * with.secondsPerVisit, with.statementsPerVisit,
+                1e3 * without.secondsPerVisit, without.statementsPerVisit);
+    std::printf("ratio save_recalc_vs_plain_%d %.2f\n", size.visits, with.secondsPerVisit / without.secondsPerVisit);
+    std::printf("ratio save_statements_per_visit_%d %.1f\n", size.visits, with.statementsPerVisit);
+    std::fflush(stdout);
+}
+
+// --digest -------------------------------------------------------------------------------------------------
+
+// The money tables, each row as text (columns in the table's order, audit time stamps left out), the rows
+// sorted so that the digest does not depend on the order the engine returns them in.
+QByteArray tableDigest(db::Connection& c, const QString& table, int* rowCount)
+{
+    db::Query q(&c);
+    q.setSql(QStringLiteral("select * from ") + table);
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString name = q.fieldName(i);
+            if (name.compare(QStringLiteral("CrtDate"), Qt::CaseInsensitive) == 0
+                || name.compare(QStringLiteral("ChgDate"), Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant v = q.value(i);
+            cells << name + QLatin1Char('=')
+                         + (v.isNull() ? QStringLiteral("<null>")
+                            : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODateWithMs)
+                                                                  : v.toString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    *rowCount = int(rows.size());
+    return QCryptographicHash::hash(rows.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+void printDigest(const char* batchName, core::TmDM& dm)
+{
+    QCryptographicHash all(QCryptographicHash::Sha256);
+    for (const char* table : {"ShpBas", "ShpMag", "ShpSat", "ShpSatKom", "ShpIadKom", "ShpSatKrdKom", "tahsilat",
+                              "SatisYokKom", "OnOdeme"}) {
+        int rows = 0;
+        const QByteArray digest = tableDigest(dm.MSConnection, QString::fromLatin1(table), &rows);
+        std::printf("digest %s %s %d rows %s\n", batchName, table, rows, digest.left(16).constData());
+        all.addData(digest);
+    }
+    std::printf("digest %s all %s\n", batchName, all.result().toHex().constData());
+}
+
+// The demo batch as the user saves it: every row's tour type YAB, each back-office code its own
+// cross-reference, the tour code's operator SUNW.
+void digestOfDemoBatch()
+{
+    QTemporaryDir dir;
+    QuietRun quiet;
+    demo::prepareDemoFolder(dir.path());
+    core::TmDM dm(savebench::batchArguments(), dir.path());
+    import::TfrmTezmar form(dm, savebench::batchArguments());
+    form.endProgram = [] {};
+    import::ImportBackOfficeBatch(form);
+    dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
+                            {{QStringLiteral("P"), form.CurrentPartNumber}});
+    db::Query values(&dm.MSConnection);
+    values.setSql(QStringLiteral("select distinct Bolge, Rehber, TurAdi, TurOp, Magaza from xImport"));
+    values.open();
+    QSet<QString> added;
+    const auto add = [&](const QString& type, const QString& value, const QString& code) {
+        if (added.contains(type + value))
+            return;
+        added << type + value;
+        dm.MSConnection.execute(QStringLiteral("insert into xMatch ([Type], FileValue, SHPValue) values (:T, :F, :C)"),
+                                {{QStringLiteral("T"), type}, {QStringLiteral("F"), value}, {QStringLiteral("C"), code}});
+    };
+    for (values.first(); !values.eof(); values.next()) {
+        for (const char* column : {"Bolge", "Rehber", "TurAdi", "Magaza"})
+            add(QString::fromLatin1(column), values.asString(QString::fromLatin1(column)),
+                values.asString(QString::fromLatin1(column)));
+        add(QStringLiteral("TurOp"), values.asString(QStringLiteral("TurOp")), QStringLiteral("SUNW"));
+    }
+    values.close();
+    import::btnCodeControlClick(form);
+    form.ShopKaydetBTNClick();
+    quiet.require("demo batch save");
+    if (countRows(dm.MSConnection, QStringLiteral("ShpMag")) == 0)
+        throw std::runtime_error("the demo batch saved no store visit");
+    printDigest("demo_batch", dm);
+}
+
+// A generated batch of many groups, some of whose visits have sales, through the program's own save (its host
+// recalculates).
+void digestOfGeneratedBatch(const BatchSize& size)
+{
+    QTemporaryDir dir;
+    QuietRun quiet;
+    PreparedBatch batch(dir.path(), size);
+    savebench::writeSalesAhead(*batch.dm, size);
+    batch.form->ShopKaydetBTNClick();
+    quiet.require("generated batch save");
+    if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != size.groups * size.visits)
+        throw std::runtime_error("unexpected number of store visits saved");
+    printDigest("generated_batch", *batch.dm);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool quick = false;
+    bool digest = false;
+    bool profile = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            quick = true;   // small batches and one run, so that CI runs it in seconds
+        else if (std::strcmp(argv[i], "--digest") == 0)
+            digest = true;
+        else if (std::strcmp(argv[i], "--profile") == 0)
+            profile = true;
+    }
+    QApplication app(argc, argv);
+    try {
+        if (digest) {
+            digestOfDemoBatch();
+            digestOfGeneratedBatch({30, 12});
+            return 0;
+        }
+        if (profile) {
+            QTemporaryDir dir;
+            QuietRun quiet;
+            PreparedBatch batch(dir.path(), {1, 20});
+            const double start = threadSeconds();
+            batch.save(true);
+            std::printf("save of 1 group x 20 store visits with the recalculation: %.1f ms\n",
+                        1e3 * (threadSeconds() - start));
+            quiet.require("save");
+            return 0;
+        }
+        const int runs = quick ? 1 : 3;
+        printSaveFigures({quick ? 3 : 12, 8}, runs);
+        printSaveFigures({quick ? 1 : 2, 50}, runs);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_save: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
