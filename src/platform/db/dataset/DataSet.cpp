@@ -25,6 +25,7 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
         throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
     fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), name, type, size, kind));
     declaredFieldCount_ = int(fields_.size());
+    fieldIndex_.add(name, int(fields_.size()) - 1);
     return *fields_.back();
 }
 
@@ -47,11 +48,15 @@ Field& DataSet::addLookupField(const QString& name, FieldType type, int size, co
 
 Field* DataSet::findField(const QString& name) const
 {
-    for (const auto& f : fields_) {
-        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    }
-    return nullptr;
+    const int index = fieldIndex_.find(name);
+    return index < 0 ? nullptr : fields_[size_t(index)].get();
+}
+
+void DataSet::indexExtraColumns()
+{
+    extraColumnIndex_.clear();
+    for (int i = 0; i < extraColumns_.size(); ++i)
+        extraColumnIndex_.add(extraColumns_[i], fieldCount() + i);
 }
 
 Field& DataSet::field(const QString& name) const
@@ -64,18 +69,19 @@ Field& DataSet::field(const QString& name) const
 
 void DataSet::dropAutoFields()
 {
-    fields_.resize(size_t(declaredFieldCount_));
+    if (fields_.size() > size_t(declaredFieldCount_)) {
+        fields_.resize(size_t(declaredFieldCount_));
+        fieldIndex_.clear();
+        for (const auto& f : fields_)
+            fieldIndex_.add(f->name(), f->index());
+    }
+    indexExtraColumns();
 }
 
 int DataSet::slotOf(const QString& name) const
 {
-    if (const Field* f = findField(name))
-        return f->index();
-    for (int i = 0; i < extraColumns_.size(); ++i) {
-        if (extraColumns_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return fieldCount() + i;
-    }
-    return -1;
+    const int field = fieldIndex_.find(name);
+    return field >= 0 ? field : extraColumnIndex_.find(name);
 }
 
 QVariant DataSet::rowValue(const Row& row, const QString& name) const
@@ -120,6 +126,7 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
                 type = fieldTypeOfValues(rows, c);
             fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], *type, 0,
                                                       FieldKind::Data));
+            fieldIndex_.add(columns[c], int(fields_.size()) - 1);
         }
     }
     QVector<bool> fieldTaken(fieldCount(), false);
@@ -133,6 +140,7 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
             extraColumns_ << column;
         }
     }
+    indexExtraColumns();
     for (const auto& f : fields_) {
         if (f->kind() == FieldKind::Data && !fieldTaken[f->index()])
             throw usageError(QStringLiteral("Field '%1' not found").arg(f->name()));

@@ -17,6 +17,7 @@
 // dataset again (edit and post from afterPost, for example).
 #include "platform/db/dataset/DataSetListener.h"
 #include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/NameIndex.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -165,9 +166,15 @@ private:
     void dropAutoFields();
     void reload();
 
+    void indexExtraColumns();
+
     std::vector<std::unique_ptr<Field>> fields_;
     int declaredFieldCount_ = 0;   // fields beyond this were made from columns at open
     QStringList extraColumns_;
+    // Field names to their slots, kept as fields are declared, made from columns and dropped; the names of
+    // the columns read without a field, made at every open.
+    NameIndex fieldIndex_;
+    NameIndex extraColumnIndex_;
     QVector<int> columnSlots_;     // slot of each loaded column
     QVector<Row> rows_;
     Row editRow_;

@@ -1,0 +1,77 @@
+#include "platform/db/dataset/NameIndex.h"
+
+namespace db {
+
+namespace {
+
+// Equal under a case-insensitive comparison gives equal hashes: each code point is folded as the comparison
+// folds it (a surrogate pair as one code point, a lone surrogate as it is).
+size_t foldedHash(QStringView name)
+{
+    size_t h = 14695981039346656037ull;
+    const auto mix = [&h](char32_t c) { h = (h ^ c) * 1099511628211ull; };
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = name[i].unicode();
+        if (u < 0x80) {
+            mix(u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : char32_t(u));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(name[i + 1].unicode())) {
+            mix(QChar::toCaseFolded(QChar::surrogateToUcs4(u, name[i + 1].unicode())));
+            ++i;
+        } else {
+            mix(QChar::toCaseFolded(char32_t(u)));
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+void NameIndex::clear()
+{
+    entries_.clear();
+    buckets_.clear();
+}
+
+void NameIndex::add(const QString& name, int slot)
+{
+    if (find(name) >= 0)
+        return;
+    entries_.push_back({name, slot, foldedHash(name)});
+    if (entries_.size() * 2 > buckets_.size()) {
+        rehash(std::max<size_t>(16, buckets_.size() * 2));
+        return;
+    }
+    size_t i = entries_.back().hash & (buckets_.size() - 1);
+    while (buckets_[i] >= 0)
+        i = (i + 1) & (buckets_.size() - 1);
+    buckets_[i] = int(entries_.size()) - 1;
+}
+
+void NameIndex::rehash(size_t buckets)
+{
+    buckets_.assign(buckets, -1);
+    for (size_t e = 0; e < entries_.size(); ++e) {
+        size_t i = entries_[e].hash & (buckets - 1);
+        while (buckets_[i] >= 0)
+            i = (i + 1) & (buckets - 1);
+        buckets_[i] = int(e);
+    }
+}
+
+int NameIndex::find(QStringView name) const
+{
+    if (buckets_.empty())
+        return -1;
+    const size_t h = foldedHash(name);
+    for (size_t i = h & (buckets_.size() - 1);; i = (i + 1) & (buckets_.size() - 1)) {
+        const int e = buckets_[i];
+        if (e < 0)
+            return -1;
+        const Entry& entry = entries_[size_t(e)];
+        if (entry.hash == h && (name == entry.name || name.compare(entry.name, Qt::CaseInsensitive) == 0))
+            return entry.slot;
+    }
+}
+
+} // namespace db

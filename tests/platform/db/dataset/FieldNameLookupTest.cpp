@@ -1,0 +1,115 @@
+// Finding a field or a column by name: the same names match as under a case-insensitive comparison of the
+// two texts, for declared fields, for fields made from columns at open and for columns read without a field.
+#include "DataSetTestSupport.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/dataset/MemTable.h"
+#include "platform/db/dataset/QueryDataSet.h"
+
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+struct NameCase {
+    const char* declared;   // UTF-8
+    const char* asked;
+};
+
+QString utf16(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Turkish letters, which case-insensitive comparison does not fold as the Turkish alphabet does (I and ı,
+// İ and i stay apart), letters that fold to ASCII (the Kelvin sign), a letter outside the basic plane given
+// as a surrogate pair, and lone surrogates.
+const NameCase kNames[] = {
+    {"Aciklama", "ACIKLAMA"},    {"Aciklama", "aciklama"},     {"Aciklama", "Aciklam"},
+    {"Açıklama", "AÇIKLAMA"},    {"Açıklama", "açıklama"},     {"Açıklama", "Açiklama"},
+    {"İl", "il"},                {"İl", "İL"},                 {"ŞÖFÖR", "şöför"},
+    {"Kodu", "\u212Aodu"},       {"Straße", "STRASSE"},        {"Straße", "STRAẞE"},
+    {"\U00010400x", "\U00010428X"}, {"ID", "Id"},              {"ID", "IDX"},
+};
+
+class FieldNameLookup : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FieldNameLookup, FindsWhatTheCaseInsensitiveComparisonMatches)
+{
+    const QString declared = utf16(GetParam().declared);
+    const QString asked = utf16(GetParam().asked);
+    const bool same = declared.compare(asked, Qt::CaseInsensitive) == 0;
+    MemTable t;
+    t.addField(QStringLiteral("Other"), FieldType::Integer);
+    Field& f = t.addField(declared, FieldType::String, 20);
+    EXPECT_EQ(t.findField(asked), same ? &f : nullptr);
+    EXPECT_EQ(t.findField(declared), &f);
+    EXPECT_EQ(t.hasValue(asked), same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FieldNameLookup, ::testing::ValuesIn(kNames));
+
+TEST(FieldNameLookup, LoneSurrogatesMatchOnlyThemselves)
+{
+    const QString high(QChar(0xD801));
+    const QString low(QChar(0xDC00));
+    MemTable t;
+    Field& a = t.addField(QStringLiteral("A") + high, FieldType::Integer);
+    Field& b = t.addField(low + QStringLiteral("B"), FieldType::Integer);
+    EXPECT_EQ(t.findField(QStringLiteral("a") + high), &a);
+    EXPECT_EQ(t.findField(low + QStringLiteral("b")), &b);
+    EXPECT_EQ(t.findField(QStringLiteral("a") + low), nullptr);
+    EXPECT_EQ(t.findField(high + low), nullptr);
+}
+
+TEST(FieldNameLookup, ManyFieldsAreEachFoundUnderTheirOwnName)
+{
+    MemTable t;
+    for (int i = 0; i < 300; ++i)
+        t.addField(QStringLiteral("Alan%1").arg(i), FieldType::Integer);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(t.findField(QStringLiteral("ALAN%1").arg(i))->index(), i) << i;
+    EXPECT_EQ(t.findField(QStringLiteral("Alan300")), nullptr);
+    EXPECT_THROW(t.addField(QStringLiteral("alan7"), FieldType::Integer), DbError);
+}
+
+struct ColumnNames : ::testing::Test {
+    void SetUp() override
+    {
+        db.exec("insert into Musteri (Kod, Adi) values ('A', 'Bir')");
+    }
+    dstest::Db db;
+};
+
+TEST_F(ColumnNames, FieldsMadeFromColumnsAreFoundWhileOpenAndGoWithTheClose)
+{
+    QueryDataSet q(db.connection.get());
+    q.setSql(QStringLiteral("select Kod, Adi as [Adı] from Musteri"));
+    q.open();
+    ASSERT_NE(q.findField(QStringLiteral("KOD")), nullptr);
+    EXPECT_EQ(q.field(QStringLiteral("adı")).asString(), QStringLiteral("Bir"));
+    EXPECT_EQ(q.findField(QStringLiteral("ADI")), nullptr);   // dotless ı is not I
+    q.close();
+    EXPECT_EQ(q.findField(QStringLiteral("Kod")), nullptr);
+    q.setSql(QStringLiteral("select Adi from Musteri"));
+    q.open();
+    EXPECT_EQ(q.findField(QStringLiteral("Kod")), nullptr);
+    EXPECT_EQ(q.field(QStringLiteral("ADI")).asString(), QStringLiteral("Bir"));
+}
+
+TEST_F(ColumnNames, ColumnsWithoutAFieldAreReadByName)
+{
+    QueryDataSet q(db.connection.get());
+    q.setSql(QStringLiteral("select Kod, Adi, Kod as Kod2 from Musteri"));
+    q.addField(QStringLiteral("Kod"), FieldType::String, 10);
+    q.open();
+    EXPECT_EQ(q.findField(QStringLiteral("Adi")), nullptr);
+    EXPECT_EQ(q.value(QStringLiteral("ADI")).toString(), QStringLiteral("Bir"));
+    EXPECT_EQ(q.value(QStringLiteral("kod2")).toString(), QStringLiteral("A"));
+    EXPECT_FALSE(q.hasValue(QStringLiteral("Yok")));
+    q.close();
+    EXPECT_FALSE(q.hasValue(QStringLiteral("Adi")));
+}
+
+} // namespace
