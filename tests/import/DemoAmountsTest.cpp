@@ -149,10 +149,10 @@ TEST_F(DemoAmounts, BatchGroupVisitsCarryTheirContractsAmounts)
 }
 
 // Unattended batch mode: the boxes of the save are only those the rules call for. A sale of the Pamukkale
-// group falls due today, so every reading of the group's sales shows the credit notice: 4 readings in the
-// recalculation after the first visit (opening, first visit, its post, the closing check's first visit),
-// 7 after the second (opening, first visit, its post, moving to the second, its post, and the closing
-// check's two visits).
+// group falls due today, so every reading of the group's sales shows the credit notice. Moving to the visit
+// already current reads nothing: 2 readings in the recalculation after the first visit (opening, its post),
+// 6 after the second (opening, the first visit's post, moving to the second, its post, and the closing
+// check's moves back to the first visit and on to the second).
 TEST_F(DemoAmounts, BatchSaveShowsOnlyTheBoxesTheRulesCallFor)
 {
     start(demoroad::kBatchArguments);
@@ -171,7 +171,7 @@ TEST_F(DemoAmounts, BatchSaveShowsOnlyTheBoxesTheRulesCallFor)
     const QString notice = QStringLiteral("M001 mağazasında  200 EUR tutarındaki HALI alışverişi için belirtilen  "
                                           "kredi vadesi dolmuştur.");
     QStringList expected;
-    for (int i = 0; i < 4 + 7; ++i)
+    for (int i = 0; i < 2 + 6; ++i)
         expected << notice;
     expected << QStringLiteral("Tezmar işlemi tamamlandı.");
     EXPECT_EQ(messages.texts(), expected);

@@ -26,6 +26,15 @@ void MasterLink::applyParams()
     }
 }
 
+bool MasterLink::paramsDiffer() const
+{
+    for (const QString& name : detail_.paramNames()) {
+        if (master_->hasValue(name) && detail_.param(name) != master_->value(name))
+            return true;
+    }
+    return false;
+}
+
 bool MasterLink::changesParams(const QString& fieldName) const
 {
     for (const QString& name : detail_.paramNames()) {
@@ -56,9 +65,15 @@ void MasterLink::dataSetChanged(DataSet& dataSet, DataChange change, const Field
             detail_.checkBrowseMode();
         return;
     case DataChange::Opened:
-    case DataChange::Scrolled:
     case DataChange::RowsChanged:
+        // Rows were read or written: a post's handlers may have written detail rows by statement.
         reread();
+        return;
+    case DataChange::Scrolled:
+        // Moving to a row of the same key (the row already current, another row of that key) leaves the
+        // detail as it was read.
+        if (paramsDiffer())
+            reread();
         return;
     case DataChange::FieldChanged: {
         const DataSetState s = dataSet.state();

@@ -1,9 +1,9 @@
 #pragma once
 // The link of a detail query to its master dataset: the detail's ":Name" parameters take the master's
-// values of the same names, and the detail is re-read when the master moves, opens, writes or cancels a
-// row, starts a new row, or gives a linked field a value other than the one the detail was read with while
-// its row is edited or inserted. Before the master
-// leaves or writes its row, the detail posts its own pending row.
+// values of the same names. The detail is re-read when the master reads, writes or cancels a row or starts a
+// new one, and when the master's values of those names differ from the ones the detail was read with: after a
+// move to another row, or a linked field given another value while the master row is edited or inserted.
+// Before the master leaves or writes its row, the detail posts its own pending row.
 #include "platform/db/dataset/DataSetListener.h"
 
 #include <QString>
@@ -27,6 +27,8 @@ public:
 private:
     // Whether the master's value of `fieldName` differs from the detail's parameter of that name.
     bool changesParams(const QString& fieldName) const;
+    // Whether any of the master's values differs from the detail's parameter of its name.
+    bool paramsDiffer() const;
     void reread();
 
     QueryDataSet& detail_;

@@ -4,8 +4,8 @@
 // and ":OLD_Name" (values as read) parameters. Only declared data fields are written; other columns of a
 // "select *" travel with the row and are never written. After an insert the identity is read back into
 // the key. A master dataset fills the ":Name" parameters of the select text from its fields of the same
-// names, and the query is re-read when the master moves or a linked master field takes another value while
-// the master row is edited or inserted.
+// names, and the query is re-read when the master reads or writes rows or moves to a row of other values
+// (MasterLink.h).
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
 

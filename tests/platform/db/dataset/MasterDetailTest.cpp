@@ -107,13 +107,39 @@ TEST_F(Orders, LinkedFieldWrittenWithItsOwnValueDoesNotReReadTheDetail)
     EXPECT_EQ(detailOpens, opens + 1);
     master.cancel();
 
-    // Writing the master row still reads the detail once, as moving to another row does.
+    // Writing the master row still reads the detail once: the post's handlers may have written its rows.
     opens = detailOpens;
     master.edit();
     master["Kod"].setAsString("A");
     master.post();
     EXPECT_EQ(detailOpens, opens + 1);
     EXPECT_EQ(detail.recordCount(), 2);
+}
+
+// Orders as the master of their customer: two orders of one customer follow each other.
+TEST_F(Orders, MovingBetweenMasterRowsOfOneKeyDoesNotReReadTheDetail)
+{
+    QueryDataSet orders(db.connection.get());
+    orders.setSql("select * from Siparis order by ID");
+    QueryDataSet customer(db.connection.get());
+    customer.setSql("select * from Musteri where Kod = :MusteriKod");
+    customer.setMaster(&orders);
+    int customerOpens = 0;
+    customer.afterOpen = [&](DataSet&) { ++customerOpens; };
+    orders.open();
+    customer.open();
+    ASSERT_EQ(customerOpens, 1);
+    orders.next();   // the second order of A
+    EXPECT_EQ(customerOpens, 1);
+    EXPECT_EQ(customer["Kod"].asString(), "A");
+    orders.next();   // B
+    EXPECT_EQ(customerOpens, 2);
+    EXPECT_EQ(customer["Kod"].asString(), "B");
+    orders.first();
+    EXPECT_EQ(customerOpens, 3);
+    orders.first();   // the same row again
+    EXPECT_EQ(customerOpens, 3);
+    EXPECT_EQ(customer["Kod"].asString(), "A");
 }
 
 TEST_F(Orders, PendingDetailRowIsPostedBeforeTheMasterMoves)
