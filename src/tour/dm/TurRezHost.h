@@ -38,6 +38,10 @@ public:
     virtual void keepShopGridPosition(const std::function<void()>& post) { post(); }
     // Focuses a header edit ("Tur", "Bolge", "Tarih", "Turop", "MusTip", "Yet") before a header error.
     virtual void focusHeaderEdit(const QString& editName) = 0;
+    // Whether the summaries of the open tour group (per store and per goods group) are seen. They are only
+    // shown, never stored: a form that has never been shown (the import's recalculation) does not rebuild them
+    // on every post and scroll, and builds them when it is shown.
+    virtual bool SummariesShown() const { return true; }
 };
 
 } // namespace tour

@@ -1,6 +1,7 @@
 // The routines of the amount, share, collection-row and summary code that the posting events call.
 #include "tour/collection/TahsilatHazirla.h"
 #include "tour/dm/TurRezDM.h"
+#include "tour/dm/TurRezHost.h"
 #include "tour/events/TurRezEventsHandlers.h"
 #include "tour/summary/Ozet.h"
 #include "tour/visit/MagazaTutar.h"
@@ -31,10 +32,17 @@ void visitAfterPost(TDMtr& m)
     GarantiTahsilatHazirla(m);
 }
 
-void visitAfterScroll(TDMtr& m)
+void summaries(TDMtr& m)
 {
+    if (!m.host().SummariesShown())
+        return;
     ShpIcm_Hesapla(m);
     MagIcm_Hesapla(m);
+}
+
+void visitAfterScroll(TDMtr& m)
+{
+    summaries(m);
 }
 
 void visitBeforeDelete(TDMtr& m)

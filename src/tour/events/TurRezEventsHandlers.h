@@ -37,7 +37,9 @@ bool visitContract(TDMtr& m);
 void visitContractAmounts(TDMtr& m);   // with the contract in MagKont: foot-in fee and guarantee
 void visitCommissionTotal(TDMtr& m);   // the visit's commission total
 void visitAfterPost(TDMtr& m);         // pre-payment row, foot-in-fee and guarantee collection rows
-void visitAfterScroll(TDMtr& m);       // the goods-group and store summaries
+void visitAfterScroll(TDMtr& m);       // the summaries
+// The goods-group and store summaries, when the host shows them.
+void summaries(TDMtr& m);
 void visitBeforeDelete(TDMtr& m);      // the visit's no-sale shares and pre-payment row go
 void salesAfterOpen(TDMtr& m);         // the credit notice
 

@@ -11,7 +11,6 @@
 #include "tour/sale/KomisyonHesapla.h"
 #include "tour/sale/ManuelKomisyon.h"
 #include "tour/sale/SatisKontrol.h"
-#include "tour/summary/Ozet.h"
 #include "tour/visit/SatisYok.h"
 
 namespace tour::events {
@@ -154,8 +153,7 @@ void ShpSatAfterPost(TDMtr& m)
         field(s, "ManuelKomisyon").setAsString(QStringLiteral("N"));
         s.post();
     }
-    ShpIcm_Hesapla(m);
-    MagIcm_Hesapla(m);
+    summaries(m);
     m.KomisyonYenidenHesapla = false;
     AyakBastiTahsilatHazirla(m);
     GarantiTahsilatHazirla(m);
@@ -166,8 +164,7 @@ void ShpSatAfterPost(TDMtr& m)
 void ShpSatAfterDelete(TDMtr& m)
 {
     SatisYokRprEkle(m);
-    ShpIcm_Hesapla(m);
-    MagIcm_Hesapla(m);
+    summaries(m);
     repostVisit(m);
 }
 

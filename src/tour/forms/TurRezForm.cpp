@@ -6,8 +6,10 @@
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/dm/TurRezDM.h"
+#include "tour/summary/Ozet.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -73,9 +75,27 @@ void TTurRezForm::FormShow()
 
 void TTurRezForm::showEvent(QShowEvent* event)
 {
+    if (!screenBuilt_)
+        platform::ui::runUserAction([this] { buildScreen(); });
     QWidget::showEvent(event);
     platform::ui::runUserAction([this] { FormShow(); });
     Tur->setFocus();
+}
+
+void TTurRezForm::buildScreen()
+{
+    screenBuilt_ = true;
+    static_cast<QBoxLayout*>(layout())->addWidget(buildLowerPart(), 1);
+    connectGridHandlers();
+    if (!dm_)
+        return;
+    bindGrids();
+    // The summaries of a group opened before the first showing were not kept meanwhile.
+    TDMtr& m = dm();
+    if (m.ShpBas.isActive() && m.ShpMag.isActive()) {
+        ShpIcm_Hesapla(m);
+        MagIcm_Hesapla(m);
+    }
 }
 
 void TTurRezForm::closeEvent(QCloseEvent* event)
@@ -118,12 +138,14 @@ void selectColumn(QTableView* grid, db::GridModel* model, const QString& fieldNa
 
 void TTurRezForm::selectShpMagColumn(const QString& fieldName)
 {
-    selectColumn(ShpMagGrid->table(), shpMagModel_.get(), fieldName);
+    if (ShpMagGrid)
+        selectColumn(ShpMagGrid->table(), shpMagModel_.get(), fieldName);
 }
 
 void TTurRezForm::selectShopColumn(const QString& fieldName)
 {
-    selectColumn(ShopGrid->table(), shopModel_.get(), fieldName);
+    if (ShopGrid)
+        selectColumn(ShopGrid->table(), shopModel_.get(), fieldName);
 }
 
 void TTurRezForm::focusHeaderEdit(const QString& editName)
@@ -134,7 +156,7 @@ void TTurRezForm::focusHeaderEdit(const QString& editName)
 
 int TTurRezForm::selectedShpMagColumn() const
 {
-    return ShpMagGrid->table()->currentIndex().column();
+    return ShpMagGrid ? ShpMagGrid->table()->currentIndex().column() : -1;
 }
 
 QString TTurRezForm::selectedShpMagField() const

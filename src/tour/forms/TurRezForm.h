@@ -6,7 +6,8 @@
 //
 // Its creation creates the data module; its closing checks that every store visit without sales has a
 // guide and then frees the data module. The import's recalculation creates it without showing it; while
-// one exists it is the global TurRezForm.
+// one exists it is the global TurRezForm. What only the screen needs (grid models, the summaries, the status
+// bar) waits for the first showing, so that a form never shown pays nothing for it.
 #include "tour/backoffice/TavlonAktar.h"
 #include "tour/dm/TurRezHost.h"
 
@@ -46,6 +47,8 @@ public:
     void selectShpMagColumn(const QString& fieldName) override;
     void selectShopColumn(const QString& fieldName) override;
     void focusHeaderEdit(const QString& editName) override;
+    // The grids, the summaries and the status bar exist from the form's first showing on.
+    bool SummariesShown() const override { return screenBuilt_; }
     // The manual split dialog of the current sale; MnlKomOnay tells whether it was closed with OK.
     void Manuel_Kom_Hazirla() override;
     // Runs `post` with the sales grid kept at its scroll position.
@@ -173,7 +176,8 @@ public:
     QToolButton* btnTurTavlon = nullptr;
 
     // The lower part: the store visits and the sales of the current visit with their buttons, the store and
-    // goods-group summaries, and the status bar with the current visit's store and entering pax.
+    // goods-group summaries, and the status bar with the current visit's store and entering pax. Built at the
+    // first showing: null until then.
     platform::ui::GridView* ShpMagGrid = nullptr;
     platform::ui::GridView* ShopGrid = nullptr;
     platform::ui::GridView* MgzIcmGrid = nullptr;
@@ -207,6 +211,9 @@ private:
     QWidget* buildLowerPart();
     void bindGrids();
     void unbindGrids();
+    // At the first showing: the lower part built and bound to the data module, the summaries of the open
+    // group built.
+    void buildScreen();
     void updateStatusBar();
     void connectGridHandlers();
     // F2 on a grid of the lower part: its edit-button handler. True when `focused` is in one of them.
@@ -250,6 +257,7 @@ private:
     QString rehberModu_ = QStringLiteral("F2");
     bool netSatHes_ = false;
     bool refusingExit_ = false;   // while a refused exit puts the focus back
+    bool screenBuilt_ = false;    // shown at least once: the grids are bound and the summaries kept
 
     std::unique_ptr<TDMtr> dm_;
     std::unique_ptr<db::GridModel> shpMagModel_;

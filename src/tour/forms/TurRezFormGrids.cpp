@@ -324,7 +324,7 @@ void TTurRezForm::ShopGridExit()
 bool TTurRezForm::gridF2(const QWidget* focused)
 {
     const auto within = [focused](const platform::ui::GridView* grid) {
-        return focused && (focused == grid || grid->isAncestorOf(focused));
+        return focused && grid && (focused == grid || grid->isAncestorOf(focused));
     };
     if (within(ShpMagGrid))
         ShpMagGridEditButtonClick();
@@ -355,7 +355,17 @@ void TTurRezForm::connectGridHandlers()
              &TTurRezForm::ShopGridEditButtonClick);
     ellipses(MgzIcmGrid, kMagIcmColumns, {"KomTop"}, &TTurRezForm::MgzIcmGridEditButtonClick);
 
-    connect(ExcelBut, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { ExcelButClick(); }); });
+    const auto action = [this](void (TTurRezForm::*handler)()) {
+        return [this, handler] { platform::ui::runUserAction([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ShpMagKaydet, &QPushButton::clicked, this, action(&TTurRezForm::ShpMagKaydetClick));
+    connect(MagYeni, &QPushButton::clicked, this, action(&TTurRezForm::MagYeniClick));
+    connect(MagSilBut, &QPushButton::clicked, this, action(&TTurRezForm::MagSilButClick));
+    connect(MagReoBut, &QPushButton::clicked, this, action(&TTurRezForm::MagReoButClick));
+    connect(ShopKaydet, &QPushButton::clicked, this, action(&TTurRezForm::ShopKaydetClick));
+    connect(ShopYeni, &QPushButton::clicked, this, action(&TTurRezForm::ShopYeniClick));
+    connect(ShopSilBut, &QPushButton::clicked, this, action(&TTurRezForm::ShopSilButClick));
+    connect(ExcelBut, &QPushButton::clicked, this, action(&TTurRezForm::ExcelButClick));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Another control of this form takes the focus: a dialog or another window taking it is no exit.
         const auto leaves = [this, old, now](const platform::ui::GridView* grid) {

@@ -250,14 +250,6 @@ void TTurRezForm::connectHandlers()
     connect(TurSilBut, &QPushButton::clicked, this, action(&TTurRezForm::TurSilButClick));
     connect(btnKilit, &QPushButton::clicked, this, action(&TTurRezForm::btnKilitClick));
     connect(Cikis, &QPushButton::clicked, this, &TTurRezForm::CikisClick);
-    // The lower part's buttons of the store visits and the sales.
-    connect(ShpMagKaydet, &QPushButton::clicked, this, action(&TTurRezForm::ShpMagKaydetClick));
-    connect(MagYeni, &QPushButton::clicked, this, action(&TTurRezForm::MagYeniClick));
-    connect(MagSilBut, &QPushButton::clicked, this, action(&TTurRezForm::MagSilButClick));
-    connect(MagReoBut, &QPushButton::clicked, this, action(&TTurRezForm::MagReoButClick));
-    connect(ShopKaydet, &QPushButton::clicked, this, action(&TTurRezForm::ShopKaydetClick));
-    connect(ShopYeni, &QPushButton::clicked, this, action(&TTurRezForm::ShopYeniClick));
-    connect(ShopSilBut, &QPushButton::clicked, this, action(&TTurRezForm::ShopSilButClick));
     connect(MusTip, &QComboBox::activated, this, [this](int index) {
         platform::ui::runUserAction([this, index] {
             putGroupInEdit();
@@ -274,7 +266,6 @@ void TTurRezForm::connectHandlers()
         if (old && ShpBasPnl->isAncestorOf(old) && !ShpBasPnl->isAncestorOf(now))
             platform::ui::runUserAction([this] { ShpBasPnlExit(); });
     });
-    connectGridHandlers();
 }
 
 } // namespace tour

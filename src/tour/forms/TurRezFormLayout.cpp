@@ -84,7 +84,7 @@ void TTurRezForm::buildLayout()
     ShpBasPnl->setObjectName(QStringLiteral("ShpBasPnl"));
     buildHeader(ShpBasPnl);
     layout->addWidget(ShpBasPnl);
-    layout->addWidget(buildLowerPart(), 1);
+    // The lower part is added at the first showing (buildScreen).
 }
 
 void TTurRezForm::buildHeader(QWidget* p)
@@ -165,7 +165,8 @@ void TTurRezForm::buildHeader(QWidget* p)
 void TTurRezForm::bindDataModule()
 {
     TDMtr& m = dm();
-    bindGrids();
+    if (screenBuilt_)
+        bindGrids();
 
     const struct {
         platform::ui::DataEdit* edit;

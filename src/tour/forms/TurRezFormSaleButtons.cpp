@@ -91,7 +91,8 @@ void TTurRezForm::ShopSilButClick()
     }
     m.ShpSat.close();
     reloadOnVisit(0);
-    ShpMagGrid->table()->setFocus();
+    if (ShpMagGrid)
+        ShpMagGrid->table()->setFocus();
     selectShpMagColumn(QStringLiteral("Magaza"));
     // Two posts compute the visit's guarantee and no-sale rows afresh: one without the guarantee, then one
     // with the visit's own setting.

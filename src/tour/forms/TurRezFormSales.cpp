@@ -17,6 +17,10 @@ void TTurRezForm::Manuel_Kom_Hazirla()
 
 void TTurRezForm::keepShopGridPosition(const std::function<void()>& post)
 {
+    if (!ShopGrid) {
+        post();
+        return;
+    }
     const int scrolled = ShopGrid->table()->verticalScrollBar()->value();
     post();
     ShopGrid->table()->verticalScrollBar()->setValue(scrolled);

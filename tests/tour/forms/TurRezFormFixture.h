@@ -25,6 +25,9 @@ protected:
 
     void openGroupA() { form->Tur_Bul("KAP", "ALN", "15/06/2026", "SUN", "YAB", false, 0, 0); }
 
+    // The lower part (grids, their buttons, the summaries, the status bar) is built at the first showing.
+    void showScreen() { form->show(); }
+
     void exec(const QString& sql, const QDateTime& day = kDayA)
     {
         dm.MSConnection.execute(sql, {{QStringLiteral("D"), day}});

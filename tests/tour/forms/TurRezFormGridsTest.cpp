@@ -30,6 +30,7 @@ class TurRezFormGrids : public TurRezFormTest {
 protected:
     TurRezFormGrids()
     {
+        showScreen();
         for (const char* row : {"INSERT INTO Rehber (Kodu, Adi) VALUES ('R02', 'Ayşe Kaya')",
                                 "INSERT INTO Sofor (Kodu, Adi) VALUES ('S01', 'Ali Şen')",
                                 "INSERT INTO Otel (Otel, Adi, Bolge) VALUES ('O01', 'Alanya Palace', 'ALN')",
@@ -171,6 +172,7 @@ TEST_F(TurRezFormGrids, EachLookupWritesItsField)
 {
     exec(QStringLiteral("update ShopParam set TurBolOtel = 'Y'"));
     form = std::make_unique<tour::TTurRezForm>();
+    showScreen();
     openGroupA();
     const struct {
         GridView* grid;
@@ -399,6 +401,7 @@ TEST_F(TurRezFormGrids, LeavingTheGridsPostsTheirRow)
     exec(QStringLiteral("INSERT INTO DovCins (Doviz, Text) VALUES ('EUR', 'Euro')"));
     exec(QStringLiteral("UPDATE ShpSat SET CiroDov = 'EUR'"));
     form = std::make_unique<tour::TTurRezForm>();   // reads the currencies
+    showScreen();
     openGroupA();
     db::DataSet& visit = m().ShpMag;
     const struct {

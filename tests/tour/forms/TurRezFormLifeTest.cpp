@@ -149,6 +149,7 @@ TEST_F(TurRezFormTest, ClosingInBatchModeRecordsEveryVisitWithoutGuideAndSalesAn
 TEST_F(TurRezFormTest, ClosingInScreenModeRefusesAtAVisitWithoutGuideAndSales)
 {
     // Visit 1 has no guide but sales, so it passes; visit 2 has neither.
+    showScreen();
     exec(QStringLiteral("update ShpMag set Rehber = '' where Tarih = :D"));
     exec(QStringLiteral("delete from ShpSat where MgzSira = 2 and Tarih = :D"));
     openGroupA();

@@ -14,6 +14,7 @@ class LowerPart : public TurRezFormTest {
 protected:
     LowerPart()
     {
+        showScreen();
         for (const char* store : {"M01", "M02"})
             dm.MSConnection.execute(
                 QStringLiteral("INSERT INTO MagKont (Magaza, SezNo, BasTarih, BitTarih, GarHak, AyBas, RecNo) "
