@@ -3,6 +3,7 @@
 #include "TurRezFormFixture.h"
 
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 
@@ -171,6 +172,31 @@ TEST_F(TurRezFormTest, ClosingInScreenModeRefusesAtAVisitWithoutGuideAndSales)
     openGroupA();
     form->FormClose();
     EXPECT_FALSE(form->hasDataModule());
+}
+
+// As the import's recalculation uses it, the form never shown has no grids and keeps no summaries while the
+// store visits move; its first showing builds both.
+TEST_F(TurRezFormTest, ANeverShownFormBuildsItsGridsAndSummariesWhenShown)
+{
+    openGroupA();
+    EXPECT_EQ(form->ShpMagGrid, nullptr);
+    EXPECT_FALSE(form->SummariesShown());
+    m().Magicm.close();
+    m().Shpicm.close();
+    m().ShpMag.next();
+    m().ShpMag.first();
+    EXPECT_FALSE(m().Magicm.isActive());
+    EXPECT_FALSE(m().Shpicm.isActive());
+
+    showScreen();
+    ASSERT_NE(form->ShpMagGrid, nullptr);
+    EXPECT_EQ(form->ShpMagGrid->gridModel()->rowCount(), 2);
+    EXPECT_EQ(form->MgzIcmGrid->gridModel()->dataSet(), &m().Magicm);
+    EXPECT_FALSE(m().Magicm.isEmpty());
+    EXPECT_TRUE(m().Shpicm.isActive());
+    m().Magicm.close();
+    m().ShpMag.next();
+    EXPECT_FALSE(m().Magicm.isEmpty());
 }
 
 TEST_F(TurRezFormTest, ClosingWithoutAnOpenGroupFreesTheModule)
