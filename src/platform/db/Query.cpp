@@ -139,20 +139,26 @@ QStringList Query::paramNames() const
 
 void Query::setParam(const QString& name, const QVariant& value)
 {
-    // Names come mostly as the text writes them: the exact name is looked for first.
-    for (auto& p : params_) {
-        if (p.first == name) {
-            p.second = value;
+    // Names come mostly as the text writes them: the exact name is looked for first. A statement run again
+    // sets its values in the same order as before: the search starts after the value set last.
+    const qsizetype n = params_.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = (nextSet_ + k) % n;
+        if (params_[i].first == name) {
+            params_[i].second = value;
+            nextSet_ = i + 1;
             return;
         }
     }
-    for (auto& p : params_) {
-        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
-            p.second = value;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (params_[i].first.compare(name, Qt::CaseInsensitive) == 0) {
+            params_[i].second = value;
+            nextSet_ = i + 1;
             return;
         }
     }
     params_.push_back({name, value});
+    nextSet_ = params_.size();
 }
 
 QVariant Query::param(const QString& name) const

@@ -77,6 +77,7 @@ private:
     mutable QStringList names_;
     mutable bool namesKnown_ = false;
     QVector<QPair<QString, QVariant>> params_;
+    qsizetype nextSet_ = 0;   // where setParam() looks first: after the value set last
     ResultSet result_;
     bool open_ = false;
     int row_ = -1;

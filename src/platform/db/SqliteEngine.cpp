@@ -12,11 +12,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVarLengthArray>
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 namespace db {
 namespace {
+
+// A bound text's room past this size is given back after the run rather than kept with the statement.
+constexpr qsizetype maxKeptBoundBytes = 64 * 1024;
+
+// `text` in UTF-8 into `bytes`, reusing its room. A text with a lone surrogate is converted as toUtf8()
+// converts it ('?' for the surrogate), as it always has been bound.
+void encodeUtf8(QStringView text, QByteArray& bytes)
+{
+    bytes.resize(text.size() * 3);   // the most UTF-8 takes per UTF-16 unit
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const char* end = encoder.appendToBuffer(bytes.data(), text);
+    if (encoder.hasError()) {
+        bytes = text.toUtf8();
+        return;
+    }
+    bytes.resize(end - bytes.constData());
+}
 
 // Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
 void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
@@ -52,8 +69,10 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
         return;
     }
     default: {
-        bytes = v.metaType().id() == QMetaType::QString ? static_cast<const QString*>(v.constData())->toUtf8()
-                                                         : v.toString().toUtf8();
+        if (v.metaType().id() == QMetaType::QString)
+            encodeUtf8(*static_cast<const QString*>(v.constData()), bytes);
+        else
+            encodeUtf8(v.toString(), bytes);
         sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
     }
     }
@@ -240,17 +259,24 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
 {
     sqlite3_stmt* st = statement.statement;
     const QStringList& parameters = statement.parameters;
-    QVarLengthArray<QByteArray, 32> bound(parameters.size());   // bound without a copy: they outlive the run
+    QVector<QByteArray>& bound = statement.boundBytes;   // bound without a copy: they outlive the run
+    if (bound.size() < parameters.size())
+        bound.resize(parameters.size());
     // Left reset whatever happens, its values unbound: a statement kept for the next run must not hold its
-    // locks, its rows or the bytes above.
+    // locks, its rows or the bytes above (whose room it keeps, unless large).
     struct Reset {
         sqlite3_stmt* s;
+        QVector<QByteArray>& bytes;
         ~Reset()
         {
             sqlite3_reset(s);
             sqlite3_clear_bindings(s);
+            for (QByteArray& b : bytes) {
+                if (b.capacity() > maxKeptBoundBytes)
+                    b = QByteArray();
+            }
         }
-    } reset{st};
+    } reset{st, bound};
     for (int i = 1; i <= parameters.size(); ++i) {
         const QString& name = parameters[i - 1];
         bindValue(st, i, name.isEmpty() ? nullptr : valueOf(name, i - 1), bound[i - 1]);

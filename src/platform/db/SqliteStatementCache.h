@@ -2,6 +2,7 @@
 // The prepared statements of one SQLite connection, kept by their text and run again with reset and new
 // bindings: a statement is prepared once per connection, not once per execution. Statements that change
 // the schema are not kept, and running one finalizes every kept statement (their column lists may change).
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ public:
         QStringList columns;
         QStringList declaredTypes;
         QVector<bool> dateColumn;
+        // The bytes of the texts and blobs bound for a run, by parameter; kept between runs so that their room
+        // is used again instead of allocated per value.
+        QVector<QByteArray> boundBytes;
     };
 
     SqliteStatementCache() = default;

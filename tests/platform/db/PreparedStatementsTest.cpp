@@ -59,6 +59,29 @@ TEST_P(PreparedStatementsTest, EachRunTakesItsOwnValuesAndNoneOfTheRunBefore)
     EXPECT_EQ(read(QStringLiteral("Z")), QString());
 }
 
+TEST_P(PreparedStatementsTest, TextsBoundInTurnComeBackWhole)
+{
+    // One statement binding texts of every length in turn: a short text after a long one, an empty text
+    // (not NULL) and a text past the room a statement keeps between runs all come back as given.
+    const QString sql = QStringLiteral("select :Metin as Metin");
+    const QString texts[] = {QStringLiteral("Ayşe Yılmaz"), QString(70000, QChar(0x11F)), QStringLiteral("x"),
+                             QString(70000, QLatin1Char('a')), QStringLiteral("İĞÜŞÖÇ ığüşöç"),
+                             QStringLiteral(""), QStringLiteral("Can")};
+    for (const QString& text : texts) {
+        const db::ResultSet r = c().execute(sql, {{QStringLiteral("Metin"), text}}).result;
+        ASSERT_EQ(r.rows.size(), 1);
+        const QVariant& got = r.rows[0][0];
+        EXPECT_FALSE(got.isNull()) << text.left(20).toStdString();
+        EXPECT_EQ(got.toString(), text) << text.left(20).toStdString();
+    }
+    if (GetParam() == EngineKind::Embedded) {
+        // A lone surrogate cannot be written in UTF-8: it is sent as '?', the rest of the text kept.
+        const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+        EXPECT_EQ(c().execute(sql, {{QStringLiteral("Metin"), lone}}).result.rows[0][0].toString(),
+                  QStringLiteral("a?b"));
+    }
+}
+
 TEST_P(PreparedStatementsTest, AFailedRunLeavesTheStatementReadyAndTheTransactionWhole)
 {
     c().execute(insertSql, {{QStringLiteral("Kod"), QStringLiteral("K1")}, {QStringLiteral("Adi"), QStringLiteral("a")}});

@@ -66,4 +66,27 @@ TEST(Query, ParameterValuesByNameIgnoringCase)
     EXPECT_TRUE(params[1].second.isNull());
 }
 
+TEST(Query, ParameterValuesSetAgainInAnyOrderOrCaseReplaceTheFormer)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("select * from T where A = :Kod and B = :Tarih and C = :Adi"));
+    q.setParam(QStringLiteral("Kod"), 1);
+    q.setParam(QStringLiteral("Tarih"), 2);
+    q.setParam(QStringLiteral("Adi"), 3);
+    // Set again in another order, one name in another case, one twice: each replaces its own value.
+    q.setParam(QStringLiteral("Adi"), 30);
+    q.setParam(QStringLiteral("KOD"), 10);
+    q.setParam(QStringLiteral("Tarih"), 20);
+    q.setParam(QStringLiteral("tarih"), 21);
+    const db::ParamList params = q.boundParams();
+    ASSERT_EQ(params.size(), 3);
+    const QStringList names = {QStringLiteral("Kod"), QStringLiteral("Tarih"), QStringLiteral("Adi")};
+    const int values[] = {10, 21, 30};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(params[i].first, names[i]);
+        EXPECT_EQ(params[i].second.toInt(), values[i]) << i;
+        EXPECT_EQ(q.param(names[i]).toInt(), values[i]) << i;
+    }
+}
+
 } // namespace
