@@ -2,8 +2,10 @@
 
 #include "platform/db/Query.h"
 #include "core/LookupForms.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridCellEditors.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/UserActionGuard.h"
@@ -23,9 +25,12 @@ namespace tour::forms {
 
 namespace {
 
-QString title(const char* lower)
+// A column under the band "Komisyon Alanlar" over all the columns.
+db::GridColumn column(const char* field, const char* title, int width, bool readOnly = false)
 {
-    return QStringLiteral("Komisyon Alanlar\n") + QString::fromUtf8(lower);
+    db::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(title), width, true, readOnly};
+    c.band = 0;
+    return c;
 }
 
 } // namespace
@@ -39,36 +44,39 @@ TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    KomAlGrid = new QTableView(this);
+    KomAlGrid = new platform::ui::GridView(this);
     KomAlGrid->setObjectName(QStringLiteral("KomAlGrid"));
-    QPalette titles = KomAlGrid->horizontalHeader()->palette();
+    QTableView* table = KomAlGrid->table();
+    table->setObjectName(QStringLiteral("KomAlGridTable"));
+    KomAlGrid->setIndicatorVisible(true);
+    KomAlGrid->setBands({QStringLiteral("Komisyon Alanlar")});
+    QPalette titles = table->horizontalHeader()->palette();
     titles.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));   // maroon
-    KomAlGrid->horizontalHeader()->setPalette(titles);
-    db::GridColumn garanti{QStringLiteral("GarFarkAlir"), title("Garanti Hakediş Farkını Alır"), 59};
+    table->horizontalHeader()->setPalette(titles);
+    db::GridColumn garanti = column("GarFarkAlir", "Garanti Hakediş\nFarkını Alır", 59);
     garanti.editor = db::ColumnEditor::CheckBox;
     garanti.checkedValue = QStringLiteral("Y");
     // The split uses the sale's currency: the entries' currency is shown only.
-    db::GridColumn tanim{QStringLiteral("KomAlanTanim"), title("Tanımı"), 187, true, true};
+    db::GridColumn tanim = column("KomAlanTanim", "Tanımı", 187, true);
     tanim.color = kSaltOkunurRenk;
+    // The long titles take two lines, as a grid wraps a title wider than its column.
     model_ = std::make_unique<db::GridModel>(
         dm.MnlKomMem,
-        QVector<db::GridColumn>{{QStringLiteral("KomAlan"), title("Kodu"), 63},
-                                tanim,
-                                {QStringLiteral("Nerden"), title("Kaynak"), 115},
-                                {QStringLiteral("Oran"), title("%"), 44},
-                                {QStringLiteral("HakKomTut"), title("Hak Edilen Komisyon Tutarı"), 100},
-                                {QStringLiteral("TahKomTut"), title("Tahakkuk Eden Komisyon Tutarı"), 100, true, true},
-                                {QStringLiteral("KomDov"), title("Döviz"), 50, true, true},
-                                garanti});
+        QVector<db::GridColumn>{column("KomAlan", "Kodu", 63), tanim, column("Nerden", "Kaynak", 115),
+                                column("Oran", "%", 44), column("HakKomTut", "Hak Edilen\nKomisyon Tutarı", 100),
+                                column("TahKomTut", "Tahakkuk Eden\nKomisyon Tutarı", 100, true),
+                                column("KomDov", "Döviz", 50, true), garanti});
     model_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
-    model_->attach(KomAlGrid);
-    KomAlGrid->setItemDelegateForColumn(
+    KomAlGrid->setGridModel(model_.get());
+    // The widths act as proportions of the grid's width, none narrower than its title.
+    platform::ui::keepColumnsFitted(*table, {63, 187, 115, 44, 100, 100, 50, 59});
+    table->setItemDelegateForColumn(
         0, new platform::ui::EllipsisDelegate(
                [this](const QString& text) {
                    platform::ui::runUserAction([this, text] { KomAlGridEditButtonClick(text); });
                },
-               KomAlGrid));
-    KomAlGrid->setItemDelegateForColumn(2, new platform::ui::PickListDelegate([this] { return kaynaklar_; }, KomAlGrid));
+               table));
+    table->setItemDelegateForColumn(2, new platform::ui::PickListDelegate([this] { return kaynaklar_; }, table));
     layout->addWidget(KomAlGrid, 1);
 
     auto* panel = new QWidget(this);

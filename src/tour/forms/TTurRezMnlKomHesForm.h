@@ -7,9 +7,9 @@
 #include <memory>
 
 class QPushButton;
-class QTableView;
 
 namespace db { class GridModel; }
+namespace platform::ui { class GridView; }
 
 namespace tour {
 class TDMtr;
@@ -36,7 +36,7 @@ public:
     // "&Çıkış" (also Esc): the sale's ManuelKomisyon becomes "N" and the dialog closes with Cancel.
     void CikisClick();
 
-    QTableView* KomAlGrid = nullptr;
+    platform::ui::GridView* KomAlGrid = nullptr;   // its columns under the band "Komisyon Alanlar"
     QPushButton* ShopKaydet = nullptr;
     QPushButton* Cikis = nullptr;
 

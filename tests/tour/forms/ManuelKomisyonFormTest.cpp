@@ -2,12 +2,15 @@
 // "&Çıkış", Esc and the close box leave the sale's manual flag.
 #include "tour/SaleFixture.h"
 #include "core/LookupDialog.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/ModalDialog.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TTurRezMnlKomHesForm.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -48,7 +51,7 @@ TEST_F(ManuelKomisyonForm, SavesTheEntriesOnceTheyPassTheirChecks)
         // "Ciro" and the goods group's receivers in the contract, those that do not take part too.
         EXPECT_EQ(form.Kaynaklar(), (QStringList{QStringLiteral("Ciro"), QStringLiteral("A"), QStringLiteral("B"),
                                                  QStringLiteral("X"), QStringLiteral("Y")}));
-        EXPECT_EQ(form.KomAlGrid->model()->rowCount(), 2);
+        EXPECT_EQ(form.KomAlGrid->table()->model()->rowCount(), 2);
         db::DataSet& e = m->MnlKomMem;
         ASSERT_TRUE(e.locate(QStringLiteral("KomAlan"), QStringLiteral("B")));
         e.edit();
@@ -72,7 +75,7 @@ TEST_F(ManuelKomisyonForm, TheSourceColumnOffersTheSourcesAndTheCodesEllipsisThe
     QStringList offered, sources;
     QString searched;
     prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
-        QTableView* grid = form.KomAlGrid;
+        QTableView* grid = form.KomAlGrid->table();
         sources = form.Kaynaklar();
         const std::unique_ptr<QWidget> editor(
             grid->itemDelegateForColumn(2)->createEditor(grid->viewport(), {}, grid->model()->index(0, 2)));
@@ -104,6 +107,35 @@ TEST_F(ManuelKomisyonForm, TheSourceColumnOffersTheSourcesAndTheCodesEllipsisThe
     EXPECT_FALSE(sources.isEmpty());
     EXPECT_FALSE(searched.isEmpty());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// "Komisyon Alanlar" is one title over the eight columns, each column's own title under it and whole, and all
+// the columns in view.
+TEST_F(ManuelKomisyonForm, OneUpperTitleSpansTheColumns)
+{
+    prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
+        const platform::ui::GridView* grid = form.KomAlGrid;
+        EXPECT_EQ(grid->bands(), QStringList{QStringLiteral("Komisyon Alanlar")});
+        const QAbstractItemModel* model = grid->table()->model();
+        QStringList titles;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            titles << model->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            EXPECT_EQ(grid->bandCaption(c), QStringLiteral("Komisyon Alanlar")) << c;
+        }
+        EXPECT_EQ(titles, (QStringList{"Kodu", "Tanımı", "Kaynak", "%", "Hak Edilen Komisyon Tutarı",
+                                       "Tahakkuk Eden Komisyon Tutarı", "Döviz", "Garanti Hakediş Farkını Alır"}));
+        form.show();
+        const QHeaderView* header = grid->table()->horizontalHeader();
+        int spanned = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << titles.value(c).toStdString();
+            spanned += header->sectionSize(c);
+        }
+        EXPECT_LE(spanned, grid->table()->viewport()->width()) << "all the columns in view";
+        EXPECT_TRUE(testsupport::layoutFaults(form).isEmpty()) << testsupport::layoutFaults(form).join(", ").toStdString();
+        testsupport::saveScreenshot(form, QStringLiteral("TurRezMnlKomHesForm"));
+        form.Cikis->click();
+    });
 }
 
 TEST_F(ManuelKomisyonForm, LeavingGivesTheManualSplitUpButTheCloseBoxDoesNot)
