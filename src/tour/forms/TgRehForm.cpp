@@ -149,6 +149,9 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
             addEdit(e);
         chkTurPaket_ = new QCheckBox(QStringLiteral("Ürün Paket"), this);
         chkTurPaket_->setObjectName(QStringLiteral("ChkTurPaket"));
+        // Its click searches, and the search checks the date: a click that took the focus would be an exit of the
+        // date edit as well, with a second message. Tab still reaches it.
+        chkTurPaket_->setFocusPolicy(Qt::TabFocus);
         searchPanel->addWidget(chkTurPaket_);
         connect(chkTurPaket_, &QCheckBox::clicked, this,
                 [this] { platform::ui::runUserAction([this] { AraSpeedClick(); }); });

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace tourformstest {
 namespace {
@@ -140,18 +141,31 @@ TEST_F(TgReh, F5OnABadDateShowsOneMessageAndTheFocusReturnsToTheDate)
         EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
         EXPECT_EQ(QApplication::focusWidget(), date);
 
-        // A press of "Ara (F5)" with the mouse: one message as well.
-        messages.clear();
-        QPushButton* ara = form->AraSpeed();
-        const QPoint centre = ara->rect().center();
-        QMouseEvent down(QEvent::MouseButtonPress, centre, ara->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(ara, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, centre, ara->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(ara, &up);
-        EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
-        EXPECT_EQ(QApplication::focusWidget(), date);
+        // A press of "Ara (F5)" with the mouse, and in the back office of "Ürün Paket", which searches too: one
+        // message as well.
+        QList<QAbstractButton*> searching{form->AraSpeed()};
+        if (tavlon)
+            searching << form->ChkTurPaket();
+        for (QAbstractButton* button : searching) {
+            SCOPED_TRACE(button->text().toStdString());
+            messages.clear();
+            // Near the left edge (a check box reacts only on its box and text), through the window as a real
+            // press comes: the window gives the focus to a control that takes it on a click.
+            const QPoint at = button->mapTo(form.get(), QPoint(8, button->height() / 2));
+            QWindow* window = form->windowHandle();
+            QMouseEvent down(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(window, &down);
+            QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            const bool checked = button->isChecked();
+            QApplication::sendEvent(window, &up);
+            if (button->isCheckable()) {
+                EXPECT_NE(button->isChecked(), checked) << "clicked";
+            }
+            EXPECT_EQ(messages.texts(), QStringList{"Hatalı Tarih. Kontrol ediniz."});
+            EXPECT_EQ(QApplication::focusWidget(), date);
+        }
 
         // Leaving the edit for the list: the exit check, once, and the focus back.
         messages.clear();
