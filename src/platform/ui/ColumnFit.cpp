@@ -1,8 +1,10 @@
 #include "platform/ui/ColumnFit.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -12,22 +14,33 @@ struct FitColumn {
     int section;
     qint64 weight;
     int titleWidth;   // the least width: the title's, or also the widest value's
+    int titleOnly;    // the title's width
     bool atTitle = false;
 };
 
-// Refits its view's columns when the view's viewport is resized.
-class FitOnResize : public QObject {
+// Refits its view's columns when the view's viewport is resized or its rows change.
+class KeepFitted : public QObject {
 public:
-    FitOnResize(QTableView& view, QVector<int> weights) : QObject(&view), view_(view), weights_(std::move(weights))
+    KeepFitted(QTableView& view, QVector<int> weights) : QObject(&view), view_(view), weights_(std::move(weights))
     {
         view.viewport()->installEventFilter(this);
+        // Other rows can need other widths.
+        if (const QAbstractItemModel* model = view.model()) {
+            connect(model, &QAbstractItemModel::modelReset, this, &KeepFitted::fit);
+            connect(model, &QAbstractItemModel::layoutChanged, this, &KeepFitted::fit);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &KeepFitted::fit);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &KeepFitted::fit);
+        }
+        fit();
     }
+
+    void fit() { fitColumnsToWidth(view_, weights_, ColumnMinimum::TitleAndValuesWhereRoom); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == view_.viewport() && event->type() == QEvent::Resize)
-            fitColumnsToWidth(view_, weights_);
+            fit();
         return false;
     }
 
@@ -40,7 +53,7 @@ private:
 
 void keepColumnsFitted(QTableView& view, const QVector<int>& weights)
 {
-    new FitOnResize(view, weights);
+    new KeepFitted(view, weights);
 }
 
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMinimum minimum)
@@ -54,13 +67,31 @@ void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMini
             continue;
         const qint64 w = weights.isEmpty() ? header->sectionSize(c) : weights.value(c);
         int least = header->sectionSizeHint(c);
-        if (minimum == ColumnMinimum::TitleAndValues)
+        if (minimum != ColumnMinimum::Title)
             least = std::max(least, static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c));
-        columns.push_back({c, w, least});
+        columns.push_back({c, w, least, header->sectionSizeHint(c)});
         total += w;
     }
     if (total <= 0 || available <= 0)
         return;
+    if (minimum == ColumnMinimum::TitleAndValuesWhereRoom) {
+        // Where the values do not all fit, the widest designed columns (a name, which reads well cut) give up
+        // their values' widths first, until the rest fit.
+        int needed = 0;
+        for (const FitColumn& col : columns)
+            needed += col.titleWidth;
+        QVector<FitColumn*> widestFirst;
+        for (FitColumn& col : columns)
+            widestFirst << &col;
+        std::stable_sort(widestFirst.begin(), widestFirst.end(),
+                         [](const FitColumn* a, const FitColumn* b) { return a->weight > b->weight; });
+        for (FitColumn* col : widestFirst) {
+            if (needed <= available)
+                break;
+            needed -= col->titleWidth - col->titleOnly;
+            col->titleWidth = col->titleOnly;
+        }
+    }
     // What the columns not held at their title's width share, and the width left to them.
     qint64 shared = 0;
     int left = 0;

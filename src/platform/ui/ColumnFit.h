@@ -10,10 +10,12 @@ namespace platform::ui {
 // hidden columns skipped), or to the columns' current widths when `weights` is empty. No column gets
 // narrower than its title (the grid then scrolls when the titles alone are wider than it); the last column
 // sharing the width takes what the rounding leaves.
-// With TitleAndValues no column gets narrower than its widest shown value either.
-enum class ColumnMinimum { Title, TitleAndValues };
+// With TitleAndValues no column gets narrower than its widest shown value either; with TitleAndValuesWhereRoom
+// neither, as far as the visible width allows: where the titles and values together are wider, the columns of
+// the largest weights count their titles alone, one after the other, until the rest fit.
+enum class ColumnMinimum { Title, TitleAndValues, TitleAndValuesWhereRoom };
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title);
-// Fits the columns (titles as the least widths) again whenever the view's visible width changes.
+// Fits the columns (TitleAndValuesWhereRoom) now and again whenever the view's visible width or its rows change.
 void keepColumnsFitted(QTableView& view, const QVector<int>& weights);
 
 } // namespace platform::ui

@@ -60,4 +60,37 @@ TEST(ColumnFit, NoColumnIsNarrowerThanItsTitle)
     EXPECT_GE(header->sectionSize(1), header->sectionSizeHint(1));
 }
 
+// A list kept fitted: a narrow share under a wide value ("21/02/2006" in a date column) widens to the value where
+// the width allows, also for rows that come later; where the values do not fit, the titles alone are the least.
+TEST(ColumnFit, AKeptFittedListShowsItsValuesWholeWhereTheWidthAllows)
+{
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Adı"), QStringLiteral("Tarih"), QStringLiteral("Pax")});
+    QTableView view;
+    view.setModel(&model);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(300, 200);
+    view.show();
+    platform::ui::keepColumnsFitted(view, {200, 10, 10});
+    QHeaderView* header = view.horizontalHeader();
+    const auto& table = static_cast<const QAbstractItemView&>(view);
+
+    model.appendRow({new QStandardItem(QStringLiteral("Kapadokya")), new QStandardItem(QStringLiteral("21/02/2006")),
+                     new QStandardItem(QStringLiteral("12"))});
+    EXPECT_GE(header->sectionSize(1), table.sizeHintForColumn(1)) << "the date whole";
+    EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2));
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), view.viewport()->width());
+    EXPECT_GT(header->sectionSize(0), header->sectionSize(1)) << "the rest by the weights";
+
+    // A name wider than the list: the name column, the widest designed, counts its title alone; the date stays
+    // whole, and the list keeps its width.
+    model.appendRow({new QStandardItem(QString(80, QLatin1Char('W'))), new QStandardItem(QStringLiteral("22/02/2006")),
+                     new QStandardItem(QStringLiteral("3"))});
+    ASSERT_GT(table.sizeHintForColumn(0), view.viewport()->width());
+    EXPECT_GE(header->sectionSize(0), header->sectionSizeHint(0));
+    EXPECT_GE(header->sectionSize(1), table.sizeHintForColumn(1)) << "the date whole";
+    EXPECT_GE(header->sectionSize(2), table.sizeHintForColumn(2));
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), view.viewport()->width());
+}
+
 } // namespace

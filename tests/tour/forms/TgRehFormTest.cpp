@@ -201,6 +201,17 @@ TEST_F(TgReh, TitlesOfTwoLinesAndColumnsFittedToTheList)
         }
         EXPECT_LE(total, grid->viewport()->width());
         EXPECT_GE(total, grid->viewport()->width() - 2) << "the columns fill the list";
+        // The back office's tours at start, in 478 pixels: the values are whole too ("21/0…" was the date cut),
+        // but for the tour's name, the widest designed column, which takes what is left.
+        if (tavlon) {
+            ASSERT_GT(grid->model()->rowCount(), 0);
+            for (int c = 0; c < header->count(); ++c) {
+                if (c == 1)
+                    continue;
+                EXPECT_GE(header->sectionSize(c), static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(c))
+                    << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            }
+        }
         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
         // Wider, the columns follow.
         form->resize(form->width() + 100, form->height());
