@@ -39,7 +39,8 @@ TErrorListFormBase::TErrorListFormBase(QWidget* parent, std::initializer_list<Fi
         addField(f);
     for (const Field& f : moreFields)
         addField(f);
-    buildLayout(columns, buttons);
+    columns_ = columns;
+    buildLayout(buttons);
     // Open from the start, so that rows can be appended as soon as the form exists.
     memHataList_->open();
 }
@@ -49,23 +50,10 @@ TErrorListFormBase::~TErrorListFormBase()
     gridModel_.reset();   // detaches from the table before the table goes
 }
 
-void TErrorListFormBase::buildLayout(std::initializer_list<Column> columns, ButtonPanel buttons)
+void TErrorListFormBase::buildLayout(ButtonPanel buttons)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    HataGrid = new QTableView(this);
-    HataGrid->setObjectName(QStringLiteral("HataGrid"));
-    HataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QPalette titles = HataGrid->horizontalHeader()->palette();
-    titles.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));   // maroon
-    HataGrid->horizontalHeader()->setPalette(titles);
-    QVector<db::GridColumn> gridColumns;
-    for (const Column& c : columns)
-        gridColumns.append({QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, true, true});
-    gridModel_ = std::make_unique<db::GridModel>(*memHataList_, gridColumns);
-    gridModel_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
-    gridModel_->attach(HataGrid);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
 
     auto* panel = new QWidget(this);
     auto* panelLayout = new QHBoxLayout(panel);
@@ -83,18 +71,39 @@ void TErrorListFormBase::buildLayout(std::initializer_list<Column> columns, Butt
         panelLayout->addWidget(Yazdir);
         panelLayout->addWidget(Cikis);
         panelLayout->addStretch();
-        layout->addWidget(panel);
-        layout->addWidget(HataGrid, 1);
+        layout_->addWidget(panel);
+        gridPlace_ = 1;
     } else {
         panelLayout->addStretch();
         panelLayout->addWidget(Yazdir);
         panelLayout->addWidget(Cikis);
-        layout->addWidget(HataGrid, 1);
-        layout->addWidget(panel);
+        layout_->addWidget(panel);
+        gridPlace_ = 0;
     }
 
     connect(Yazdir, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { YazdirClick(); }); });
     connect(Cikis, &QPushButton::clicked, this, [this] { platform::ui::runUserAction([this] { CikisClick(); }); });
+}
+
+QTableView* TErrorListFormBase::grid()
+{
+    if (HataGrid)
+        return HataGrid;
+    HataGrid = new QTableView(this);
+    HataGrid->setObjectName(QStringLiteral("HataGrid"));
+    HataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QPalette titles = HataGrid->horizontalHeader()->palette();
+    titles.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));   // maroon
+    HataGrid->horizontalHeader()->setPalette(titles);
+    QVector<db::GridColumn> gridColumns;
+    for (const Column& c : columns_)
+        gridColumns.append({QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, true, true});
+    gridModel_ = std::make_unique<db::GridModel>(*memHataList_, gridColumns);
+    gridModel_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
+    gridModel_->attach(HataGrid);
+    layout_->insertWidget(gridPlace_, HataGrid, 1);
+    setUpGrid(*HataGrid);
+    return HataGrid;
 }
 
 void TErrorListFormBase::appendRow(std::initializer_list<std::pair<const char*, QVariant>> values)
@@ -109,7 +118,7 @@ void TErrorListFormBase::appendRow(std::initializer_list<std::pair<const char*, 
 QVector<int> TErrorListFormBase::designedColumnWidths() const
 {
     QVector<int> widths;
-    for (const db::GridColumn& c : gridModel_->columns())
+    for (const Column& c : columns_)
         widths << c.width;
     return widths;
 }
@@ -122,6 +131,14 @@ void TErrorListFormBase::YazdirClick()
 void TErrorListFormBase::CikisClick()
 {
     close();
+}
+
+void TErrorListFormBase::setVisible(bool visible)
+{
+    // The grid is there before the window shows, so that it shows with the window's other controls.
+    if (visible)
+        grid();
+    TSForm::setVisible(visible);
 }
 
 void TErrorListFormBase::showEvent(QShowEvent* event)

@@ -5,6 +5,9 @@
 // to the printed ones, names its grid's columns and where its buttons stand, and appends its rows through
 // appendRow.
 //
+// The grid and its model are built when the list is first shown (or its grid is first asked for): a list that
+// only collects rows, as in a batch recalculation, never pays for a screen nobody sees.
+//
 // Build a list with core::TSForm::create<List>() so that the base form's creation step runs.
 #include "core/TSForm.h"
 #include "platform/db/dataset/Field.h"
@@ -17,6 +20,7 @@
 
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace db { class GridModel; class MemTable; }
 
@@ -38,6 +42,11 @@ public:
     // "&Çıkış": closes the window.
     void CikisClick();
 
+    // The grid over the rows, built on first use.
+    QTableView* grid();
+    // Builds the grid before the window first shows.
+    void setVisible(bool visible) override;
+    // Null until the list is first shown or its grid is asked for.
     QTableView* HataGrid = nullptr;
     QPushButton* Yazdir = nullptr;
     QPushButton* Cikis = nullptr;
@@ -60,8 +69,8 @@ protected:
         TopLeft,       // above the grid, at its left end (the panel "TopPanel")
     };
 
-    // Creates MemHataList, open and empty, with the printed fields and then `moreFields`; the grid with
-    // `columns` and the two buttons.
+    // Creates MemHataList, open and empty, with the printed fields and then `moreFields`, and the two buttons;
+    // the grid, with `columns`, waits for its first use.
     TErrorListFormBase(QWidget* parent, std::initializer_list<Field> moreFields,
                        std::initializer_list<Column> columns, ButtonPanel buttons);
 
@@ -71,11 +80,17 @@ protected:
     // The grid columns' widths as given, one per column.
     QVector<int> designedColumnWidths() const;
 
+    // A list's own settings of its grid, made once the grid is built.
+    virtual void setUpGrid(QTableView& /*grid*/) {}
     // Shows the form with the focus in the grid.
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildLayout(std::initializer_list<Column> columns, ButtonPanel buttons);
+    void buildLayout(ButtonPanel buttons);
+
+    QVector<Column> columns_;
+    QVBoxLayout* layout_ = nullptr;
+    int gridPlace_ = 0;   // the grid's place in layout_
 
     std::unique_ptr<db::MemTable> memHataList_;
     std::unique_ptr<db::GridModel> gridModel_;

@@ -29,11 +29,14 @@ TErrListForm::TErrListForm(QWidget* parent)
     setObjectName(QStringLiteral("ErrListForm"));
     setScreenCentred(true);
     resize(640, 360);
+}
 
+void TErrListForm::setUpGrid(QTableView& grid)
+{
     // The columns fit the width; when their titles (and values) need more, the grid scrolls sideways.
-    HataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    HataGrid->horizontalHeader()->setStretchLastSection(false);
-    HataGrid->viewport()->installEventFilter(this);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid.horizontalHeader()->setStretchLastSection(false);
+    grid.viewport()->installEventFilter(this);
 }
 
 void TErrListForm::AddError(const QString& tur, const QString& bolge, const QDateTime& tarih, const QString& turop,
@@ -77,7 +80,7 @@ void TErrListForm::keyPressEvent(QKeyEvent* event)
 
 bool TErrListForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HataGrid->viewport() && event->type() == QEvent::Resize)
+    if (HataGrid && watched == HataGrid->viewport() && event->type() == QEvent::Resize)
         fitColumnsToGridWidth();
     return core::TErrorListFormBase::eventFilter(watched, event);
 }

@@ -28,6 +28,7 @@ public:
     void showModal() override;
 
 protected:
+    void setUpGrid(QTableView& grid) override;
     void showEvent(QShowEvent* event) override;
     // Esc presses "&Çıkış".
     void keyPressEvent(QKeyEvent* event) override;

@@ -35,14 +35,15 @@ TEST_F(ErrListFormTest, WindowAsDesigned)
     EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form->Yazdir->text(), QStringLiteral("&Yazdır"));
     EXPECT_EQ(form->Cikis->text(), QStringLiteral("&Çıkış"));
-    EXPECT_EQ(form->HataGrid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QTableView* grid = form->grid();
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
 
     QStringList captions;
-    for (int c = 0; c < form->HataGrid->model()->columnCount(); ++c)
-        captions << form->HataGrid->model()->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        captions << grid->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Tur "), QStringLiteral("Tarih "), QStringLiteral("Bolge "),
                                      QStringLiteral("Turop "), QStringLiteral("MusTipi "), QStringLiteral("Açıklama")}));
-    EXPECT_EQ(form->HataGrid->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+    EXPECT_EQ(grid->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
 }
 
 TEST_F(ErrListFormTest, ErrorsKeepTheirOrderAndTheFieldSizes)

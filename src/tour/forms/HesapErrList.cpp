@@ -28,8 +28,12 @@ THesapErrListForm::THesapErrListForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("HesapErrListForm"));
     setGeometry(284, 95, 1012, 583);
-    HataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     HesapErrListForm = this;
+}
+
+void THesapErrListForm::setUpGrid(QTableView& grid)
+{
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
 THesapErrListForm::~THesapErrListForm()

@@ -21,6 +21,9 @@ public:
 
     // Appends one row (texts cut to their field's size) and posts it.
     void append(const HesapHatasi& error) override;
+
+protected:
+    void setUpGrid(QTableView& grid) override;
 };
 
 } // namespace tour

@@ -13,6 +13,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalDialog.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <memory>
@@ -57,7 +58,7 @@ TEST_F(HesapErrList, WindowAsDesignedAndReadyForRows)
     EXPECT_TRUE(form->MemHataList().isActive());
     EXPECT_EQ(form->MemHataList().recordCount(), 0);
 
-    auto* model = qobject_cast<db::GridModel*>(form->HataGrid->model());
+    auto* model = qobject_cast<db::GridModel*>(form->grid()->model());
     ASSERT_NE(model, nullptr);
     QStringList captions;
     for (int c = 0; c < model->columnCount(); ++c)
@@ -65,6 +66,34 @@ TEST_F(HesapErrList, WindowAsDesignedAndReadyForRows)
     EXPECT_EQ(captions, (QStringList{"Tur ", "Tarih ", "Turop ", "Tur Tipi", "Mağaza", "Mal Grubu", "Rehber ",
                                      "Açıklama"}))
         << "the grid leaves the region out";
+}
+
+TEST_F(HesapErrList, ListNeverShownBuildsNoGridYetKeepsItsRowsAndItsShowingShowsThem)
+{
+    for (int i = 1; i <= 3; ++i)
+        form->append(numbered(i));
+    EXPECT_EQ(form->HataGrid, nullptr);
+    EXPECT_EQ(form->findChild<QTableView*>(), nullptr) << "a list only collecting rows has no grid";
+    EXPECT_EQ(column(QStringLiteral("Aciklama")), (QStringList{"Hata 1", "Hata 2", "Hata 3"}));
+    const QStringList printed = pageTexts(core::errorListReport(form->MemHataList(), kDayA).pages.value(0));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Hata 3"))) << "the rows print without the grid";
+
+    form->show();
+    ASSERT_NE(form->HataGrid, nullptr);
+    EXPECT_TRUE(form->HataGrid->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->HataGrid);
+    EXPECT_EQ(form->HataGrid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_GT(form->HataGrid->y(), form->Yazdir->parentWidget()->y()) << "the grid stands under the buttons";
+    const QAbstractItemModel* model = form->HataGrid->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 3);
+    QStringList shown;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown << model->index(r, model->columnCount() - 1).data().toString();
+    EXPECT_EQ(shown, (QStringList{"Hata 1", "Hata 2", "Hata 3"}));
+
+    form->append(numbered(4));
+    EXPECT_EQ(model->rowCount(), 4) << "rows appended while shown appear in the grid";
 }
 
 TEST_F(HesapErrList, FreedFormLeavesNoGlobalList)
