@@ -56,6 +56,7 @@ TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog
     db::GridColumn garanti = column("GarFarkAlir", "Garanti Hakediş\nFarkını Alır", 59);
     garanti.editor = db::ColumnEditor::CheckBox;
     garanti.checkedValue = QStringLiteral("Y");
+    garanti.uncheckedValue = QStringLiteral("N");
     // The split uses the sale's currency: the entries' currency is shown only.
     db::GridColumn tanim = column("KomAlanTanim", "Tanımı", 187, true);
     tanim.color = kSaltOkunurRenk;

@@ -138,6 +138,24 @@ TEST_F(ManuelKomisyonForm, OneUpperTitleSpansTheColumns)
     });
 }
 
+// "Garanti Hakediş Farkını Alır" is a check box the user ticks and clears: "Y" ticked, "N" cleared.
+TEST_F(ManuelKomisyonForm, TheGuaranteeColumnIsACheckBoxStoringYAndN)
+{
+    prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
+        QAbstractItemModel* model = form.KomAlGrid->table()->model();
+        const QModelIndex garanti = model->index(0, model->columnCount() - 1);
+        ASSERT_TRUE(model->flags(garanti) & Qt::ItemIsUserCheckable);
+        db::DataSet& e = m->MnlKomMem;
+        for (const auto& [state, value] : {std::pair{Qt::Checked, "Y"}, std::pair{Qt::Unchecked, "N"}}) {
+            ASSERT_TRUE(model->setData(garanti, state, Qt::CheckStateRole));
+            EXPECT_EQ(e.field(QStringLiteral("GarFarkAlir")).asString(), QLatin1String(value));
+            EXPECT_EQ(garanti.data(Qt::CheckStateRole).toInt(), int(state));
+        }
+        e.cancel();
+        form.Cikis->click();
+    });
+}
+
 TEST_F(ManuelKomisyonForm, LeavingGivesTheManualSplitUpButTheCloseBoxDoesNot)
 {
     struct Way {
