@@ -89,19 +89,6 @@ void writeBatchUnit(TfrmTezmar& form, const QVector<ChosenHeader>& chosen)
     form.CurrentFileId = fileId;
 }
 
-// After a failed run the grid shows again what the database holds of the part shown before (none: nothing).
-void showPartAsStored(db::QueryDataSet& qryImport, int partNumber)
-{
-    try {
-        if (partNumber > 0)
-            reopenGridOnPart(qryImport, partNumber, PartRowOrder::ByTourRegionAndDates);
-        else
-            qryImport.close();
-    } catch (...) {
-        // The run's own failure is the one to tell.
-    }
-}
-
 } // namespace
 
 std::optional<int> parseBatchIdentifier(const QString& sectionId)
@@ -147,7 +134,7 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
         writeBatchUnit(form, chosen);
     } catch (...) {
         if (!chosen.isEmpty())   // the grid may hold rows that were rolled back
-            showPartAsStored(qryImport, shownPart);
+            showPartAsStored(qryImport, shownPart, PartRowOrder::ByTourRegionAndDates);
         throw;
     }
     // As after a report: the save waits for code control, which needs rows of this part (when every header

@@ -39,4 +39,16 @@ void reopenGridOnPart(db::QueryDataSet& qryImport, int partNumber, PartRowOrder 
     qryImport.open();
 }
 
+void showPartAsStored(db::QueryDataSet& qryImport, int partNumber, PartRowOrder order)
+{
+    try {
+        if (partNumber > 0)
+            reopenGridOnPart(qryImport, partNumber, order);
+        else
+            qryImport.close();
+    } catch (...) {
+        // The run's own failure is the one to tell.
+    }
+}
+
 } // namespace import

@@ -24,4 +24,8 @@ enum class PartRowOrder { AsStored, ByTourRegionAndDates };
 // Reopens the grid query on the rows of the part that are not yet sent to the shop.
 void reopenGridOnPart(db::QueryDataSet& qryImport, int partNumber, PartRowOrder order);
 
+// After a failed import run: the grid shows again what the database holds of the part shown before (part 0:
+// nothing). A failure of its own is not told, since the run's failure is the one to tell.
+void showPartAsStored(db::QueryDataSet& qryImport, int partNumber, PartRowOrder order);
+
 } // namespace import

@@ -143,19 +143,6 @@ void writeImportUnit(TfrmTezmar& form, const std::optional<QString>& digest, con
     form.CurrentPartNumber = partNumber;
 }
 
-// After a failed run the grid shows again what the database holds of the part shown before (none: nothing).
-void showPartAsStored(db::QueryDataSet& rows, int partNumber)
-{
-    try {
-        if (partNumber > 0)
-            reopenGridOnPart(rows, partNumber, PartRowOrder::AsStored);
-        else
-            rows.close();
-    } catch (...) {
-        // The run's own failure is the one to tell.
-    }
-}
-
 void runIgnoringFailure(db::Connection& shop, const QString& sql)
 {
     try {
@@ -218,7 +205,7 @@ void ImportReportFile(TfrmTezmar& form)
             reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
             runIgnoringFailure(shop, kDropTmpAtEnd);
-            showPartAsStored(rows, form.CurrentPartNumber);
+            showPartAsStored(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
             throw;
         }
         shop.execute(kDropTmpAtEnd);
