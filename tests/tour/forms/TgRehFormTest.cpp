@@ -30,6 +30,18 @@ QStringList listed(tour::TTgRehDialog& form)
     return rows;
 }
 
+// The back office's list (`tavlon`) or the shop's, shown.
+std::unique_ptr<tour::TTgRehDialog> shownList(bool tavlon)
+{
+    std::unique_ptr<tour::TTgRehDialog> form;
+    if (tavlon)
+        form = std::make_unique<tour::TTgRehFormTav>();
+    else
+        form = std::make_unique<tour::TTgRehForm>();
+    form->show();
+    return form;
+}
+
 TEST_F(TgReh, BackOfficeListShowsTheCallersTourFirstThenSearchesAndReturnsTheChosenRow)
 {
     tour::TTgRehFormTav form;
@@ -100,12 +112,7 @@ TEST_F(TgReh, DateEditRefusesATextThatIsNoDate)
     for (bool tavlon : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (tavlon ? " back office" : " shop"));
-            std::unique_ptr<tour::TTgRehDialog> form;
-            if (tavlon)
-                form = std::make_unique<tour::TTgRehFormTav>();
-            else
-                form = std::make_unique<tour::TTgRehForm>();
-            form->show();
+            const std::unique_ptr<tour::TTgRehDialog> form = shownList(tavlon);
             QLineEdit* date = form->edit(QStringLiteral("srcTarih"));
             date->setText(QString::fromLatin1(c.typed));
             messages.clear();
@@ -126,12 +133,7 @@ TEST_F(TgReh, F5OnABadDateShowsOneMessageAndTheFocusReturnsToTheDate)
     for (bool tavlon : {false, true}) {
         SCOPED_TRACE(tavlon ? "back office" : "shop");
         testsupport::FocusTakingMessages messages;
-        std::unique_ptr<tour::TTgRehDialog> form;
-        if (tavlon)
-            form = std::make_unique<tour::TTgRehFormTav>();
-        else
-            form = std::make_unique<tour::TTgRehForm>();
-        form->show();
+        const std::unique_ptr<tour::TTgRehDialog> form = shownList(tavlon);
         QApplication::setActiveWindow(form.get());
         QLineEdit* date = form->edit(QStringLiteral("srcTarih"));
         date->setFocus();
@@ -182,12 +184,7 @@ TEST_F(TgReh, TitlesOfTwoLinesAndColumnsFittedToTheList)
 {
     for (bool tavlon : {false, true}) {
         SCOPED_TRACE(tavlon ? "back office" : "shop");
-        std::unique_ptr<tour::TTgRehDialog> form;
-        if (tavlon)
-            form = std::make_unique<tour::TTgRehFormTav>();
-        else
-            form = std::make_unique<tour::TTgRehForm>();
-        form->show();
+        const std::unique_ptr<tour::TTgRehDialog> form = shownList(tavlon);
         QTableView* grid = form->TurGrid();
         const QHeaderView* header = grid->horizontalHeader();
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tur\nKodu"));
