@@ -13,9 +13,10 @@
 // generated batch, so that two builds can be compared row for row (time stamps of the audit columns left out).
 //
 // --profile runs one save with the recalculation of one group of 20 store visits and prints its time, for a
-// profiler: valgrind --tool=callgrind --toggle-collect='import::ShopSave::run()' bench_save --profile
+// profiler: valgrind --tool=callgrind --toggle-collect='import::ShopSave::run()' bench_save --profile;
+// --profile=GxV saves G groups of V store visits instead (--profile=3x8 is the short run's batch).
 //
-//   bench_save [--short] [--digest] [--profile]
+//   bench_save [--short] [--digest] [--profile[=GxV]]
 #include "SaveRoadData.h"
 #include "core/MainDM.h"
 #include "demo/DemoData.h"
@@ -307,6 +308,7 @@ int main(int argc, char** argv)
     bool quick = false;
     bool digest = false;
     bool profile = false;
+    BatchSize profiled{1, 20};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
             quick = true;   // small batches and one run, so that CI runs it in seconds
@@ -314,6 +316,8 @@ int main(int argc, char** argv)
             digest = true;
         else if (std::strcmp(argv[i], "--profile") == 0)
             profile = true;
+        else if (std::sscanf(argv[i], "--profile=%dx%d", &profiled.groups, &profiled.visits) == 2)
+            profile = profiled.groups > 0 && profiled.visits > 0;
     }
     QApplication app(argc, argv);
     try {
@@ -325,11 +329,11 @@ int main(int argc, char** argv)
         if (profile) {
             QTemporaryDir dir;
             QuietRun quiet;
-            PreparedBatch batch(dir.path(), {1, 20});
+            PreparedBatch batch(dir.path(), profiled);
             const double start = threadSeconds();
             batch.save(true);
-            std::printf("save of 1 group x 20 store visits with the recalculation: %.1f ms\n",
-                        1e3 * (threadSeconds() - start));
+            std::printf("save of %d group(s) x %d store visits with the recalculation: %.1f ms\n", profiled.groups,
+                        profiled.visits, 1e3 * (threadSeconds() - start));
             quiet.require("save");
             return 0;
         }
