@@ -64,7 +64,7 @@ void recalculateGroup(const GroupKey& key)
     std::unique_ptr<tour::THesapErrListForm> errors;
     std::exception_ptr failure;
     try {
-        form = std::make_unique<tour::TTurRezForm>();
+        form = std::make_unique<tour::TTurRezForm>(nullptr, tour::TTurRezForm::HeaderControls::AtFirstShowing);
         errors.reset(core::TSForm::create<tour::THesapErrListForm>());
         repostVisits(key);
     } catch (...) {

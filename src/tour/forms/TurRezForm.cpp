@@ -24,12 +24,16 @@ namespace tour {
 
 TTurRezForm* TurRezForm = nullptr;
 
-TTurRezForm::TTurRezForm(QWidget* parent)
+TTurRezForm::TTurRezForm(QWidget* parent, HeaderControls header)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TurRezForm"));
     setWindowTitle(QStringLiteral("Tur Rezervasyonu"));
     buildLayout();
+    if (header == HeaderControls::Now) {
+        buildHeader(ShpBasPnl);
+        connectHeaderHandlers();
+    }
     connectHandlers();
     // The form sees every key before the focused control, and upper-cases what is typed.
     qApp->installEventFilter(this);
@@ -52,17 +56,33 @@ void TTurRezForm::FormCreate()
     topluHesap_ = false;
     dm_ = std::make_unique<TDMtr>(*this);
     bindDataModule();
+    if (Tur)
+        presentHeader();
+    rehberModu_ = QStringLiteral("F2");
+    const QString flag = dm_->ShopParam.isActive() && !dm_->ShopParam.isEmpty()
+        ? dm_->ShopParam.field(QStringLiteral("NetSatHes")).asString().toUpper()
+        : QString();
+    netSatHes_ = flag == QLatin1String("T") || flag == QLatin1String("Y");
+}
+
+void TTurRezForm::presentHeader()
+{
     showNameLabels(false);
     // The back office's entry buttons only when it is named; else the tour's name label takes their place.
     TurTavlon->setVisible(tavlonVar());
     btnTurTavlon->setVisible(tavlonVar());
     TurLbl->move(tavlonVar() ? 179 : 153, TurLbl->y());
-    rehberModu_ = QStringLiteral("F2");
     showTavlonButtons(false);
-    const QString flag = dm_->ShopParam.isActive() && !dm_->ShopParam.isEmpty()
-        ? dm_->ShopParam.field(QStringLiteral("NetSatHes")).asString().toUpper()
-        : QString();
-    netSatHes_ = flag == QLatin1String("T") || flag == QLatin1String("Y");
+    KilitImage->setVisible(kilitImageShown_);
+}
+
+void TTurRezForm::buildHeaderControls()
+{
+    buildHeader(ShpBasPnl);
+    connectHeaderHandlers();
+    presentHeader();
+    if (dm_)
+        bindHeader();
 }
 
 void TTurRezForm::FormShow()
@@ -85,6 +105,8 @@ void TTurRezForm::showEvent(QShowEvent* event)
 void TTurRezForm::buildScreen()
 {
     screenBuilt_ = true;
+    if (!Tur)
+        buildHeaderControls();
     static_cast<QBoxLayout*>(layout())->addWidget(buildLowerPart(), 1);
     connectGridHandlers();
     if (!dm_)
@@ -113,12 +135,14 @@ TDMtr& TTurRezForm::dm() const
 
 bool TTurRezForm::CikisHasFocus() const
 {
-    return Cikis->hasFocus();
+    return Cikis && Cikis->hasFocus();
 }
 
 void TTurRezForm::setKilitImageVisible(bool visible)
 {
-    KilitImage->setVisible(visible);
+    kilitImageShown_ = visible;
+    if (KilitImage)
+        KilitImage->setVisible(visible);
 }
 
 namespace {

@@ -7,7 +7,8 @@
 // Its creation creates the data module; its closing checks that every store visit without sales has a
 // guide and then frees the data module. The import's recalculation creates it without showing it; while
 // one exists it is the global TurRezForm. What only the screen needs (grid models, the summaries, the status
-// bar) waits for the first showing, so that a form never shown pays nothing for it.
+// bar) waits for the first showing, so that a form never shown pays nothing for it; a form made for a run
+// without screen leaves even its header's controls to the first showing.
 #include "tour/backoffice/TavlonAktar.h"
 #include "tour/dm/TurRezHost.h"
 
@@ -35,7 +36,12 @@ class TTurRezForm : public QWidget, public TurRezHost {
     Q_OBJECT
 
 public:
-    explicit TTurRezForm(QWidget* parent = nullptr);
+    // When the header's controls are built: at once, or at the first showing for a form that is driven
+    // without a screen (the import's recalculation). Until then the header's members below are null; the data
+    // module runs as with them, and what it shows there (the lock image) is shown when they are built.
+    enum class HeaderControls { Now, AtFirstShowing };
+
+    explicit TTurRezForm(QWidget* parent = nullptr, HeaderControls header = HeaderControls::Now);
     ~TTurRezForm() override;
 
     // What the data module reads of the form.
@@ -207,7 +213,12 @@ private:
     void FormCreate();
     void FormShow();
     void buildLayout();
+    // The header's controls, their handlers and their state at creation; bound to the data module when it
+    // exists.
+    void buildHeaderControls();
     void buildHeader(QWidget* panel);
+    void presentHeader();
+    void bindHeader();
     QWidget* buildLowerPart();
     void bindGrids();
     void unbindGrids();
@@ -225,6 +236,7 @@ private:
     void bindDataModule();
     void unbindDataModule();
     void connectHandlers();
+    void connectHeaderHandlers();
     bool FormKeyDown(int key);
 
     // The combo's key value as text, or empty; kept in MusTipKod.
@@ -258,6 +270,7 @@ private:
     bool netSatHes_ = false;
     bool refusingExit_ = false;   // while a refused exit puts the focus back
     bool screenBuilt_ = false;    // shown at least once: the grids are bound and the summaries kept
+    bool kilitImageShown_ = false;   // the lock image's state, also while the header is not built
 
     std::unique_ptr<TDMtr> dm_;
     std::unique_ptr<db::GridModel> shpMagModel_;

@@ -220,7 +220,7 @@ bool TTurRezForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TTurRezForm::connectHandlers()
+void TTurRezForm::connectHeaderHandlers()
 {
     const auto action = [this](void (TTurRezForm::*handler)()) {
         return [this, handler] { platform::ui::runUserAction([this, handler] { (this->*handler)(); }); };
@@ -256,6 +256,10 @@ void TTurRezForm::connectHandlers()
             dm().ShpBas.field(QStringLiteral("MusTipi")).setAsString(MusTip->itemData(index).toString());
         });
     });
+}
+
+void TTurRezForm::connectHandlers()
+{
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Only a control of this form taking the focus leaves the header: a dialog opened over it (a lookup,
         // the search) or another window does not.

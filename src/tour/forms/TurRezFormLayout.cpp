@@ -82,9 +82,9 @@ void TTurRezForm::buildLayout()
     auto* layout = new QVBoxLayout(this);
     ShpBasPnl = new QWidget(this);
     ShpBasPnl->setObjectName(QStringLiteral("ShpBasPnl"));
-    buildHeader(ShpBasPnl);
     layout->addWidget(ShpBasPnl);
-    // The lower part is added at the first showing (buildScreen).
+    // The header's controls are added now or at the first showing (the constructor), the lower part at the
+    // first showing (buildScreen).
 }
 
 void TTurRezForm::buildHeader(QWidget* p)
@@ -164,10 +164,15 @@ void TTurRezForm::buildHeader(QWidget* p)
 
 void TTurRezForm::bindDataModule()
 {
-    TDMtr& m = dm();
     if (screenBuilt_)
         bindGrids();
+    if (Tur)
+        bindHeader();
+}
 
+void TTurRezForm::bindHeader()
+{
+    TDMtr& m = dm();
     const struct {
         platform::ui::DataEdit* edit;
         const char* field;
@@ -191,8 +196,10 @@ void TTurRezForm::bindDataModule()
 void TTurRezForm::unbindDataModule()
 {
     unbindGrids();
-    for (platform::ui::DataEdit* e : {Tur, Bolge, Tarih, Turop, Yet, Coc, Beb, Mukerrer, Top})
-        e->unbind();
+    if (Tur) {
+        for (platform::ui::DataEdit* e : {Tur, Bolge, Tarih, Turop, Yet, Coc, Beb, Mukerrer, Top})
+            e->unbind();
+    }
     if (dm_ && musTipLink_)
         dm_->ShpBas.removeListener(musTipLink_.get());
     musTipLink_.reset();

@@ -7,6 +7,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTableView>
 
@@ -197,6 +198,36 @@ TEST_F(TurRezFormTest, ANeverShownFormBuildsItsGridsAndSummariesWhenShown)
     m().Magicm.close();
     m().ShpMag.next();
     EXPECT_FALSE(m().Magicm.isEmpty());
+}
+
+// The recalculation's form builds no header controls; the data module runs without them, and what it showed
+// meanwhile (the lock image of a locked group) is there when the form is shown.
+TEST_F(TurRezFormTest, AFormWithoutScreenBuildsItsHeaderWhenShown)
+{
+    form.reset();
+    form = std::make_unique<tour::TTurRezForm>(nullptr, tour::TTurRezForm::HeaderControls::AtFirstShowing);
+    EXPECT_EQ(form->Tur, nullptr);
+    EXPECT_EQ(form->KilitImage, nullptr);
+    EXPECT_FALSE(form->CikisHasFocus());
+    exec(QStringLiteral("update ShpBas set Kilit = 'Y' where Tarih = :D"));
+    openGroupA();
+    ASSERT_EQ(m().ShpMag.recordCount(), 2);
+    form->focusHeaderEdit(QStringLiteral("Tur"));
+
+    showScreen();
+    ASSERT_NE(form->Tur, nullptr);
+    EXPECT_EQ(form->Tur->text(), QStringLiteral("KAP"));
+    EXPECT_EQ(form->Tarih->text(), QStringLiteral("15/06/2026"));
+    EXPECT_EQ(form->Top->text(), QStringLiteral("23"));
+    EXPECT_EQ(form->MusTip->currentData().toString(), QStringLiteral("YAB"));
+    EXPECT_FALSE(form->KilitImage->isHidden());
+    for (QLabel* l : {form->TurLbl, form->BolgeLbl, form->TurOpLbl})
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    // Bound from now on: the header follows the group.
+    form->Tur_Bul("KAP", "ALN", "16/06/2026", "SUN", "YAB", false, 0, 0);
+    EXPECT_EQ(form->Tarih->text(), QStringLiteral("16/06/2026"));
+    EXPECT_TRUE(form->KilitImage->isHidden());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(TurRezFormTest, ClosingWithoutAnOpenGroupFreesTheModule)
