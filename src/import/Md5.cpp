@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace import {
 
@@ -35,19 +36,33 @@ std::uint32_t MD5Step(std::uint32_t f, std::uint32_t a, std::uint32_t b, std::ui
     return b + rotateLeft(a + f + x + t, s);
 }
 
-// The sixteen steps of one round: its function, its message-word order (start and stride) and its shifts.
+// Step i of a round: its function, its message word (from the round's start and stride) and its shift, all
+// known when compiled.
+template <std::uint32_t (*f)(std::uint32_t, std::uint32_t, std::uint32_t), int firstWord, int stride, int round, int i>
+inline void stepOf(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d, const std::uint32_t* x)
+{
+    constexpr int step = round * 16 + i;
+    const std::uint32_t next =
+        MD5Step(f(b, c, d), a, b, x[(firstWord + stride * i) % 16], kSineConstants[step], kShifts[round * 4 + i % 4]);
+    a = d;
+    d = c;
+    c = b;
+    b = next;
+}
+
+// The sixteen steps of one round, written out one after the other (a report of megabytes is digested at once).
+template <std::uint32_t (*f)(std::uint32_t, std::uint32_t, std::uint32_t), int firstWord, int stride, int round,
+          int... i>
+inline void roundSteps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d, const std::uint32_t* x,
+                       std::integer_sequence<int, i...>)
+{
+    (stepOf<f, firstWord, stride, round, i>(a, b, c, d, x), ...);
+}
+
 template <std::uint32_t (*f)(std::uint32_t, std::uint32_t, std::uint32_t), int firstWord, int stride, int round>
 inline void roundOf(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d, const std::uint32_t* x)
 {
-    for (int i = 0; i < 16; ++i) {
-        const int step = round * 16 + i;
-        const std::uint32_t next =
-            MD5Step(f(b, c, d), a, b, x[(firstWord + stride * i) % 16], kSineConstants[step], kShifts[round * 4 + i % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
-    }
+    roundSteps<f, firstWord, stride, round>(a, b, c, d, x, std::make_integer_sequence<int, 16>());
 }
 
 void processBlock(std::array<std::uint32_t, 4>& state, const std::uint32_t* x)

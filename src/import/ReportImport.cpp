@@ -46,7 +46,7 @@ struct OperatorSums {
 };
 
 // A count that is no number, or a negative one (it would be taken off the operator's sum), is bad input.
-int checkedCount(const QByteArray& count, int lineNumber, const QByteArray& line)
+int checkedCount(QByteArrayView count, int lineNumber, const QByteArray& line)
 {
     const std::optional<int> value = countValue(count);
     if (value && *value >= 0)
@@ -54,7 +54,7 @@ int checkedCount(const QByteArray& count, int lineNumber, const QByteArray& line
     const QString message = value ? QStringLiteral("Yolcu sayısı eksi olamaz: \"%1\" (satır %2: %3)")
                                   : QStringLiteral("Yolcu sayısı okunamadı: \"%1\" (satır %2: %3)");
     throw std::runtime_error(message
-                                 .arg(text::decodeCp1254(count), QString::number(lineNumber),
+                                 .arg(text::decodeCp1254(count.data(), count.size()), QString::number(lineNumber),
                                       text::decodeCp1254(trimReportText(line)))
                                  .toStdString());
 }

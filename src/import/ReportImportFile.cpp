@@ -36,7 +36,7 @@ QString reportFileDigest(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw std::runtime_error(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(path, file.errorString()).toStdString());
-    return MD5Hex(joinLinesCrLf(db::splitTextLines(bytes)));
+    return MD5Hex(withCrLfLineEnds(bytes));
 }
 
 std::optional<QString> confirmImportFile(TfrmTezmar& form)

@@ -1,9 +1,11 @@
 #include "import/ReportImportFormat.h"
 
 #include "import/TfrmTezmar.h"
+#include "platform/db/dataset/TextDataSet.h"
 #include "platform/text/Cp1254.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace import {
@@ -31,10 +33,33 @@ QByteArrayView bytesAt(QByteArrayView line, qsizetype position, qsizetype length
     return line.sliced(position - 1, std::min(length, line.size() - position + 1));
 }
 
-QByteArray countText(QByteArrayView cleaned, qsizetype position)
+QByteArrayView countText(QByteArrayView cleaned, qsizetype position)
 {
     const QByteArrayView count = trimmed(bytesAt(cleaned, position, 3));
-    return count.isEmpty() ? QByteArray("0") : count.toByteArray();
+    return count.isEmpty() ? QByteArrayView("0") : count;
+}
+
+// Whether one of the 8 bytes of `word` is `c` (the bit trick of a zero byte in word ^ c...c).
+bool hasByte(std::uint64_t word, char c)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
+    return ((x - ones) & ~x & highs) != 0;
+}
+
+// The length of the line's start where nothing is to be marked or folded: bytes below 128 other than '|',
+// read eight at a time (a word holding a byte above 127 or a '|' is looked at byte by byte below).
+qsizetype plainPrefix(const char* in, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if ((word & 0x8080808080808080u) != 0 || hasByte(word, '|'))
+            break;
+    }
+    return i;
 }
 
 } // namespace
@@ -59,7 +84,7 @@ QByteArray CleanReportLine(const QByteArray& line)
     const char* in = line.constData();
     const qsizetype size = line.size();
     // The bytes before the first one to mark or fold stay as they are.
-    qsizetype i = 0;
+    qsizetype i = plainPrefix(in, size);
     while (i < size && !marked(in[i]) && !(in[i] == '|' && i + 1 < size && isBar(in[i + 1])))
         ++i;
     if (i == size)
@@ -165,23 +190,31 @@ bool isPassengerLine(const QByteArray& line)
 
 PassengerValues passengerValuesOf(const QByteArray& line)
 {
-    const QByteArray cleaned = CleanReportLine(line);
-    return {reportText(bytesAt(cleaned, 54, 11)), countText(cleaned, 93), countText(cleaned, 98),
-            countText(cleaned, 103)};
+    PassengerValues values;
+    values.cleaned = CleanReportLine(line);
+    const QByteArrayView cleaned = values.cleaned;
+    values.tourOperator = reportText(bytesAt(cleaned, 54, 11));
+    values.adults = countText(cleaned, 93);
+    values.children = countText(cleaned, 98);
+    values.babies = countText(cleaned, 103);
+    return values;
 }
 
-std::optional<int> countValue(const QByteArray& text)
+std::optional<int> countValue(QByteArrayView text)
 {
     qsizetype i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     if (i == text.size() || text.size() - i > 9)
-        return std::nullopt;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text[j] < '0' || text[j] > '9')
+        return std::nullopt;   // nine digits at most: the value fits an int
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
             return std::nullopt;
+        value = value * 10 + (text[i] - '0');
     }
-    return text.toInt();
+    return negative ? -value : value;
 }
 
 QByteArray joinLinesCrLf(const QVector<QByteArray>& lines)
@@ -196,6 +229,36 @@ QByteArray joinLinesCrLf(const QVector<QByteArray>& lines)
         text.append("\r\n");
     }
     return text;
+}
+
+namespace {
+
+// Whether every CR of the text is followed by LF, every LF follows a CR, and the text ends with CR LF (or is
+// empty): then its lines joined with CR LF are the text itself.
+bool hasCrLfLineEnds(const QByteArray& text)
+{
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith("\r\n"))
+        return false;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p) {
+        if (p == begin || p[-1] != '\r')
+            return false;
+    }
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)))); ++p) {
+        if (p + 1 == end || p[1] != '\n')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray withCrLfLineEnds(const QByteArray& text)
+{
+    return hasCrLfLineEnds(text) ? text : joinLinesCrLf(db::splitTextLines(text));
 }
 
 } // namespace import

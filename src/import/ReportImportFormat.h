@@ -51,18 +51,24 @@ bool isPassengerLine(const QByteArray& line);
 
 // The values of a passenger line, cut from the cleaned line: the tour operator (11 bytes from 54) and the
 // adults (3 from 93), children (3 from 98) and babies (3 from 103), each trimmed; an empty count is "0".
+// The counts are views into `cleaned`, which the values hold (a copy shares its bytes).
 struct PassengerValues {
+    QByteArray cleaned;
     QString tourOperator;
-    QByteArray adults;
-    QByteArray children;
-    QByteArray babies;
+    QByteArrayView adults;
+    QByteArrayView children;
+    QByteArrayView babies;
 };
 PassengerValues passengerValuesOf(const QByteArray& line);
 
 // A count as the report writes it: digits with an optional sign. Nothing when the text is no number.
-std::optional<int> countValue(const QByteArray& text);
+std::optional<int> countValue(QByteArrayView text);
 
 // The lines joined into one text, every line followed by CR LF (the last one too).
 QByteArray joinLinesCrLf(const QVector<QByteArray>& lines);
+
+// The text's lines (ending at CR LF, LF or CR) joined with CR LF as above: the text itself, unchanged and
+// shared, when each of its lines already ends with CR LF.
+QByteArray withCrLfLineEnds(const QByteArray& text);
 
 } // namespace import

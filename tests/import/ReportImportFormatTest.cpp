@@ -46,6 +46,31 @@ TEST(ReportFormat, CleanReportLineFoldsHighBytes)
         EXPECT_EQ(CleanReportLine(c.line), c.cleaned) << c.name;
 }
 
+// The start of a line is passed over several bytes at a time: what is to be cleaned is found at every place.
+TEST(ReportFormat, CleanReportLineFindsWhatToCleanAtEveryPlace)
+{
+    const QByteArray plain(24, 'x');
+    for (qsizetype at = 0; at < plain.size(); ++at) {
+        QByteArray marked = plain;
+        marked[at] = '\xC3';
+        QByteArray expected = plain;
+        expected[at] = '|';
+        EXPECT_EQ(CleanReportLine(marked), expected) << at;
+
+        QByteArray bar = plain;
+        bar[at] = '|';
+        EXPECT_EQ(CleanReportLine(bar), bar) << at;   // a lone bar stays
+        QByteArray kept = plain;
+        kept[at] = '\x80';
+        EXPECT_EQ(CleanReportLine(kept), kept) << at;   // 128 and 129 are not cleaned
+        if (at + 1 < plain.size()) {
+            QByteArray pair = bar;
+            pair[at + 1] = '|';
+            EXPECT_EQ(CleanReportLine(pair), bar.left(at + 1) + plain.mid(at + 2)) << at;
+        }
+    }
+}
+
 TEST(ReportFormat, ReportDateToTextTakesFixedPlaces)
 {
     const struct {
@@ -161,6 +186,9 @@ TEST(ReportFormat, CountValueAcceptsOnlyNumbers)
     EXPECT_EQ(countValue("12"), 12);
     EXPECT_EQ(countValue("+3"), 3);
     EXPECT_EQ(countValue("-1"), -1);
+    EXPECT_EQ(countValue("007"), 7);
+    EXPECT_EQ(countValue("999999999"), 999999999);
+    EXPECT_EQ(countValue("-0"), 0);
     for (const QByteArray& bad : {QByteArray(""), QByteArray("-"), QByteArray("1 2"), QByteArray("x"),
                                   QByteArray("1.5"), QByteArray("|2"), QByteArray("0x1"), QByteArray("9999999999")})
         EXPECT_FALSE(countValue(bad).has_value()) << bad.toStdString();
@@ -171,6 +199,25 @@ TEST(ReportFormat, DigestJoinsLinesWithCrLfWhateverTheLineEnds)
     const QVector<QByteArray> lines = {"a", "", "b"};
     EXPECT_EQ(joinLinesCrLf(lines), QByteArray("a\r\n\r\nb\r\n"));
     EXPECT_EQ(joinLinesCrLf({}), QByteArray());
+
+    // A text whose lines all end with CR LF is digested as it stands; any other is joined again.
+    const struct {
+        QByteArray text;
+        QByteArray joined;
+    } texts[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"\r\n\r\n", "\r\n\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"a\r\nb\rc\r\n", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"\na\r\n", "\r\na\r\n"},
+        {"a\r\r\n", "a\r\n\r\n"},
+        {"a\r\n\r", "a\r\n\r\n"},
+        {"a\n\r", "a\r\n\r\n"},
+        {"\r", "\r\n"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(withCrLfLineEnds(t.text), t.joined) << t.text.toStdString();
 
     testsupport::TempDir dir;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
