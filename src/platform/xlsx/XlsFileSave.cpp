@@ -1,10 +1,9 @@
 // XlsFile::save: the sheet kept in memory written through libxlsxwriter.
 #include "platform/xlsx/XlsFile.h"
+#include "platform/xlsx/XlsxWriterLibrary.h"
 
 #include <QDateTime>
 #include <QFile>
-
-#include <xlsxwriter.h>
 
 #include <memory>
 
@@ -28,85 +27,91 @@ uint8_t borderStyleOf(BorderLine line)
 // One workbook format per distinct cell format; libxlsxwriter owns them and frees them with the workbook.
 class FormatCache {
 public:
-    FormatCache(lxw_workbook* workbook, double defaultSize) : workbook_(workbook), defaultSize_(defaultSize) {}
+    FormatCache(const XlsxWriterLibrary& x, lxw_workbook* workbook, double defaultSize)
+        : x_(x), workbook_(workbook), defaultSize_(defaultSize)
+    {
+    }
 
     lxw_format* formatOf(const CellFormat& f)
     {
         auto it = formats_.find(f);
         if (it != formats_.end())
             return it->second;
-        lxw_format* out = workbook_add_format(workbook_);
+        lxw_format* out = x_.workbook_add_format(workbook_);
         if (!f.fontName.isEmpty())
-            format_set_font_name(out, f.fontName.toUtf8().constData());
-        format_set_font_size(out, f.fontSize > 0 ? f.fontSize : defaultSize_);
+            x_.format_set_font_name(out, f.fontName.toUtf8().constData());
+        x_.format_set_font_size(out, f.fontSize > 0 ? f.fontSize : defaultSize_);
         if (f.fontColor != -1)
-            format_set_font_color(out, lxw_color_t(f.fontColor));
+            x_.format_set_font_color(out, lxw_color_t(f.fontColor));
         if (f.bold)
-            format_set_bold(out);
+            x_.format_set_bold(out);
         if (f.fillColor != -1) {
-            format_set_pattern(out, LXW_PATTERN_SOLID);
-            format_set_bg_color(out, lxw_color_t(f.fillColor));
+            x_.format_set_pattern(out, LXW_PATTERN_SOLID);
+            x_.format_set_bg_color(out, lxw_color_t(f.fillColor));
         }
         if (f.border != BorderLine::None)
-            format_set_border(out, borderStyleOf(f.border));
+            x_.format_set_border(out, borderStyleOf(f.border));
         switch (f.hAlign) {
         case HAlign::General: break;
-        case HAlign::Left: format_set_align(out, LXW_ALIGN_LEFT); break;
-        case HAlign::Centre: format_set_align(out, LXW_ALIGN_CENTER); break;
-        case HAlign::Right: format_set_align(out, LXW_ALIGN_RIGHT); break;
+        case HAlign::Left: x_.format_set_align(out, LXW_ALIGN_LEFT); break;
+        case HAlign::Centre: x_.format_set_align(out, LXW_ALIGN_CENTER); break;
+        case HAlign::Right: x_.format_set_align(out, LXW_ALIGN_RIGHT); break;
         }
         switch (f.vAlign) {
         case VAlign::Bottom: break;   // the file's default
-        case VAlign::Top: format_set_align(out, LXW_ALIGN_VERTICAL_TOP); break;
-        case VAlign::Centre: format_set_align(out, LXW_ALIGN_VERTICAL_CENTER); break;
+        case VAlign::Top: x_.format_set_align(out, LXW_ALIGN_VERTICAL_TOP); break;
+        case VAlign::Centre: x_.format_set_align(out, LXW_ALIGN_VERTICAL_CENTER); break;
         }
         if (!f.numberFormat.isEmpty())
-            format_set_num_format(out, f.numberFormat.toUtf8().constData());
+            x_.format_set_num_format(out, f.numberFormat.toUtf8().constData());
         formats_.emplace(f, out);
         return out;
     }
 
 private:
+    const XlsxWriterLibrary& x_;
     lxw_workbook* workbook_;
     double defaultSize_;
     std::map<CellFormat, lxw_format*> formats_;
 };
 
-lxw_error writeValue(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QVariant& v, lxw_format* format)
+lxw_error writeValue(const XlsxWriterLibrary& x, lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QVariant& v,
+                     lxw_format* format)
 {
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Double:
-        return worksheet_write_number(sheet, row, col, v.toDouble(), format);
+        return x.worksheet_write_number(sheet, row, col, v.toDouble(), format);
     case QMetaType::Bool:
-        return worksheet_write_boolean(sheet, row, col, v.toBool() ? 1 : 0, format);
+        return x.worksheet_write_boolean(sheet, row, col, v.toBool() ? 1 : 0, format);
     case QMetaType::QDateTime: {
         const QDateTime d = v.toDateTime();
         lxw_datetime when{d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(),
                           d.time().second() + d.time().msec() / 1000.0};
-        return worksheet_write_datetime(sheet, row, col, &when, format);
+        return x.worksheet_write_datetime(sheet, row, col, &when, format);
     }
     case QMetaType::QString: {
         const QByteArray text = v.toString().toUtf8();
         if (text.isEmpty())
-            return worksheet_write_blank(sheet, row, col, format);
-        return worksheet_write_string(sheet, row, col, text.constData(), format);
+            return x.worksheet_write_blank(sheet, row, col, format);
+        return x.worksheet_write_string(sheet, row, col, text.constData(), format);
     }
     default:
-        return worksheet_write_blank(sheet, row, col, format);
+        return x.worksheet_write_blank(sheet, row, col, format);
     }
 }
 
-[[noreturn]] void fail(const QString& path, lxw_error error)
+[[noreturn]] void fail(const XlsxWriterLibrary& x, const QString& path, lxw_error error)
 {
-    throw XlsError("Cannot write the workbook " + path.toStdString() + ": " + lxw_strerror(error));
+    throw XlsError("Cannot write the workbook " + path.toStdString() + ": " + x.lxw_strerror(error));
 }
 
 struct WorkbookCloser {
+    const XlsxWriterLibrary* x;
     void operator()(lxw_workbook* w) const
     {
         if (w)
-            workbook_close(w);
+            x->workbook_close(w);
     }
 };
 
@@ -114,36 +119,42 @@ struct WorkbookCloser {
 
 void XlsFile::save(const QString& path) const
 {
+    // Without the library the workbook cannot be started, as when the workbook itself cannot be made.
+    const XlsxWriterLibrary* library = xlsxWriterLibrary();
+    if (!library)
+        throw XlsError("Could not start Excell Aplication.");
+    const XlsxWriterLibrary& x = *library;
     const QByteArray fileName = QFile::encodeName(path);
-    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(fileName.constData()));
+    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(x.workbook_new(fileName.constData()),
+                                                           WorkbookCloser{&x});
     if (!workbook)
         throw XlsError("Could not start Excell Aplication.");
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), sheetName_.toUtf8().constData());
+    lxw_worksheet* sheet = x.workbook_add_worksheet(workbook.get(), sheetName_.toUtf8().constData());
     if (!sheet)
         throw XlsError("'" + sheetName_.toStdString() + "' cannot name a sheet");
-    worksheet_set_paper(sheet, kPaperA4);
+    x.worksheet_set_paper(sheet, kPaperA4);
 
-    FormatCache formats(workbook.get(), defaultFontSize_);
+    FormatCache formats(x, workbook.get(), defaultFontSize_);
     for (const auto& [col, width] : widths_)
-        worksheet_set_column(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
+        x.worksheet_set_column(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
     for (const CellArea& a : merged_) {
         const Cell* first = cell(a.top, a.left);
         lxw_format* format = formats.formatOf(first ? first->format : CellFormat{});
-        if (lxw_error e = worksheet_merge_range(sheet, lxw_row_t(a.top - 1), lxw_col_t(a.left - 1),
+        if (lxw_error e = x.worksheet_merge_range(sheet, lxw_row_t(a.top - 1), lxw_col_t(a.left - 1),
                                                 lxw_row_t(a.bottom - 1), lxw_col_t(a.right - 1), "", format))
-            fail(path, e);
+            fail(x, path, e);
     }
     for (const auto& [key, c] : cells_) {
         const CellArea* area = mergedAreaOf(key.first, key.second);
         if (area && (area->top != key.first || area->left != key.second))
             continue;   // only the first cell of a merged area holds a value
-        if (lxw_error e = writeValue(sheet, lxw_row_t(key.first - 1), lxw_col_t(key.second - 1), c.value,
+        if (lxw_error e = writeValue(x, sheet, lxw_row_t(key.first - 1), lxw_col_t(key.second - 1), c.value,
                                      formats.formatOf(c.format)))
-            fail(path, e);
+            fail(x, path, e);
     }
-    const lxw_error closed = workbook_close(workbook.release());
+    const lxw_error closed = x.workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR)
-        fail(path, closed);
+        fail(x, path, closed);
 }
 
 } // namespace platform::xlsx
