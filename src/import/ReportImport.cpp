@@ -26,8 +26,9 @@ namespace {
 
 const QString kDropTmp = QStringLiteral("if object_id('tempdb..#tmp') IS NOT NULL drop table #tmp ");
 const QString kCreateTmp = QStringLiteral("create table #tmp (turop varchar(50), yet int, coc int, beb int ) ");
-const QString kInsertTmp =
-    QStringLiteral(" insert into #tmp (turop, yet, coc, beb) values ( :turop , :yet, :coc , :beb ) ");
+// Passenger rows go into #tmp this many to a statement (SQL Server takes up to 1000 rows and 2100 parameters in
+// one): a statement per line costs the engine a statement's run for every line of the report.
+constexpr int kRowsPerInsert = 100;
 const QString kSumTmp =
     QStringLiteral(" select turop, sum(yet) as Yet, sum(coc) as Coc, sum(beb) as Beb from #tmp group by turop ");
 const QString kDropTmpAtEnd = QStringLiteral(" if object_id('tempdb..#tmp') IS NOT NULL drop table #tmp ");
@@ -59,22 +60,85 @@ int checkedCount(QByteArrayView count, int lineNumber, const QByteArray& line)
                                  .toStdString());
 }
 
-// Step by step into #tmp: one row per passenger line, the counts as numbers. One transaction for all of
-// them: a commit per line would write the file once per line.
+// The parameters of row `row` of an insert into #tmp: :turopN, :yetN, :cocN, :bebN.
+struct TmpRowParams {
+    QString turop, yet, coc, beb;
+};
+
+const QVector<TmpRowParams>& tmpRowParams()
+{
+    static const QVector<TmpRowParams> names = [] {
+        QVector<TmpRowParams> n;
+        for (int row = 0; row < kRowsPerInsert; ++row) {
+            const QString r = QString::number(row);
+            n.push_back({QStringLiteral("turop") + r, QStringLiteral("yet") + r, QStringLiteral("coc") + r,
+                         QStringLiteral("beb") + r});
+        }
+        return n;
+    }();
+    return names;
+}
+
+// " insert into #tmp (turop, yet, coc, beb) values ( :turop0 , :yet0, :coc0 , :beb0 ), ( :turop1 , ..."
+QString insertTmpSql(int rows)
+{
+    QString sql = QStringLiteral(" insert into #tmp (turop, yet, coc, beb) values ");
+    for (int row = 0; row < rows; ++row) {
+        const TmpRowParams& p = tmpRowParams()[row];
+        sql += (row > 0 ? QStringLiteral(", ( :") : QStringLiteral("( :")) + p.turop + QStringLiteral(" , :") + p.yet
+               + QStringLiteral(", :") + p.coc + QStringLiteral(" , :") + p.beb + QStringLiteral(" )");
+    }
+    return sql + QLatin1Char(' ');
+}
+
+struct PassengerRow {
+    QString tourOperator;
+    int adults, children, babies;
+};
+
+// Runs the insert of `rows` (kRowsPerInsert of them in one statement, fewer one by one) and empties it.
+void insertPassengerRows(db::Connection& shop, QVector<PassengerRow>& rows)
+{
+    static const QString manyRows = insertTmpSql(kRowsPerInsert);
+    static const QString oneRow = insertTmpSql(1);
+    const bool together = rows.size() == kRowsPerInsert;
+    db::ParamList params;
+    params.reserve(4 * (together ? kRowsPerInsert : 1));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TmpRowParams& p = tmpRowParams()[together ? i : 0];
+        params.push_back({p.turop, rows[i].tourOperator});
+        params.push_back({p.yet, rows[i].adults});
+        params.push_back({p.coc, rows[i].children});
+        params.push_back({p.beb, rows[i].babies});
+        if (!together) {
+            shop.execute(oneRow, params);
+            params.clear();
+        }
+    }
+    if (together)
+        shop.execute(manyRows, params);
+    rows.clear();
+}
+
+// Into #tmp: one row per passenger line in the order of the lines, the counts as numbers. One transaction
+// for all of them: a commit per statement would write the file once per statement.
 void collectPassengers(db::Connection& shop, const QVector<QByteArray>& lines)
 {
     db::Transaction transaction(shop);
+    QVector<PassengerRow> rows;
+    rows.reserve(kRowsPerInsert);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         if (!isPassengerLine(line))
             continue;
         const PassengerValues values = passengerValuesOf(line);
         const int lineNumber = int(i + 1);
-        shop.execute(kInsertTmp, {{QStringLiteral("turop"), values.tourOperator},
-                                  {QStringLiteral("yet"), checkedCount(values.adults, lineNumber, line)},
-                                  {QStringLiteral("coc"), checkedCount(values.children, lineNumber, line)},
-                                  {QStringLiteral("beb"), checkedCount(values.babies, lineNumber, line)}});
+        rows.push_back({values.tourOperator, checkedCount(values.adults, lineNumber, line),
+                        checkedCount(values.children, lineNumber, line), checkedCount(values.babies, lineNumber, line)});
+        if (rows.size() == kRowsPerInsert)
+            insertPassengerRows(shop, rows);
     }
+    insertPassengerRows(shop, rows);
     transaction.commit();
 }
 

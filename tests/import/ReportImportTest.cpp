@@ -274,6 +274,35 @@ TEST(ReportImport, PassengerLinesOfOneOperatorAreSummed)
     }
 }
 
+// Passenger rows go into the temporary table many to a statement: none is lost or counted twice, however many.
+TEST(ReportImport, EveryPassengerLineCountsWhateverTheirNumber)
+{
+    for (const int passengers : {1, 99, 100, 101, 250}) {
+        ReportImportBench bench;
+        QList<QByteArray> lines = sampleLines();
+        removePassengerLines(lines);
+        const qsizetype at = indexOfLine(lines, "Total pax") - 1;
+        int adults[3] = {}, children[3] = {};
+        for (int i = 0; i < passengers; ++i) {
+            const int op = i % 3;
+            adults[op] += i % 4 + 1;
+            children[op] += i % 5 == 0 ? 1 : 0;
+            lines.insert(at + i, passengerLine("01A MR " + QByteArray::number(i), "OP" + QByteArray::number(op),
+                                               QByteArray::number(i % 4 + 1), i % 5 == 0 ? "1" : ""));
+        }
+        replaceLine(lines, "Shops visited", "Shops: + A.");
+        bench.importFile(bench.writeReport(QStringLiteral("report.txt"), lines));
+        EXPECT_TRUE(bench.messages.shown().empty()) << passengers;
+        const QList<ImportedRow> rows = bench.importedRows();
+        ASSERT_EQ(rows.size(), std::min(passengers, 3)) << passengers;
+        for (const ImportedRow& r : rows) {
+            const int op = r.tourOperator.mid(2).toInt();
+            EXPECT_EQ(r.adults, QVariant(adults[op])) << passengers << " " << op;
+            EXPECT_EQ(r.children.toInt(), children[op]) << passengers << " " << op;
+        }
+    }
+}
+
 TEST(ReportImport, BlankCountsGiveNullsAndQuotesInNamesAreData)
 {
     ReportImportBench bench;

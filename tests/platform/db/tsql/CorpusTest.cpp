@@ -22,9 +22,9 @@ const QMap<int, CorpusEntry>& corpus()
 TEST(Corpus, HoldsEveryTextOfTheProgram)
 {
     const QMap<int, CorpusEntry>& c = corpus();
-    ASSERT_EQ(c.size(), 271);
+    ASSERT_EQ(c.size(), 272);
     EXPECT_EQ(c.firstKey(), 1);
-    EXPECT_EQ(c.lastKey(), 271);
+    EXPECT_EQ(c.lastKey(), 272);
     for (const CorpusEntry& e : c) {
         EXPECT_FALSE(e.text.trimmed().isEmpty()) << e.number;
         // no placeholder left unfilled
