@@ -7,6 +7,7 @@
 #include "platform/report/ReportDevices.h"
 #include "platform/ui/FirstPaintProbe.h"
 #include "platform/ui/QtTranslations.h"
+#include "platform/ui/StartupWarmUp.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -67,6 +68,9 @@ int main(int argc, char** argv)
     const QStringList arguments = import::CommandLine::fromRaw(argc, argv).args;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tezmar"));
+    // Fonts and image plugins are read on a second thread while the settings, the databases and the main
+    // form are made.
+    const platform::ui::StartupWarmUp warmUp;
     const bool qtTranslations = platform::ui::installQtTranslations(app) != nullptr;
 
     // Reports sent to the screen open in the program's own previewer.
