@@ -83,7 +83,7 @@ void Connection::close()
         report(MonitorEvent::Disconnect, settings().describe());
 }
 
-ExecResult Connection::execute(const QString& sql, const ParamList& params)
+ExecResult Connection::execute(const QString& sql, ParamView params)
 {
     open();
     // The parameters' text is built only for a monitor and for an error's context.
@@ -128,7 +128,7 @@ void Connection::report(MonitorEvent::Kind kind, const QString& text, const QStr
         monitor_(MonitorEvent{kind, name_, text, params});
 }
 
-QString describeParams(const ParamList& params)
+QString describeParams(ParamView params)
 {
     QStringList parts;
     for (const auto& [name, value] : params) {

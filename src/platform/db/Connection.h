@@ -51,7 +51,9 @@ public:
     void setMonitor(Monitor m) { monitor_ = std::move(m); }
 
     // Runs a statement or batch (opening the connection when needed). Parameter names without ':'.
-    ExecResult execute(const QString& sql, const ParamList& params = {});
+    ExecResult execute(const QString& sql, const ParamList& params = {}) { return execute(sql, ParamView(params)); }
+    // The same with parameters held by the caller (a query's own), passed without a copy.
+    ExecResult execute(const QString& sql, ParamView params);
     QVariant lastIdentity();
 
     void beginTransaction();
@@ -90,6 +92,6 @@ private:
 };
 
 // "Name=value, ..." as the monitor and error contexts show parameters.
-QString describeParams(const ParamList& params);
+QString describeParams(ParamView params);
 
 } // namespace db

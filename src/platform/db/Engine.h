@@ -16,7 +16,7 @@ public:
     virtual bool isOpen() const = 0;
 
     // params: the values of the text's ":Name" markers, named without the ':' (any case).
-    virtual ExecResult execute(const QString& sql, const ParamList& params) = 0;
+    virtual ExecResult execute(const QString& sql, ParamView params) = 0;
     // Statements the engine really sends for `sql` (the translation, on the embedded engines).
     virtual QStringList sentStatements(const QString& sql) { return {sql}; }
 

@@ -404,7 +404,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
     return out;
 }
 
-ExecResult OdbcEngine::execute(const QString& sql, const ParamList& params)
+ExecResult OdbcEngine::execute(const QString& sql, ParamView params)
 {
     if (!isOpen())
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));

@@ -30,6 +30,14 @@ void Query::addSql(const QString& line)
 
 namespace {
 
+// True when `text` is `kept`, a text kept since it was seen. `kept` holds its characters, so no one can change
+// them in place nor give their room to another text: the same characters at the same place are the same
+// text, found without comparing them.
+bool sameText(const QString& kept, const QString& text)
+{
+    return kept.size() == text.size() && (kept.constData() == text.constData() || kept == text);
+}
+
 // The position after a string, quoted or bracketed name or comment that starts at i; i when none does.
 // `lineComment` tells that a "--" comment reached the end of the text.
 qsizetype skipQuotedOrComment(const QString& sql, qsizetype i, bool* lineComment = nullptr)
@@ -129,7 +137,7 @@ void Query::addWhere(const QString& condition)
 
 QStringList Query::paramNames() const
 {
-    if (!namesKnown_ || namesText_ != sql_) {
+    if (!namesKnown_ || !sameText(namesText_, sql_)) {
         names_ = db::paramNames(sql_);
         namesText_ = sql_;
         namesKnown_ = true;
@@ -174,29 +182,34 @@ QVariant Query::param(const QString& name) const
     return {};
 }
 
-ParamList Query::boundParams() const
+ParamView Query::boundView() const
 {
-    const QStringList names = paramNames();
-    ParamList out;
-    out.reserve(names.size());
-    // Values are mostly set in the order of the text: the search for each name starts after the last found.
-    qsizetype next = 0;
-    for (const QString& name : names) {
-        const qsizetype n = params_.size();
-        qsizetype found = -1;
-        for (qsizetype k = 0; k < n && found < 0; ++k) {
-            const qsizetype i = (next + k) % n;
-            if (params_[i].first == name)
-                found = i;
+    if (!layoutKnown_ || !sameText(layoutText_, sql_)) {
+        const QStringList names = paramNames();
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            // The entries before k are the text's earlier names, none of which is this one.
+            qsizetype found = -1;
+            for (qsizetype i = k; i < params_.size() && found < 0; ++i) {
+                if (params_[i].first == names[k])
+                    found = i;
+            }
+            for (qsizetype i = k; i < params_.size() && found < 0; ++i) {
+                if (params_[i].first.compare(names[k], Qt::CaseInsensitive) == 0)
+                    found = i;
+            }
+            if (found < 0) {
+                params_.insert(k, {names[k], QVariant()});
+                continue;
+            }
+            if (found != k)
+                std::swap(params_[k], params_[found]);
+            params_[k].first = names[k];
         }
-        if (found >= 0) {
-            out.push_back({name, params_[found].second});
-            next = found + 1;
-        } else {
-            out.push_back({name, param(name)});
-        }
+        boundCount_ = names.size();
+        layoutText_ = sql_;
+        layoutKnown_ = true;
     }
-    return out;
+    return ParamView(params_.constData(), boundCount_);
 }
 
 void Query::requireConnection() const
@@ -209,7 +222,7 @@ void Query::open()
 {
     close();
     requireConnection();
-    ExecResult r = connection_->execute(sql_, boundParams());
+    ExecResult r = connection_->execute(sql_, boundView());
     result_ = std::move(r.result);
     rowsAffected_ = r.rowsAffected;
     open_ = true;
@@ -220,7 +233,7 @@ void Query::execute()
 {
     close();
     requireConnection();
-    ExecResult r = connection_->execute(sql_, boundParams());
+    ExecResult r = connection_->execute(sql_, boundView());
     rowsAffected_ = r.rowsAffected;
     if (r.hasResultSet) {
         result_ = std::move(r.result);
@@ -232,7 +245,8 @@ void Query::execute()
 void Query::close()
 {
     open_ = false;
-    result_ = {};
+    if (!result_.columns.isEmpty() || !result_.rows.isEmpty() || !result_.declaredTypes.isEmpty())
+        result_ = {};
     row_ = -1;
     eof_ = bof_ = true;
 }
@@ -290,6 +304,11 @@ void Query::prior()
 
 int Query::fieldIndex(const QString& name) const
 {
+    // Mostly asked as the statement spells it.
+    for (int i = 0; i < result_.columns.size(); ++i) {
+        if (result_.columns[i] == name)
+            return i;
+    }
     for (int i = 0; i < result_.columns.size(); ++i) {
         if (result_.columns[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;

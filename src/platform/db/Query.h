@@ -29,7 +29,8 @@ public:
     QStringList paramNames() const;
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
-    ParamList boundParams() const;
+    // The values of the text's parameters, in the order the text names them first, as the text spells them.
+    ParamList boundParams() const { return ParamList(boundView().begin(), boundView().end()); }
 
     void open();          // runs the text and keeps its first result set
     void execute();       // runs the text; rowsAffected() tells the count
@@ -69,6 +70,8 @@ public:
 private:
     const QVector<QVector<QVariant>>& rows() const { return result_.rows; }
     void requireConnection() const;
+    // The first entries of params_, put in the order of the text's parameters (see params_).
+    ParamView boundView() const;
 
     Connection* connection_;
     QString sql_;
@@ -76,7 +79,13 @@ private:
     mutable QString namesText_;
     mutable QStringList names_;
     mutable bool namesKnown_ = false;
-    QVector<QPair<QString, QVariant>> params_;
+    // The values set, by name (no two alike ignoring case). Before a run the parameters of the text are put
+    // first, in the order and spelling of the text (missing ones as NULL): the run passes them to the engine
+    // as they stand, without a copy. boundCount_ of them are those of layoutText_.
+    mutable ParamList params_;
+    mutable QString layoutText_;
+    mutable qsizetype boundCount_ = 0;
+    mutable bool layoutKnown_ = false;
     qsizetype nextSet_ = 0;   // where setParam() looks first: after the value set last
     ResultSet result_;
     bool open_ = false;

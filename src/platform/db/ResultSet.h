@@ -21,6 +21,25 @@ struct ExecResult {
 };
 
 // A statement's parameters in the order they were set; names without the leading ':'.
-using ParamList = QVector<QPair<QString, QVariant>>;
+using Param = QPair<QString, QVariant>;
+using ParamList = QVector<Param>;
+
+// Parameters held by someone else (a ParamList, or the first ones of it), read without a copy while they live.
+class ParamView {
+public:
+    ParamView() = default;
+    ParamView(const ParamList& params) : data_(params.constData()), size_(params.size()) {}
+    ParamView(const Param* data, qsizetype size) : data_(data), size_(size) {}
+
+    const Param* begin() const { return data_; }
+    const Param* end() const { return data_ + size_; }
+    qsizetype size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    const Param& operator[](qsizetype i) const { return data_[i]; }
+
+private:
+    const Param* data_ = nullptr;
+    qsizetype size_ = 0;
+};
 
 } // namespace db

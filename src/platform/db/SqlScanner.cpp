@@ -142,7 +142,7 @@ const QVariant* findParamValue(const QVariantMap& params, const QString& marker)
     return nullptr;
 }
 
-const QVariant* findParamValue(const ParamList& params, const QString& marker, qsizetype hint)
+const QVariant* findParamValue(ParamView params, const QString& marker, qsizetype hint)
 {
     const QStringView name = QStringView(marker).mid(1);
     if (hint >= 0 && hint < params.size() && params[hint].first == name)
@@ -159,7 +159,7 @@ const QVariant* findParamValue(const ParamList& params, const QString& marker, q
     return nullptr;
 }
 
-QVariantMap markerValues(const ParamList& params)
+QVariantMap markerValues(ParamView params)
 {
     QVariantMap values;
     for (const auto& [name, value] : params)

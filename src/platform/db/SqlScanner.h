@@ -35,9 +35,9 @@ QString toPositional(const QString& sql, QStringView prefixes, QStringList* orde
 const QVariant* findParamValue(const QVariantMap& params, const QString& marker);
 // The same among parameters named without their prefix, as the program sets them. `hint` is the position
 // to try first: parameters mostly come in the order of the statement's markers.
-const QVariant* findParamValue(const ParamList& params, const QString& marker, qsizetype hint = -1);
+const QVariant* findParamValue(ParamView params, const QString& marker, qsizetype hint = -1);
 // ":Name" -> value of each parameter, as the batch interpreter looks them up.
-QVariantMap markerValues(const ParamList& params);
+QVariantMap markerValues(ParamView params);
 
 // The value of the marker `marker` (as written) that is the `position`-th marker of its statement (from 0);
 // nullptr for none (bound as NULL).

@@ -255,7 +255,14 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
-void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const MarkerValue& valueOf, tsql::Rows& out)
+const QVariant* SqliteEngine::Markers::value(const QString& marker, qsizetype position) const
+{
+    if (valueOf)
+        return (*valueOf)(marker, position);
+    return marker.startsWith(u':') ? findParamValue(params, marker, position) : nullptr;
+}
+
+void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out)
 {
     sqlite3_stmt* st = statement.statement;
     const QStringList& parameters = statement.parameters;
@@ -279,7 +286,7 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
     } reset{st, bound};
     for (int i = 1; i <= parameters.size(); ++i) {
         const QString& name = parameters[i - 1];
-        bindValue(st, i, name.isEmpty() ? nullptr : valueOf(name, i - 1), bound[i - 1]);
+        bindValue(st, i, name.isEmpty() ? nullptr : markers.value(name, i - 1), bound[i - 1]);
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
     // (DDL): the count of this statement is what its steps add to the total.
@@ -323,11 +330,11 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
 
-tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
+tsql::Rows SqliteEngine::runOne(const QString& sql, const Markers& markers)
 {
     tsql::Rows out;
     if (SqliteStatementCache::Entry* kept = statements_.find(sql)) {
-        runStatement(*kept, valueOf, out);
+        runStatement(*kept, markers, out);
         return out;
     }
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
@@ -351,24 +358,26 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const MarkerValue& valueOf)
             const char* name = sqlite3_bind_parameter_name(st, i);
             once.parameters << (name ? QString::fromUtf8(name) : QString());
         }
-        runStatement(once, valueOf, out);
+        runStatement(once, markers, out);
     }
     if (changesSchema(sql))
         statements_.clear();   // kept statements may name what changed
     return out;
 }
 
-ExecResult SqliteEngine::execute(const QString& sql, const ParamList& params)
+ExecResult SqliteEngine::execute(const QString& sql, ParamView params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-    auto run = [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf); };
+    if (program->isSingleStatement())   // bound straight from the caller's parameters
+        return toExecResult(runOne(program->steps().front().sql, Markers{params}));
+    auto run = [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, Markers{{}, &valueOf}); };
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.
     const bool wrap =
-        transactionDepth_ == 0 && !program->isSingleStatement() && tsql::statementsOf(*program).size() > 1;
+        transactionDepth_ == 0 && tsql::statementsOf(*program).size() > 1;
     if (wrap)
         beginTransaction();
     tsql::Rows rows;

@@ -22,7 +22,7 @@ public:
     void close() override;
     bool isOpen() const override { return db_ != nullptr; }
 
-    ExecResult execute(const QString& sql, const ParamList& params) override;
+    ExecResult execute(const QString& sql, ParamView params) override;
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
@@ -31,11 +31,19 @@ public:
     void rollback() override;
 
 private:
+    // Where a run takes the values of its markers: the caller's parameters (named without ':') when the
+    // statement is the whole batch, else the values the batch's interpreter gives.
+    struct Markers {
+        ParamView params;
+        const MarkerValue* valueOf = nullptr;
+        const QVariant* value(const QString& marker, qsizetype position) const;
+    };
+
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
-    tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf);
-    // Binds the statement's parameters through `valueOf`, steps to the end and resets it.
-    void runStatement(SqliteStatementCache::Entry& statement, const MarkerValue& valueOf, tsql::Rows& out);
+    tsql::Rows runOne(const QString& sql, const Markers& markers);
+    // Binds the statement's parameters from `markers`, steps to the end and resets it.
+    void runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;

@@ -22,7 +22,7 @@ QStringList translatedStatements(tsql::Translator& translator, const QString& sq
     }
 }
 
-tsql::Rows runProgram(const tsql::Program& program, const ParamList& params, const RunTranslated& run)
+tsql::Rows runProgram(const tsql::Program& program, ParamView params, const RunTranslated& run)
 {
     if (program.isSingleStatement()) {
         return run(program.steps().front().sql, [&params](const QString& marker, qsizetype position) {

@@ -15,6 +15,6 @@ using RunTranslated = std::function<tsql::Rows(const QString& sqliteSql, const M
 // Runs a translated batch with the caller's parameters (named without ':', any case). A single statement
 // binds them directly; a batch with variables or control flow runs through the interpreter. A failure of
 // the batch itself (not of a statement) becomes a DbError too.
-tsql::Rows runProgram(const tsql::Program& program, const ParamList& params, const RunTranslated& run);
+tsql::Rows runProgram(const tsql::Program& program, ParamView params, const RunTranslated& run);
 
 } // namespace db
