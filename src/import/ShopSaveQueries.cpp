@@ -135,11 +135,11 @@ QString storedFromLineExtra()
 
 QString visitExtra(bool withServiceDate)
 {
-    QString extra = QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza");
     if (withServiceDate)
         // The stored service date may carry a time: the visit's day, compared as a day.
-        extra += QStringLiteral(" and TavServisTarihi>=:ServisGunu and TavServisTarihi<:ServisErtesiGun");
-    return extra;
+        return QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza"
+                              " and TavServisTarihi>=:ServisGunu and TavServisTarihi<:ServisErtesiGun");
+    return QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza");
 }
 
 } // namespace saveSql
@@ -178,14 +178,39 @@ QDateTime groupDateOfTheDay(db::Query& scratch, const GroupKey& key)
     return stored;
 }
 
+namespace {
+
+// The count's text is "Select Count(*) SAY from <table><condition><extra>".
+constexpr QStringView countHead = u"Select Count(*) SAY from ";
+constexpr QStringView countCondition =
+    u" where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and MusTipi=:MusTipi ";
+
+bool isCountText(QStringView sql, QStringView table, QStringView extra)
+{
+    if (sql.size() != countHead.size() + table.size() + countCondition.size() + extra.size())
+        return false;
+    qsizetype at = 0;
+    for (QStringView part : {countHead, table, countCondition, extra}) {
+        if (sql.sliced(at, part.size()) != part)
+            return false;
+        at += part.size();
+    }
+    return true;
+}
+
+} // namespace
+
 int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table, const QString& extra,
                    const db::ParamList& extraParams)
 {
     scratch.close();
-    scratch.setSql(QStringLiteral("Select Count(*) SAY from ") + table
-                   + QStringLiteral(" where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and "
-                                    "MusTipi=:MusTipi ")
-                   + extra);
+    // A count run again on the same table keeps its text, and with it what the engine made of it.
+    if (!isCountText(scratch.sql(), table, extra)) {
+        QString text;
+        for (QStringView part : {countHead, QStringView(table), countCondition, QStringView(extra)})
+            text += part;
+        scratch.setSql(text);
+    }
     for (const auto& p : groupKeyParams(key))
         scratch.setParam(p.first, p.second);
     for (const auto& p : extraParams)
