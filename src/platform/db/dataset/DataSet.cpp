@@ -21,11 +21,13 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
 {
     if (isActive())
         throw usageError(QStringLiteral("Fields cannot be declared on an open dataset ('%1')").arg(name));
-    if (findField(name))
+    if (!fieldIndex_.add(name, int(fields_.size())))
         throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
     fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), name, type, size, kind));
     declaredFieldCount_ = int(fields_.size());
-    fieldIndex_.add(name, int(fields_.size()) - 1);
+    if (kind != FieldKind::Data)
+        ++calcFieldCount_;
+    ++fieldsVersion_;
     return *fields_.back();
 }
 
@@ -70,6 +72,7 @@ Field& DataSet::field(const QString& name) const
 void DataSet::dropAutoFields()
 {
     if (fields_.size() > size_t(declaredFieldCount_)) {
+        ++fieldsVersion_;
         fields_.resize(size_t(declaredFieldCount_));
         fieldIndex_.clear();
         for (const auto& f : fields_)
@@ -115,7 +118,16 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
 {
     extraColumns_.clear();
     columnSlots_.clear();
+    if (!fields_.empty() && fieldsVersion_ == mapping_.fieldsVersion && columns == mapping_.columns) {
+        // The columns of the last reading, on the same fields: they go to the same slots.
+        columnSlots_ = mapping_.columnSlots;
+        extraColumns_ = mapping_.extraColumns;
+        indexExtraColumns();
+        loadRows(rows);
+        return;
+    }
     if (fields_.empty()) {
+        ++fieldsVersion_;
         // No declared fields: one field per column, typed by the column's declared type, else by its values
         // (an expression's column).
         for (int c = 0; c < columns.size(); ++c) {
@@ -145,6 +157,12 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
         if (f->kind() == FieldKind::Data && !fieldTaken[f->index()])
             throw usageError(QStringLiteral("Field '%1' not found").arg(f->name()));
     }
+    mapping_ = {columns, columnSlots_, extraColumns_, fieldsVersion_};
+    loadRows(rows);
+}
+
+void DataSet::loadRows(const QVector<QVector<QVariant>>& rows)
+{
     rows_.clear();
     rows_.reserve(rows.size());
     const int width = fieldCount() + int(extraColumns_.size());

@@ -167,6 +167,8 @@ private:
     void reload();
 
     void indexExtraColumns();
+    // The rows of a reading, each column into its slot.
+    void loadRows(const QVector<QVector<QVariant>>& rows);
 
     std::vector<std::unique_ptr<Field>> fields_;
     int declaredFieldCount_ = 0;   // fields beyond this were made from columns at open
@@ -176,6 +178,16 @@ private:
     NameIndex fieldIndex_;
     NameIndex extraColumnIndex_;
     QVector<int> columnSlots_;     // slot of each loaded column
+    // Counts every change of the fields (declared, made from columns, dropped): the column mapping of a
+    // reading holds for the next one only while it is unchanged.
+    int fieldsVersion_ = 0;
+    int calcFieldCount_ = 0;       // declared calculated and lookup fields
+    struct ColumnMapping {
+        QStringList columns;
+        QVector<int> columnSlots;
+        QStringList extraColumns;
+        int fieldsVersion = -1;
+    } mapping_;
     QVector<Row> rows_;
     Row editRow_;
     Row* calcRow_ = nullptr;

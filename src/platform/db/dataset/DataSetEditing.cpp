@@ -36,11 +36,7 @@ struct DataSet::CalcScope {
 
 bool DataSet::hasCalcFields() const
 {
-    for (const auto& f : fields_) {
-        if (f->kind() != FieldKind::Data)
-            return true;
-    }
-    return false;
+    return calcFieldCount_ > 0;
 }
 
 void DataSet::computeCalcFields(Row& row)

@@ -13,6 +13,14 @@ struct KeyColumn {
     FieldType type;
 };
 
+// The names of "A;B;C"; one name is taken as it is.
+QStringList keyNames(const QString& keyFields)
+{
+    if (!keyFields.contains(QLatin1Char(';')))
+        return keyFields.isEmpty() ? QStringList() : QStringList{keyFields};
+    return keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 // Index of the first stored row whose key columns match, or -1.
@@ -35,7 +43,7 @@ bool DataSet::locate(const QString& keyFields, const QVariantList& values, Locat
 {
     requireActive(*this);
     checkBrowseMode();
-    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList names = keyNames(keyFields);
     if (names.size() != values.size())
         throw usageError(QStringLiteral("Locate on '%1' needs %2 values").arg(keyFields).arg(names.size()));
     QVector<KeyColumn> keys;
@@ -61,7 +69,7 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
 {
     if (!isActive())
         return {};
-    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList names = keyNames(keyFields);
     if (names.size() != values.size())
         return {};
     QVector<KeyColumn> keys;

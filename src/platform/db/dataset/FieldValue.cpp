@@ -244,6 +244,11 @@ bool locateMatches(const QVariant& stored, FieldType type, const QVariant& key, 
     const bool keyNull = !key.isValid() || key.isNull();
     if (storedNull || keyNull)
         return storedNull && keyNull;
+    if (type == FieldType::String && !caseInsensitive && !partialKey && stored.metaType().id() == QMetaType::QString
+        && key.metaType().id() == QMetaType::QString) {
+        // Two texts compared as they stand (a code looked up), without the copies below.
+        return *static_cast<const QString*>(stored.constData()) == *static_cast<const QString*>(key.constData());
+    }
     const bool textual = type == FieldType::String || type == FieldType::Bytes || partialKey;
     if (textual) {
         QString a = fieldText(stored, type);

@@ -33,19 +33,21 @@ void NameIndex::clear()
     buckets_.clear();
 }
 
-void NameIndex::add(const QString& name, int slot)
+bool NameIndex::add(const QString& name, int slot)
 {
-    if (find(name) >= 0)
-        return;
-    entries_.push_back({name, slot, foldedHash(name)});
+    const size_t hash = foldedHash(name);
+    if (find(name, hash) >= 0)
+        return false;
+    entries_.push_back({name, slot, hash});
     if (entries_.size() * 2 > buckets_.size()) {
         rehash(std::max<size_t>(16, buckets_.size() * 2));
-        return;
+        return true;
     }
     size_t i = entries_.back().hash & (buckets_.size() - 1);
     while (buckets_[i] >= 0)
         i = (i + 1) & (buckets_.size() - 1);
     buckets_[i] = int(entries_.size()) - 1;
+    return true;
 }
 
 void NameIndex::rehash(size_t buckets)
@@ -61,9 +63,13 @@ void NameIndex::rehash(size_t buckets)
 
 int NameIndex::find(QStringView name) const
 {
+    return buckets_.empty() ? -1 : find(name, foldedHash(name));
+}
+
+int NameIndex::find(QStringView name, size_t h) const
+{
     if (buckets_.empty())
         return -1;
-    const size_t h = foldedHash(name);
     for (size_t i = h & (buckets_.size() - 1);; i = (i + 1) & (buckets_.size() - 1)) {
         const int e = buckets_[i];
         if (e < 0)

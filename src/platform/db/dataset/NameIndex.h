@@ -12,12 +12,13 @@ namespace db {
 class NameIndex {
 public:
     void clear();
-    // The first slot added under a name is kept; a later equal name is ignored.
-    void add(const QString& name, int slot);
+    // The first slot added under a name is kept; a later equal name is ignored (false).
+    bool add(const QString& name, int slot);
     // -1 when no name matches.
     int find(QStringView name) const;
 
 private:
+    int find(QStringView name, size_t hash) const;
     struct Entry {
         QString name;
         int slot;

@@ -1,6 +1,7 @@
 #include "platform/db/dataset/QueryDataSet.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/db/dataset/DataSetEvents.h"
 #include "platform/db/dataset/MasterLink.h"
 #include "platform/db/dataset/UpdateStatements.h"
@@ -94,7 +95,17 @@ void QueryDataSet::run(const QString& sql, const Row& newRow, const Row& oldRow)
             return rowValue(row, name);
         };
     };
-    c->execute(sql, rowParams(sql, from(newRow), from(oldRow)));
+    c->execute(sql, rowParams(paramNamesOf(sql), from(newRow), from(oldRow)));
+}
+
+const QStringList& QueryDataSet::paramNamesOf(const QString& sql)
+{
+    auto found = paramNames_.constFind(sql);
+    if (found != paramNames_.constEnd())
+        return *found;
+    if (paramNames_.size() >= 32)   // generated updates differ by their changed columns: keep a few
+        paramNames_.clear();
+    return *paramNames_.insert(sql, db::paramNames(sql));
 }
 
 void QueryDataSet::insertStored(Row& row)
@@ -103,7 +114,10 @@ void QueryDataSet::insertStored(Row& row)
     if (sql.isEmpty()) {
         if (table_.isEmpty())
             throw usageError(QStringLiteral("No insert statement for this dataset"));
-        sql = generatedInsert(table_, writtenColumns());
+        const QStringList columns = writtenColumns();
+        if (generatedInsert_.sql.isEmpty() || generatedInsert_.table != table_ || generatedInsert_.columns != columns)
+            generatedInsert_ = {table_, columns, generatedInsert(table_, columns)};
+        sql = generatedInsert_.sql;
     }
     run(sql, row, Row(row.size()));
     if (!key_.isEmpty() && slotOf(key_) >= 0) {

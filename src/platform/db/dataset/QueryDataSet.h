@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
 
+#include <QHash>
 #include <memory>
 
 namespace db {
@@ -55,6 +56,8 @@ private:
     friend class MasterLink;
     QStringList writtenColumns() const;
     void run(const QString& sql, const Row& newRow, const Row& oldRow);
+    // The parameter names of a write statement, found once per text.
+    const QStringList& paramNamesOf(const QString& sql);
     void takeMasterParams();
 
     Query query_;
@@ -64,6 +67,13 @@ private:
     QString updateSql_;
     QString deleteSql_;
     std::unique_ptr<MasterLink> masterLink_;
+    QHash<QString, QStringList> paramNames_;
+    // The insert made from the table and its written columns, kept while both stay the same.
+    struct {
+        QString table;
+        QStringList columns;
+        QString sql;
+    } generatedInsert_;
 };
 
 } // namespace db

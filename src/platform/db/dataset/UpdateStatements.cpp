@@ -34,8 +34,14 @@ QString generatedDelete(const QString& table, const QString& key)
 ParamList rowParams(const QString& sql, const std::function<QVariant(const QString&)>& newValue,
                     const std::function<QVariant(const QString&)>& oldValue)
 {
+    return rowParams(paramNames(sql), newValue, oldValue);
+}
+
+ParamList rowParams(const QStringList& names, const std::function<QVariant(const QString&)>& newValue,
+                    const std::function<QVariant(const QString&)>& oldValue)
+{
     ParamList out;
-    for (const QString& name : paramNames(sql)) {
+    for (const QString& name : names) {
         if (name.startsWith(oldPrefix, Qt::CaseInsensitive))
             out.push_back({name, oldValue(name.mid(oldPrefix.size()))});
         else

@@ -18,5 +18,8 @@ QString generatedDelete(const QString& table, const QString& key);
 // `oldValue(name)`.
 ParamList rowParams(const QString& sql, const std::function<QVariant(const QString&)>& newValue,
                     const std::function<QVariant(const QString&)>& oldValue);
+// The same for a statement whose parameter names are known.
+ParamList rowParams(const QStringList& names, const std::function<QVariant(const QString&)>& newValue,
+                    const std::function<QVariant(const QString&)>& oldValue);
 
 } // namespace db

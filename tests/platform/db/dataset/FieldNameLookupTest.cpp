@@ -112,4 +112,35 @@ TEST_F(ColumnNames, ColumnsWithoutAFieldAreReadByName)
     EXPECT_FALSE(q.hasValue(QStringLiteral("Adi")));
 }
 
+// Each reading maps its columns to the fields again where the columns or the fields changed since the last.
+TEST_F(ColumnNames, ReadingAgainFollowsChangedColumnsAndFields)
+{
+    QueryDataSet q(db.connection.get());
+    q.addField(QStringLiteral("Kod"), FieldType::String, 10);
+    q.setSql(QStringLiteral("select Kod, Adi from Musteri"));
+    q.open();
+    q.close();
+    q.open();   // the same columns on the same fields
+    EXPECT_EQ(q.field(QStringLiteral("Kod")).asString(), QStringLiteral("A"));
+    EXPECT_EQ(q.value(QStringLiteral("Adi")).toString(), QStringLiteral("Bir"));
+    q.close();
+
+    q.setSql(QStringLiteral("select Adi, Kod from Musteri"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("Kod")).asString(), QStringLiteral("A"));
+    EXPECT_EQ(q.value(QStringLiteral("Adi")).toString(), QStringLiteral("Bir"));
+    q.close();
+
+    // A field declared since takes its column.
+    q.addField(QStringLiteral("Adi"), FieldType::String, 2);
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("Adi")).asString(), QStringLiteral("Bi"));
+    EXPECT_EQ(q.field(QStringLiteral("Kod")).asString(), QStringLiteral("A"));
+    q.close();
+
+    // A reading that lacks a declared field's column still fails.
+    q.setSql(QStringLiteral("select Kod from Musteri"));
+    EXPECT_THROW(q.open(), DbError);
+}
+
 } // namespace
