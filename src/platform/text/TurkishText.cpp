@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace text {
@@ -200,6 +202,69 @@ bool isAscii(QByteArrayView s)
     return true;
 }
 
+// The order of the ASCII characters as one small rank each (the rank of their sort key's place; ASCII
+// characters have no accents), and which of them are left out of the first comparison.
+struct AsciiOrder {
+    unsigned char rank[128];
+    bool ignorable[128];
+};
+
+const AsciiOrder& asciiOrder()
+{
+    static const AsciiOrder order = [] {
+        const SortKey* const keys = keyTable();
+        std::vector<int> places;
+        for (int c = 0; c < 128; ++c)
+            places.push_back(keys[c].primary);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        AsciiOrder o{};
+        for (int c = 0; c < 128; ++c) {
+            o.rank[c] = static_cast<unsigned char>(std::lower_bound(places.begin(), places.end(), keys[c].primary)
+                                                   - places.begin());
+            o.ignorable[c] = keys[c].ignorable;
+        }
+        return o;
+    }();
+    return order;
+}
+
+constexpr int kUndecided = 2;
+
+// The comparison of two texts without their trailing blanks when the bytes up to their first difference
+// decide it alone: ASCII up to there, and neither character there a hyphen or apostrophe (left out of the
+// first comparison, the two would no longer stand at the same place). When one text is the other's start,
+// the rest of the longer must be ASCII without hyphen or apostrophe. Else kUndecided.
+int compareAsciiStart(QByteArrayView a, QByteArrayView b)
+{
+    const AsciiOrder& order = asciiOrder();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca == cb) {
+            if (ca >= 0x80)
+                return kUndecided;
+            continue;
+        }
+        if ((ca | cb) >= 0x80)
+            return kUndecided;
+        if (order.rank[ca] == order.rank[cb])
+            continue;   // the same letter in another case
+        if (order.ignorable[ca] || order.ignorable[cb])
+            return kUndecided;
+        return order.rank[ca] < order.rank[cb] ? -1 : 1;
+    }
+    const QByteArrayView rest = a.size() > common ? a.sliced(common) : b.sliced(common);
+    for (const char c : rest) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || order.ignorable[u])
+            return kUndecided;
+    }
+    // Hyphens and apostrophes of the common start stand at the same places in both, with the same characters.
+    return a.size() == b.size() ? 0 : (a.size() > b.size() ? 1 : -1);
+}
+
 // UTF-8 decoded as QString::fromUtf8 decodes it (a byte-order mark at the start left out, a bad sequence
 // replaced), into a buffer on the stack for all but long texts.
 using Utf16Buffer = QVarLengthArray<QChar, 256>;
@@ -250,17 +315,31 @@ int collateCompare(QStringView a, QStringView b)
     return compareTrimmed(trimTrailingBlanks(a), trimTrailingBlanks(b));
 }
 
-int collateCompareUtf8(QByteArrayView a, QByteArrayView b)
+namespace {
+
+// The comparison of two texts without their trailing blanks that their ASCII start does not decide.
+[[gnu::noinline]] int compareUtf8Trimmed(QByteArrayView a, QByteArrayView b)
 {
-    // A blank is one byte in UTF-8 and never part of a longer sequence: the trailing ones go before decoding.
-    a = trimTrailingBlanks(a);
-    b = trimTrailingBlanks(b);
-    if (a == b)
+    if (a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0)
         return 0;   // the same bytes are the same text
     if (isAscii(a) && isAscii(b))
         return compareTrimmed(QLatin1StringView(a), QLatin1StringView(b));
     Utf16Buffer bufferA, bufferB;
     return compareTrimmed(decodeUtf8(a, bufferA), decodeUtf8(b, bufferB));
+}
+
+} // namespace
+
+int collateCompareUtf8(QByteArrayView a, QByteArrayView b)
+{
+    // A blank is one byte in UTF-8 and never part of a longer sequence: the trailing ones go before decoding.
+    a = trimTrailingBlanks(a);
+    b = trimTrailingBlanks(b);
+    // Most texts the engine compares are ASCII, or differ in an ASCII start: decided there, without the
+    // decoding and its buffers.
+    if (const int start = compareAsciiStart(a, b); start != kUndecided)
+        return start;
+    return compareUtf8Trimmed(a, b);
 }
 
 bool collateEqual(QStringView a, QStringView b)

@@ -107,6 +107,7 @@ TEST(Collation, Utf8BytesAgreeWithDecodedTextsOnAnyBytes)
     // byte-order mark, characters outside the basic plane and bytes that are no UTF-8 at all.
     const QByteArray pieces[] = {
         "a", "A", "i", "I", "z", "0", "9", " ", "  ", "-", "'", ".", "_", "\t", QByteArray("\0", 1),
+        "b", "B", "Z", "OP1", "op", "~", "|", "+", "a-", "-a", "A'",
         "İ", "ı", "ş", "Ş", "ğ", "Ç", "ö", "Ü", "â", "Â", "é", "Ǻ", "€", "Ω", "\xEF\xBB\xBF", "😀",
         "\xC3", "\x80", "\xFF", "\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80", "\xC0\xAF",
     };
