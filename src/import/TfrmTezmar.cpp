@@ -108,6 +108,9 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
     setObjectName(QStringLiteral("frmTezmar"));
     setWindowTitle(QStringLiteral("Tezmar"));
     setFont(msSansSerif(font(), 8));
+    // The databases are reached before the widgets are made: the fonts and the icons the widgets need are
+    // meanwhile read on the start-up's second thread (see main).
+    const bool shopReached = reachDatabases();
     buildLayout();
     buildMenu();
     buildGrid();
@@ -117,7 +120,7 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
     });
     connect(btnCodeControl, &QPushButton::clicked, this,
             [this] { platform::ui::runUserAction([this] { btnCodeControlClick(*this); }); });
-    FormCreate();
+    FormCreate(shopReached);
 }
 
 TfrmTezmar::~TfrmTezmar()
@@ -347,22 +350,28 @@ void TfrmTezmar::btnImportFileClick()
         ImportReportFile(*this);
 }
 
-void TfrmTezmar::FormCreate()
+bool TfrmTezmar::reachDatabases()
 {
-    showVersion();
     ReadCommandLine();
-    ApplyModeVisibility();
-    // The tour type is chosen per row only in batch mode.
-    ImpGRD->setColumnHidden(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), !CommandLineMode);
     // The shop database is tried once: when it cannot be reached, its failure is shown by the standard handler
     // and neither the schema statements nor the tour types try again one by one (each would wait for the
     // server anew). The form is still shown.
     if (!platform::ui::runUserAction([this] { reachShopDatabase(); }))
-        return;
+        return false;
     // A fault of the database file (a full disk) is shown by the standard handler; the form is still shown.
     platform::ui::runUserAction([this] { EnsureImportTables(dm_.qryTemp); });
+    return true;
+}
+
+void TfrmTezmar::FormCreate(bool shopReached)
+{
+    showVersion();
+    ApplyModeVisibility();
+    // The tour type is chosen per row only in batch mode.
+    ImpGRD->setColumnHidden(gridModel_->columnOf(QStringLiteral("ShpMusTipKodu")), !CommandLineMode);
     // A failure to read the tour types is shown by the standard handler; the form is still shown.
-    platform::ui::runUserAction([this] { loadTourTypes(); });
+    if (shopReached)
+        platform::ui::runUserAction([this] { loadTourTypes(); });
 }
 
 void TfrmTezmar::reachShopDatabase()

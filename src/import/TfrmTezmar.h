@@ -109,7 +109,13 @@ private:
     void showVersion();
     void updateCount();
     void placeCountFooter();
-    void FormCreate();
+    // The start's database steps, before the widgets are made: the connections the command line or the
+    // settings name, the shop database tried once, the import tables. False when the shop database was not
+    // reached.
+    bool reachDatabases();
+    // The rest of the start, once the widgets are made: the version labels, what the mode shows, the tour types
+    // (only when the shop database was reached).
+    void FormCreate(bool shopReached);
     void ReadCommandLine();
     void ApplyModeVisibility();
     void reachShopDatabase();
