@@ -65,3 +65,13 @@ function(tezmar_tests name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The soname of a shared library file, for a library the program loads with dlopen when it first needs it
+# rather than linking it (found at run time by that name, as the linker would record it).
+function(tezmar_soname var library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE _headers)
+  if(NOT _headers MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "no soname in ${library}")
+  endif()
+  set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()

@@ -1,14 +1,13 @@
 #include "platform/db/OdbcEngine.h"
 
 #include "platform/db/DateValue.h"
+#include "platform/db/OdbcLibrary.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 #include "platform/text/Cp1254.h"
 
-#include <sql.h>
-#include <sqlext.h>
 
 #include <QHash>
 #include <list>
@@ -31,7 +30,7 @@ struct OdbcEngine::Handles {
     void freePrepared()
     {
         for (const Prepared& p : std::as_const(prepared))
-            SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
+            odbc().SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
         prepared.clear();
     }
 };
@@ -48,7 +47,8 @@ DbError diagnostic(SQLSMALLINT type, SQLHANDLE handle, ErrorCategory category, b
     QString message;
     QString sqlState;
     int number = 0;
-    for (SQLSMALLINT rec = 1; SQLGetDiagRecA(type, handle, rec, state, &native, text, sizeof text, &len) == SQL_SUCCESS; ++rec) {
+    for (SQLSMALLINT rec = 1;
+         odbc().SQLGetDiagRecA(type, handle, rec, state, &native, text, sizeof text, &len) == SQL_SUCCESS; ++rec) {
         if (rec == 1) {
             sqlState = QString::fromLatin1(reinterpret_cast<const char*>(state));
             number = int(native);
@@ -125,18 +125,19 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     options.singleRowSubqueries = false;
     translator_ = std::make_unique<tsql::Translator>(options);
 
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
-    SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc);
+    odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
+    odbc().SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    odbc().SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc);
     // A server that accepts the connection but never answers must not hold the program forever.
-    SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
-                      reinterpret_cast<SQLPOINTER>(SQLULEN(std::max(0, settings.loginTimeoutSeconds))), 0);
+    odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                             reinterpret_cast<SQLPOINTER>(SQLULEN(std::max(0, settings.loginTimeoutSeconds))), 0);
     queryTimeoutSeconds_ = std::max(0, settings.queryTimeoutSeconds);
     const QByteArray connect = settings.odbcConnectionText(false).toUtf8();
     SQLCHAR out[1024];
     SQLSMALLINT outLen = 0;
-    SQLRETURN rc = SQLDriverConnectA(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
-                                     SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc = odbc().SQLDriverConnectA(h_->dbc, nullptr,
+                                            reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
+                                            SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT);
     if (!ok(rc)) {
         DbError e = diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, false);
         close();
@@ -145,12 +146,13 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     h_->connected = true;
     for (const int info : {SQL_CURSOR_COMMIT_BEHAVIOR, SQL_CURSOR_ROLLBACK_BEHAVIOR}) {
         SQLUSMALLINT behavior = SQL_CB_DELETE;
-        if (!ok(SQLGetInfoA(h_->dbc, SQLUSMALLINT(info), &behavior, sizeof behavior, nullptr))
+        if (!ok(odbc().SQLGetInfoA(h_->dbc, SQLUSMALLINT(info), &behavior, sizeof behavior, nullptr))
             || behavior == SQL_CB_DELETE)
             h_->commitDropsPrepared = true;
     }
     if (!embeddedDialect_)
-        SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED), 0);
+        odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED),
+                                 0);
 }
 
 void OdbcEngine::close()
@@ -159,12 +161,12 @@ void OdbcEngine::close()
     h_->commitDropsPrepared = false;
     if (h_->dbc != SQL_NULL_HDBC) {
         if (h_->connected)
-            SQLDisconnect(h_->dbc);
-        SQLFreeHandle(SQL_HANDLE_DBC, h_->dbc);
+            odbc().SQLDisconnect(h_->dbc);
+        odbc().SQLFreeHandle(SQL_HANDLE_DBC, h_->dbc);
         h_->dbc = SQL_NULL_HDBC;
     }
     if (h_->env != SQL_NULL_HENV) {
-        SQLFreeHandle(SQL_HANDLE_ENV, h_->env);
+        odbc().SQLFreeHandle(SQL_HANDLE_ENV, h_->env);
         h_->env = SQL_NULL_HENV;
     }
     h_->connected = false;
@@ -194,12 +196,12 @@ const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QS
     const QString positional = toPositional(sql, markerPrefixes, &p.markers);
     if (p.markers.isEmpty())
         return nullptr;
-    SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &p.statement);
+    odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &p.statement);
     const QByteArray text = encode(positional);
-    if (!ok(SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
-                        SQLINTEGER(text.size())))) {
+    if (!ok(odbc().SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                               SQLINTEGER(text.size())))) {
         const DbError e = diagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, embeddedDialect_);
-        SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
+        odbc().SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
         throw e;
     }
     constexpr qsizetype maxPrepared = 500;   // texts that carry values would grow it without end
@@ -218,7 +220,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
     if (kept)
         st = kept->statement;
     else
-        SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
+        odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
     // A kept statement is closed and its parameters unbound for its next run; another one is freed.
     struct Release {
         SQLHSTMT s;
@@ -226,16 +228,17 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
         ~Release()
         {
             if (kept) {
-                SQLFreeStmt(s, SQL_CLOSE);
-                SQLFreeStmt(s, SQL_RESET_PARAMS);
+                odbc().SQLFreeStmt(s, SQL_CLOSE);
+                odbc().SQLFreeStmt(s, SQL_RESET_PARAMS);
             } else {
-                SQLFreeHandle(SQL_HANDLE_STMT, s);
+                odbc().SQLFreeHandle(SQL_HANDLE_STMT, s);
             }
         }
     } release{st, kept != nullptr};
     auto fail = [&]() { return diagnostic(SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_); };
     if (queryTimeoutSeconds_ > 0)
-        SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)), 0);
+        odbc().SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)),
+                              0);
 
     auto decode = [this](const QByteArray& b) { return utf8_ ? QString::fromUtf8(b) : text::decodeCp1254(b); };
 
@@ -248,30 +251,34 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
         SQLRETURN rc;
         if (!v.isValid() || v.isNull()) {
             b.indicator = SQL_NULL_DATA;
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicator);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0,
+                                         &b.indicator);
         } else if (isDateValue(v) && embeddedDialect_) {
             b.real = dayNumberOf(v);
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, nullptr);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0,
+                                         nullptr);
         } else if (isDateValue(v)) {
             const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
             b.stamp = {SQLSMALLINT(dt.date().year()), SQLUSMALLINT(dt.date().month()), SQLUSMALLINT(dt.date().day()),
                        SQLUSMALLINT(dt.time().hour()), SQLUSMALLINT(dt.time().minute()), SQLUSMALLINT(dt.time().second()),
                        SQLUINTEGER(dt.time().msec()) * 1000000u};
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3,
-                                  &b.stamp, 0, nullptr);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3,
+                                         &b.stamp, 0, nullptr);
         } else if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float) {
             b.real = v.toDouble();
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, nullptr);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0,
+                                         nullptr);
         } else if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray
                    || v.metaType().id() == QMetaType::QChar) {
             b.bytes = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : encode(v.toString());
             b.indicator = SQLLEN(b.bytes.size());
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                  SQLULEN(std::max<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(),
-                                  SQLLEN(b.bytes.size()), &b.indicator);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                         SQLULEN(std::max<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(),
+                                         SQLLEN(b.bytes.size()), &b.indicator);
         } else {
             b.integer = v.toLongLong();
-            rc = SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0, nullptr);
+            rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0,
+                                         nullptr);
         }
         if (!ok(rc))
             throw fail();
@@ -279,10 +286,11 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
 
     SQLRETURN rc;
     if (kept) {
-        rc = SQLExecute(st);
+        rc = odbc().SQLExecute(st);
     } else {
         const QByteArray text = encode(direct);
-        rc = SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())), SQLINTEGER(text.size()));
+        rc = odbc().SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                                   SQLINTEGER(text.size()));
         if ((ok(rc) || rc == SQL_NO_DATA) && changesSchema(sql))
             h_->freePrepared();   // kept statements may name what changed
     }
@@ -295,10 +303,10 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
     // Every result of the batch is read; the first result set is kept, row counts are summed.
     do {
         SQLSMALLINT columns = 0;
-        SQLNumResultCols(st, &columns);
+        odbc().SQLNumResultCols(st, &columns);
         if (columns == 0) {
             SQLLEN count = 0;
-            if (ok(SQLRowCount(st, &count)) && count > 0)
+            if (ok(odbc().SQLRowCount(st, &count)) && count > 0)
                 out.changes += count;
             continue;
         }
@@ -310,13 +318,13 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
                 SQLCHAR name[256] = {0};
                 SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
                 SQLULEN size = 0;
-                SQLDescribeColA(st, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable);
+                odbc().SQLDescribeColA(st, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable);
                 out.columns << decode(QByteArray(reinterpret_cast<const char*>(name)));
                 types[c - 1] = type;
                 out.declaredTypes << typeName(type);
             }
         }
-        while (ok(rc = SQLFetch(st))) {
+        while (ok(rc = odbc().SQLFetch(st))) {
             if (!keep)
                 continue;
             QVector<QVariant> row(columns);
@@ -327,14 +335,14 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
                 switch (type) {
                 case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT: case SQL_BIT: {
                     qint64 x = 0;
-                    SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
+                    odbc().SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
                     if (ind != SQL_NULL_DATA)
                         value = (x >= INT_MIN && x <= INT_MAX) ? QVariant(int(x)) : QVariant(x);
                     break;
                 }
                 case SQL_FLOAT: case SQL_DOUBLE: case SQL_REAL: case SQL_DECIMAL: case SQL_NUMERIC: {
                     double x = 0;
-                    SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
+                    odbc().SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
                     if (ind != SQL_NULL_DATA)
                         value = x;
                     break;
@@ -342,13 +350,13 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
                 case SQL_TYPE_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_DATE: {
                     if (embeddedDialect_) {
                         double x = 0;
-                        SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
+                        odbc().SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
                         if (ind != SQL_NULL_DATA)
                             value = fromDayNumber(x);
                         break;
                     }
                     SQL_TIMESTAMP_STRUCT ts{};
-                    SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &ind);
+                    odbc().SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &ind);
                     if (ind != SQL_NULL_DATA)
                         value = QDateTime(QDate(ts.year, ts.month, ts.day),
                                           QTime(ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000u)));
@@ -358,7 +366,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
                     QByteArray all;
                     char buf[4096];
                     while (true) {
-                        const SQLRETURN r = SQLGetData(st, c, SQL_C_BINARY, buf, sizeof buf, &ind);
+                        const SQLRETURN r = odbc().SQLGetData(st, c, SQL_C_BINARY, buf, sizeof buf, &ind);
                         if (r == SQL_NO_DATA || !ok(r) || ind == SQL_NULL_DATA)
                             break;
                         const SQLLEN got = (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf)) ? SQLLEN(sizeof buf) : ind;
@@ -375,7 +383,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
                     char buf[4096];
                     bool isNull = false;
                     while (true) {
-                        const SQLRETURN r = SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
+                        const SQLRETURN r = odbc().SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
                         if (r == SQL_NO_DATA || !ok(r))
                             break;
                         if (ind == SQL_NULL_DATA) {
@@ -398,7 +406,7 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
         }
         if (rc != SQL_NO_DATA)
             throw fail();
-    } while (ok(rc = SQLMoreResults(st)));
+    } while (ok(rc = odbc().SQLMoreResults(st)));
     if (rc != SQL_NO_DATA && !ok(rc))
         throw fail();
     return out;
@@ -438,17 +446,18 @@ void OdbcEngine::beginTransaction()
 {
     // Counted only once begun, as on the embedded engine.
     if (transactionDepth_ == 0
-        && !ok(SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
+        && !ok(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                                        0)))
         throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
     ++transactionDepth_;
 }
 
 void OdbcEngine::endTransaction(bool commitWork)
 {
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
+    SQLRETURN rc = odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
     if (h_->commitDropsPrepared)
         h_->freePrepared();
-    SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     if (!ok(rc))
         throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The ODBC driver manager, loaded when the first ODBC connection opens rather than at the start of every run:
+// the embedded engine, where the program starts by default, never needs it. The headers still give the
+// functions' types; the library is found by its soname.
+#include <sql.h>
+#include <sqlext.h>
+
+namespace db {
+
+// The functions of the driver manager that the ODBC engine calls.
+#define TEZMAR_ODBC_FUNCTIONS(X)                                                                               \
+    X(SQLAllocHandle)                                                                                          \
+    X(SQLFreeHandle)                                                                                           \
+    X(SQLSetEnvAttr)                                                                                           \
+    X(SQLSetConnectAttr)                                                                                       \
+    X(SQLDriverConnectA)                                                                                       \
+    X(SQLGetInfoA)                                                                                             \
+    X(SQLDisconnect)                                                                                           \
+    X(SQLGetDiagRecA)                                                                                          \
+    X(SQLPrepareA)                                                                                             \
+    X(SQLFreeStmt)                                                                                             \
+    X(SQLBindParameter)                                                                                        \
+    X(SQLExecute)                                                                                              \
+    X(SQLExecDirectA)                                                                                          \
+    X(SQLSetStmtAttr)                                                                                          \
+    X(SQLNumResultCols)                                                                                        \
+    X(SQLRowCount)                                                                                             \
+    X(SQLDescribeColA)                                                                                         \
+    X(SQLFetch)                                                                                                \
+    X(SQLGetData)                                                                                              \
+    X(SQLMoreResults)                                                                                          \
+    X(SQLEndTran)
+
+struct OdbcLibrary {
+#define TEZMAR_ODBC_MEMBER(name) decltype(&::name) name = nullptr;
+    TEZMAR_ODBC_FUNCTIONS(TEZMAR_ODBC_MEMBER)
+#undef TEZMAR_ODBC_MEMBER
+};
+
+// The driver manager, loaded on the first call and kept for the rest of the run. When it cannot be loaded
+// (or lacks one of the functions) every call throws a connection failure naming it.
+const OdbcLibrary& odbc();
+
+} // namespace db
