@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -48,8 +49,10 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
     case QMetaType::Int:
+        sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));   // toLongLong() converts
+        return;
+    case QMetaType::Bool:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -73,7 +76,10 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
             encodeUtf8(*static_cast<const QString*>(v.constData()), bytes);
         else
             encodeUtf8(v.toString(), bytes);
-        sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+        // A text without a NUL byte is bound as terminated (QByteArray keeps a NUL after its bytes, and SQLite
+        // then takes the length itself): the checks of the columns' lengths read it without a terminated copy.
+        const bool terminated = std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr;
+        sqlite3_bind_text(st, index, bytes.constData(), terminated ? -1 : int(bytes.size()), SQLITE_STATIC);
     }
     }
 }

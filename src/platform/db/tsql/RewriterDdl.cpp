@@ -85,8 +85,9 @@ QString Rewriter::columnDefinition(ColumnDef& c, bool inAlter, bool forceNotNull
         if (sized.contains(c.type.name) && !c.type.max) {
             // a character column declared without a length holds one character on the server
             const QString n = QString::number(c.type.args.empty() ? 1 : c.type.args[0]);
-            // Only blanks beyond the length are let through, as the server drops them without an error.
-            out << QStringLiteral("CONSTRAINT %1 CHECK (length(rtrim(%2, ' ')) <= %3)")
+            // Only blanks beyond the length are let through, as the server drops them without an error. The
+            // value's own length first: only a longer value has its blanks taken off (rtrim copies the value).
+            out << QStringLiteral("CONSTRAINT %1 CHECK (length(%2) <= %3 OR length(rtrim(%2, ' ')) <= %3)")
                        .arg(quoteIdent(QStringLiteral("len$%1$%2").arg(n, name)), q, n);
         }
     }

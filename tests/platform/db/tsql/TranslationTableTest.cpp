@@ -90,33 +90,33 @@ const Row rows[] = {
      "(PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = "
      "ON) ON [PRIMARY]  ) ON [PRIMARY] ",
      "CREATE TABLE xFile (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, FileName varchar(200) COLLATE TR CONSTRAINT "
-     "\"len$200$FileName\" CHECK (length(rtrim(FileName, ' ')) <= 200) NULL, crt_date datetime NULL)"},
+     "\"len$200$FileName\" CHECK (length(FileName) <= 200 OR length(rtrim(FileName, ' ')) <= 200) NULL, crt_date datetime NULL)"},
     {"CreateTableIdentityWithOtherKey",
      "create table T (ID int identity(1,1) not null, Kod varchar(6) not null, Ad nvarchar(max) null, Tutar float "
      "default 0, Tarih datetime, constraint PK_T primary key clustered (Kod, Tarih))",
      "CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Kod varchar(6) COLLATE TR CONSTRAINT \"len$6$Kod\" "
-     "CHECK (length(rtrim(Kod, ' ')) <= 6) NOT NULL, Ad nvarchar COLLATE TR NULL, Tutar float DEFAULT (0), Tarih datetime NOT NULL, "
+     "CHECK (length(Kod) <= 6 OR length(rtrim(Kod, ' ')) <= 6) NOT NULL, Ad nvarchar COLLATE TR NULL, Tutar float DEFAULT (0), Tarih datetime NOT NULL, "
      "CONSTRAINT PK_T UNIQUE (Kod, Tarih))"},
     {"CreateTableKeyDefaultsAndTextTypes",
      "CREATE TABLE Doviz (BankNo smallint NOT NULL, Tarih datetime NOT NULL, Doviz char(3) NOT NULL, Kur money NULL, "
      "Kilit varchar(1) NULL DEFAULT ('N'), Aciklama text, CrtDate datetime DEFAULT (getdate()), CONSTRAINT PK_Doviz "
      "PRIMARY KEY (BankNo, Tarih, Doviz))",
      "CREATE TABLE Doviz (BankNo smallint NOT NULL, Tarih datetime NOT NULL, Doviz char(3) COLLATE TR CONSTRAINT "
-     "\"len$3$Doviz\" CHECK (length(rtrim(Doviz, ' ')) <= 3) NOT NULL, Kur money NULL, Kilit varchar(1) COLLATE TR CONSTRAINT "
-     "\"len$1$Kilit\" CHECK (length(rtrim(Kilit, ' ')) <= 1) NULL DEFAULT ('N'), Aciklama text COLLATE TR, CrtDate datetime DEFAULT "
+     "\"len$3$Doviz\" CHECK (length(Doviz) <= 3 OR length(rtrim(Doviz, ' ')) <= 3) NOT NULL, Kur money NULL, Kilit varchar(1) COLLATE TR CONSTRAINT "
+     "\"len$1$Kilit\" CHECK (length(Kilit) <= 1 OR length(rtrim(Kilit, ' ')) <= 1) NULL DEFAULT ('N'), Aciklama text COLLATE TR, CrtDate datetime DEFAULT "
      "((julianday('now', 'localtime') - 2415018.5)), CONSTRAINT PK_Doviz PRIMARY KEY (BankNo, Tarih, Doviz))"},
     {"CharacterColumnWithoutLengthHoldsOneCharacter", "create table F (Flag char, Note varchar(max))",
-     "CREATE TABLE F (Flag char COLLATE TR CONSTRAINT \"len$1$Flag\" CHECK (length(rtrim(Flag, ' ')) <= 1), Note varchar COLLATE TR)"},
+     "CREATE TABLE F (Flag char COLLATE TR CONSTRAINT \"len$1$Flag\" CHECK (length(Flag) <= 1 OR length(rtrim(Flag, ' ')) <= 1), Note varchar COLLATE TR)"},
     {"CreateTableWithoutCollation", "create table P (Adi varchar(5) primary key)",
-     "CREATE TABLE P (Adi varchar(5) CONSTRAINT \"len$5$Adi\" CHECK (length(rtrim(Adi, ' ')) <= 5) NOT NULL PRIMARY KEY)", false},
+     "CREATE TABLE P (Adi varchar(5) CONSTRAINT \"len$5$Adi\" CHECK (length(Adi) <= 5 OR length(rtrim(Adi, ' ')) <= 5) NOT NULL PRIMARY KEY)", false},
     {"AlterTableAdd", "Alter Table xImport Add ShpMusTipKodu Varchar(6)",
      "ALTER TABLE xImport ADD COLUMN ShpMusTipKodu varchar(6) COLLATE TR CONSTRAINT \"len$6$ShpMusTipKodu\" CHECK "
-     "(length(rtrim(ShpMusTipKodu, ' ')) <= 6)"},
+     "(length(ShpMusTipKodu) <= 6 OR length(rtrim(ShpMusTipKodu, ' ')) <= 6)"},
     {"AlterTableAddDateAndTwoColumns", "alter table t add ServisTarihi DateTime null, b varchar(3) not null default 'x'",
      "ALTER TABLE t ADD COLUMN ServisTarihi datetime NULL\nALTER TABLE t ADD COLUMN b varchar(3) COLLATE TR CONSTRAINT "
-     "\"len$3$b\" CHECK (length(rtrim(b, ' ')) <= 3) NOT NULL DEFAULT 'x'"},
+     "\"len$3$b\" CHECK (length(b) <= 3 OR length(rtrim(b, ' ')) <= 3) NOT NULL DEFAULT 'x'"},
     {"TempTableCreate", "create table #tmp (turop varchar(50), yet int, coc int, beb int ) ",
-     "CREATE TEMP TABLE \"#tmp\" (turop varchar(50) COLLATE TR CONSTRAINT \"len$50$turop\" CHECK (length(rtrim(turop, ' ')) <= 50), "
+     "CREATE TEMP TABLE \"#tmp\" (turop varchar(50) COLLATE TR CONSTRAINT \"len$50$turop\" CHECK (length(turop) <= 50 OR length(rtrim(turop, ' ')) <= 50), "
      "yet int, coc int, beb int)"},
     {"TempTableUse", " insert into #tmp (turop, yet) values ( 'A''B' , 1 ) select turop from tempdb..#tmp",
      "insert into \"#tmp\" (turop, yet) values ( 'A''B' , 1 )\nselect turop from \"#tmp\""},
