@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 
 #include <QStringList>
+#include <cstring>
 
 namespace import {
 namespace saveSql {
@@ -189,9 +190,9 @@ bool isCountText(QStringView sql, QStringView table, QStringView extra)
 {
     if (sql.size() != countHead.size() + table.size() + countCondition.size() + extra.size())
         return false;
-    qsizetype at = 0;
+    const QChar* at = sql.data();
     for (QStringView part : {countHead, table, countCondition, extra}) {
-        if (sql.sliced(at, part.size()) != part)
+        if (std::memcmp(at, part.data(), size_t(part.size()) * sizeof(QChar)) != 0)
             return false;
         at += part.size();
     }

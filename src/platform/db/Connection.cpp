@@ -83,14 +83,15 @@ void Connection::close()
         report(MonitorEvent::Disconnect, settings().describe());
 }
 
-ExecResult Connection::execute(const QString& sql, ParamView params)
+ExecResult Connection::execute(const tsql::TextKey& key, ParamView params)
 {
+    const QString& sql = key.text();
     open();
     // The parameters' text is built only for a monitor and for an error's context.
     if (monitor_)
         report(MonitorEvent::Statement, sql, describeParams(params));
     try {
-        return engine_->execute(sql, params);
+        return engine_->execute(key, params);
     } catch (const DbError& e) {
         const QString shown = describeParams(params);
         report(MonitorEvent::Error, e.message(), shown);

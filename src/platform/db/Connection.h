@@ -3,6 +3,7 @@
 // opened on first use, with before- and after-connect handlers and an SQL monitor.
 #include "platform/db/ConnectionSettings.h"
 #include "platform/db/ResultSet.h"
+#include "platform/db/tsql/TextKey.h"
 
 #include <QVariantMap>
 #include <functional>
@@ -51,9 +52,12 @@ public:
     void setMonitor(Monitor m) { monitor_ = std::move(m); }
 
     // Runs a statement or batch (opening the connection when needed). Parameter names without ':'.
-    ExecResult execute(const QString& sql, const ParamList& params = {}) { return execute(sql, ParamView(params)); }
-    // The same with parameters held by the caller (a query's own), passed without a copy.
-    ExecResult execute(const QString& sql, ParamView params);
+    ExecResult execute(const QString& sql, const ParamList& params = {})
+    {
+        return execute(tsql::TextKey(sql), ParamView(params));
+    }
+    // The same for a caller that keeps its text's key and its parameters (a query), passed without a copy.
+    ExecResult execute(const tsql::TextKey& sql, ParamView params);
     QVariant lastIdentity();
 
     void beginTransaction();

@@ -45,9 +45,11 @@ bool isDateValue(const QVariant& v)
 
 double dayNumberOf(const QVariant& v)
 {
-    if (v.metaType().id() == QMetaType::QDate)
-        return toDayNumber(v.toDate());
-    return toDayNumber(v.toDateTime());
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return toDayNumber(*static_cast<const QDate*>(v.constData()));
+    case QMetaType::QDateTime: return toDayNumber(*static_cast<const QDateTime*>(v.constData()));
+    default: return toDayNumber(v.toDateTime());
+    }
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 // ":Name" parameter markers); each engine turns them into what its peer speaks.
 #include "platform/db/ConnectionSettings.h"
 #include "platform/db/ResultSet.h"
+#include "platform/db/tsql/TextKey.h"
 
 
 namespace db {
@@ -16,7 +17,7 @@ public:
     virtual bool isOpen() const = 0;
 
     // params: the values of the text's ":Name" markers, named without the ':' (any case).
-    virtual ExecResult execute(const QString& sql, ParamView params) = 0;
+    virtual ExecResult execute(const tsql::TextKey& sql, ParamView params) = 0;
     // Statements the engine really sends for `sql` (the translation, on the embedded engines).
     virtual QStringList sentStatements(const QString& sql) { return {sql}; }
 

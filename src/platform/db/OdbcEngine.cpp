@@ -412,13 +412,14 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
     return out;
 }
 
-ExecResult OdbcEngine::execute(const QString& sql, ParamView params)
+ExecResult OdbcEngine::execute(const tsql::TextKey& key, ParamView params)
 {
+    const QString& sql = key.text();
     if (!isOpen())
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     tsql::Rows rows;
     if (embeddedDialect_) {
-        const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
+        const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, key);
         rows = runProgram(*program, params,
                           [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf, u":@"); });
     } else {

@@ -20,7 +20,7 @@ public:
     void close() override;
     bool isOpen() const override;
 
-    ExecResult execute(const QString& sql, ParamView params) override;
+    ExecResult execute(const tsql::TextKey& sql, ParamView params) override;
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 

@@ -30,14 +30,6 @@ void Query::addSql(const QString& line)
 
 namespace {
 
-// True when `text` is `kept`, a text kept since it was seen. `kept` holds its characters, so no one can change
-// them in place nor give their room to another text: the same characters at the same place are the same
-// text, found without comparing them.
-bool sameText(const QString& kept, const QString& text)
-{
-    return kept.size() == text.size() && (kept.constData() == text.constData() || kept == text);
-}
-
 // The position after a string, quoted or bracketed name or comment that starts at i; i when none does.
 // `lineComment` tells that a "--" comment reached the end of the text.
 qsizetype skipQuotedOrComment(const QString& sql, qsizetype i, bool* lineComment = nullptr)
@@ -135,13 +127,21 @@ void Query::addWhere(const QString& condition)
     sql_ = head + clause + sql_.mid(insertAt);
 }
 
+void Query::followText() const
+{
+    // textKey_ holds the characters of the text it was made for: no one changes them in place or gives their
+    // room to another text while it does, so the text is the same exactly when its characters are.
+    if (textKnown_ && tsql::sameCharacters(textKey_.text(), sql_))
+        return;
+    textKey_ = tsql::TextKey(sql_);
+    names_ = db::paramNames(sql_);
+    textKnown_ = true;
+    layoutKnown_ = false;
+}
+
 QStringList Query::paramNames() const
 {
-    if (!namesKnown_ || !sameText(namesText_, sql_)) {
-        names_ = db::paramNames(sql_);
-        namesText_ = sql_;
-        namesKnown_ = true;
-    }
+    followText();
     return names_;
 }
 
@@ -150,9 +150,10 @@ void Query::setParam(const QString& name, const QVariant& value)
     // Names come mostly as the text writes them: the exact name is looked for first. A statement run again
     // sets its values in the same order as before: the search starts after the value set last.
     const qsizetype n = params_.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        const qsizetype i = (nextSet_ + k) % n;
-        if (params_[i].first == name) {
+    for (qsizetype k = 0, i = nextSet_; k < n; ++k, ++i) {
+        if (i >= n)
+            i = 0;
+        if (tsql::sameCharacters(params_.at(i).first, name)) {
             params_[i].second = value;
             nextSet_ = i + 1;
             return;
@@ -184,8 +185,9 @@ QVariant Query::param(const QString& name) const
 
 ParamView Query::boundView() const
 {
-    if (!layoutKnown_ || !sameText(layoutText_, sql_)) {
-        const QStringList names = paramNames();
+    followText();
+    if (!layoutKnown_) {
+        const QStringList& names = names_;
         for (qsizetype k = 0; k < names.size(); ++k) {
             // The entries before k are the text's earlier names, none of which is this one.
             qsizetype found = -1;
@@ -203,10 +205,10 @@ ParamView Query::boundView() const
             }
             if (found != k)
                 std::swap(params_[k], params_[found]);
-            params_[k].first = names[k];
+            if (params_.at(k).first != names[k])
+                params_[k].first = names[k];
         }
         boundCount_ = names.size();
-        layoutText_ = sql_;
         layoutKnown_ = true;
     }
     return ParamView(params_.constData(), boundCount_);
@@ -222,7 +224,8 @@ void Query::open()
 {
     close();
     requireConnection();
-    ExecResult r = connection_->execute(sql_, boundView());
+    const ParamView params = boundView();
+    ExecResult r = connection_->execute(textKey_, params);
     result_ = std::move(r.result);
     rowsAffected_ = r.rowsAffected;
     open_ = true;
@@ -233,7 +236,8 @@ void Query::execute()
 {
     close();
     requireConnection();
-    ExecResult r = connection_->execute(sql_, boundView());
+    const ParamView params = boundView();
+    ExecResult r = connection_->execute(textKey_, params);
     rowsAffected_ = r.rowsAffected;
     if (r.hasResultSet) {
         result_ = std::move(r.result);

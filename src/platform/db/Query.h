@@ -2,6 +2,7 @@
 // An SQL text with named parameters (":Name") run on a connection; a query's rows are fetched whole and
 // read by field name, ignoring case.
 #include "platform/db/ResultSet.h"
+#include "platform/db/tsql/TextKey.h"
 
 #include <QDateTime>
 #include <QString>
@@ -75,15 +76,17 @@ private:
 
     Connection* connection_;
     QString sql_;
-    // The parameter names of namesText_ (the text they were read from: a text set again unchanged keeps them).
-    mutable QString namesText_;
+    // What is kept of the text while it stays the same: its key (its hash, as the engine finds what it
+    // made of it), its parameter names, and the order of params_ (see there). followText() renews them when
+    // the text is another; the text kept in textKey_ is what it is compared with.
+    void followText() const;
+    mutable tsql::TextKey textKey_;
+    mutable bool textKnown_ = false;
     mutable QStringList names_;
-    mutable bool namesKnown_ = false;
     // The values set, by name (no two alike ignoring case). Before a run the parameters of the text are put
     // first, in the order and spelling of the text (missing ones as NULL): the run passes them to the engine
-    // as they stand, without a copy. boundCount_ of them are those of layoutText_.
+    // as they stand, without a copy: the first boundCount_ of them, while layoutKnown_.
     mutable ParamList params_;
-    mutable QString layoutText_;
     mutable qsizetype boundCount_ = 0;
     mutable bool layoutKnown_ = false;
     qsizetype nextSet_ = 0;   // where setParam() looks first: after the value set last

@@ -1,5 +1,7 @@
 #include "platform/db/SqlScanner.h"
 
+#include "platform/db/tsql/TextKey.h"
+
 #include <QHash>
 #include <mutex>
 
@@ -145,7 +147,7 @@ const QVariant* findParamValue(const QVariantMap& params, const QString& marker)
 const QVariant* findParamValue(ParamView params, const QString& marker, qsizetype hint)
 {
     const QStringView name = QStringView(marker).mid(1);
-    if (hint >= 0 && hint < params.size() && params[hint].first == name)
+    if (hint >= 0 && hint < params.size() && tsql::sameCharacters(params[hint].first, name))
         return &params[hint].second;
     // A name given twice counts as the last one given, as in a map.
     for (qsizetype i = params.size() - 1; i >= 0; --i) {

@@ -26,7 +26,19 @@ constexpr qsizetype maxKeptBoundBytes = 64 * 1024;
 // converts it ('?' for the surrogate), as it always has been bound.
 void encodeUtf8(QStringView text, QByteArray& bytes)
 {
-    bytes.resize(text.size() * 3);   // the most UTF-8 takes per UTF-16 unit
+    // Most texts bound are plain ASCII: one byte per character, copied as they come.
+    const qsizetype n = text.size();
+    bytes.resize(n);
+    char* out = bytes.data();
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    while (i < n && in[i] < 0x80) {
+        out[i] = char(in[i]);
+        ++i;
+    }
+    if (i == n)
+        return;
+    bytes.resize(n * 3);   // the most UTF-8 takes per UTF-16 unit
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const char* end = encoder.appendToBuffer(bytes.data(), text);
     if (encoder.hasError()) {
@@ -227,7 +239,7 @@ void SqliteEngine::createSchema(const ConnectionSettings& settings)
     try {
         // Batches are separated by lines holding only GO, as in SQL Server scripts.
         for (const QString& batch : tsql::splitBatches(text))
-            execute(batch, {});
+            execute(tsql::TextKey(batch), {});
         commit();
     } catch (...) {
         rollback();
@@ -295,8 +307,10 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
         bindValue(st, i, name.isEmpty() ? nullptr : markers.value(name, i - 1), bound[i - 1]);
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
-    // (DDL): the count of this statement is what its steps add to the total.
-    const int changesBefore = sqlite3_total_changes(db_);
+    // (DDL): the count of this statement is what its steps add to the total. A statement that only reads
+    // adds nothing.
+    const bool writes = sqlite3_stmt_readonly(st) == 0;
+    const int changesBefore = writes ? sqlite3_total_changes(db_) : 0;
     // The columns are read after the first step: a statement prepared before another connection changed
     // the table is prepared again by that step.
     int rc = sqlite3_step(st);
@@ -332,19 +346,20 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
     }
     if (rc != SQLITE_DONE)
         throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), faultPath_);
-    if (columns == 0 || sqlite3_stmt_readonly(st) == 0)
+    if (writes)
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
 
-tsql::Rows SqliteEngine::runOne(const QString& sql, const Markers& markers)
+tsql::Rows SqliteEngine::runOne(const tsql::TextKey& key, const Markers& markers)
 {
     tsql::Rows out;
-    if (SqliteStatementCache::Entry* kept = statements_.find(sql)) {
+    if (SqliteStatementCache::Entry* kept = statements_.find(key)) {
         runStatement(*kept, markers, out);
         return out;
     }
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
     // before it has run, and finalized after.
+    const QString& sql = key.text();
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
@@ -371,14 +386,16 @@ tsql::Rows SqliteEngine::runOne(const QString& sql, const Markers& markers)
     return out;
 }
 
-ExecResult SqliteEngine::execute(const QString& sql, ParamView params)
+ExecResult SqliteEngine::execute(const tsql::TextKey& sql, ParamView params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
     if (program->isSingleStatement())   // bound straight from the caller's parameters
-        return toExecResult(runOne(program->steps().front().sql, Markers{params}));
-    auto run = [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, Markers{{}, &valueOf}); };
+        return toExecResult(runOne(program->steps().front().sqlKey, Markers{params}));
+    auto run = [this](const QString& s, const MarkerValue& valueOf) {
+        return runOne(tsql::TextKey(s), Markers{{}, &valueOf});
+    };
 
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.

@@ -22,7 +22,7 @@ public:
     void close() override;
     bool isOpen() const override { return db_ != nullptr; }
 
-    ExecResult execute(const QString& sql, ParamView params) override;
+    ExecResult execute(const tsql::TextKey& sql, ParamView params) override;
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
@@ -41,7 +41,7 @@ private:
 
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
-    tsql::Rows runOne(const QString& sql, const Markers& markers);
+    tsql::Rows runOne(const tsql::TextKey& sql, const Markers& markers);
     // Binds the statement's parameters from `markers`, steps to the end and resets it.
     void runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out);
 

@@ -28,11 +28,12 @@ void SqliteStatementCache::clear()
     entries_.clear();
 }
 
-SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)
+SqliteStatementCache::Entry* SqliteStatementCache::find(const tsql::TextKey& key)
 {
-    const auto it = entries_.find(sql);
+    const auto it = entries_.find(key);
     if (it != entries_.end())
         return &it.value();
+    const QString& sql = key.text();
     if (changesSchema(sql))
         return nullptr;
 
@@ -60,7 +61,7 @@ SqliteStatementCache::Entry* SqliteStatementCache::find(const QString& sql)
         const char* name = sqlite3_bind_parameter_name(statement, i);
         e.parameters << (name ? QString::fromUtf8(name) : QString());
     }
-    return &entries_.insert(sql, e).value();
+    return &entries_.insert(key, e).value();
 }
 
 } // namespace db

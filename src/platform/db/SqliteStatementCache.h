@@ -2,6 +2,8 @@
 // The prepared statements of one SQLite connection, kept by their text and run again with reset and new
 // bindings: a statement is prepared once per connection, not once per execution. Statements that change
 // the schema are not kept, and running one finalizes every kept statement (their column lists may change).
+#include "platform/db/tsql/TextKey.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -40,14 +42,14 @@ public:
     // The kept statement of `sql` (prepared on first use), or nullptr when `sql` is not one statement that
     // may be kept: several statements, or a statement that changes the schema. A preparation that fails
     // throws the engine's error.
-    Entry* find(const QString& sql);
+    Entry* find(const tsql::TextKey& sql);
 
     // Finalizes every kept statement.
     void clear();
 
 private:
     sqlite3* db_ = nullptr;
-    QHash<QString, Entry> entries_;
+    QHash<tsql::TextKey, Entry> entries_;
 };
 
 } // namespace db

@@ -4,12 +4,12 @@
 
 namespace db {
 
-std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const QString& sql)
+std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const tsql::TextKey& sql)
 {
     try {
         return translator.translate(sql);
     } catch (const tsql::TranslateError& e) {
-        throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql);
+        throw DbError(ErrorCategory::Translation, 0, QStringLiteral("42000"), QString::fromUtf8(e.what()), sql.text());
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace db {
 
-std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const QString& sql);
+std::shared_ptr<const tsql::Program> translateStatement(tsql::Translator& translator, const tsql::TextKey& sql);
 QStringList translatedStatements(tsql::Translator& translator, const QString& sql);
 ExecResult toExecResult(tsql::Rows&& rows);
 // Runs one SQLite statement of a translation, its markers bound through `valueOf`.

@@ -64,6 +64,7 @@ void fillParameters(std::vector<Step>& steps)
     for (Step& s : steps) {
         if (!s.sql.isEmpty())
             s.params = parameterNames(s.sql);
+        s.sqlKey = TextKey(s.sql);
         fillParameters(s.thenSteps);
         fillParameters(s.elseSteps);
     }
@@ -80,11 +81,12 @@ TranslateError::TranslateError(const QString& reason, const QString& statement)
 
 Translator::Translator(TranslateOptions options) : m_options(options) {}
 
-std::shared_ptr<const Program> Translator::translate(const QString& tsql)
+std::shared_ptr<const Program> Translator::translate(const TextKey& key)
 {
+    const QString& tsql = key.text();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_cache.constFind(tsql);
+        const auto it = m_cache.constFind(key);
         if (it != m_cache.constEnd())
             return it.value();
     }
@@ -98,7 +100,7 @@ std::shared_ptr<const Program> Translator::translate(const QString& tsql)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_cache.size() >= maxCachedPrograms)   // a program that splices values into its texts must not grow it forever
         m_cache.clear();
-    m_cache.insert(tsql, program);
+    m_cache.insert(key, program);
     return program;
 }
 

@@ -14,6 +14,8 @@
 // - Character columns of CREATE/ALTER TABLE get `COLLATE TR` and a length check named "len$<n>$<column>".
 // - A scalar sub-select counts its rows and fails when there are several (SQLite would take the first).
 // - What the translator does not know fails with TranslateError, never passes through.
+#include "platform/db/tsql/TextKey.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -87,6 +89,7 @@ struct Step {
     enum class Kind { Exec, Declare, Assign, If };
     Kind kind = Kind::Exec;
     QString sql;                    // Exec: the statement; Assign: query giving the values (empty: constant); If: condition query
+    TextKey sqlKey;                 // sql, as the engines keep what they prepared of it
     QStringList params;             // parameter names used by sql (":Name", "@v"), in order of first appearance
     QStringList variables;          // Declare: the variable; Assign: the assigned variables ("@v")
     VariableType type;              // Declare
@@ -115,13 +118,15 @@ private:
 class Translator {
 public:
     explicit Translator(TranslateOptions = {});
-    std::shared_ptr<const Program> translate(const QString& tsql);   // cached by text; throws TranslateError
+    // Cached by text; throws TranslateError.
+    std::shared_ptr<const Program> translate(const QString& tsql) { return translate(TextKey(tsql)); }
+    std::shared_ptr<const Program> translate(const TextKey& tsql);
     const TranslateOptions& options() const { return m_options; }
 
 private:
     TranslateOptions m_options;
     std::mutex m_mutex;
-    QHash<QString, std::shared_ptr<const Program>> m_cache;
+    QHash<TextKey, std::shared_ptr<const Program>> m_cache;
 };
 
 // Runs a program: the first result set of the batch is returned (rows of its first query), changes summed.
