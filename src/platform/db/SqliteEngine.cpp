@@ -166,7 +166,9 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     // SQLite takes file names in UTF-8 on every platform (QFile::encodeName gives the ANSI code page on
     // Windows, where a folder with Turkish letters would not open).
     const QByteArray nativePath = path.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by the thread that opened it alone: SQLite locks no mutex of its own on every call
+    // (a column read, a bind) for it.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (isNew ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(nativePath.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
