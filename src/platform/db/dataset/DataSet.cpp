@@ -376,6 +376,15 @@ QVariant DataSet::value(const QString& name) const
     return row ? row->value(slot) : QVariant();
 }
 
+std::optional<QVariant> DataSet::valueIfAny(const QString& name) const
+{
+    const int slot = slotOf(name);
+    if (slot < 0)
+        return std::nullopt;
+    const Row* row = activeRow();
+    return row ? row->value(slot) : QVariant();
+}
+
 const DataSet::Row* DataSet::activeRow() const
 {
     switch (state_) {

@@ -24,6 +24,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -101,6 +102,8 @@ public:
     // Values of the active row by name: declared fields first, then columns read without a field.
     bool hasValue(const QString& name) const;
     QVariant value(const QString& name) const;
+    // The value of a field or column by name, or no value when there is none of that name.
+    std::optional<QVariant> valueIfAny(const QString& name) const;
 
     // Rows as a grid shows them: the stored rows plus the row being inserted, at its place.
     int rowCount() const { return int(rows_.size()) + (state_ == DataSetState::Insert ? 1 : 0); }

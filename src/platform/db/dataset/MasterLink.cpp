@@ -21,15 +21,16 @@ void MasterLink::applyParams()
     if (!master_)
         return;
     for (const QString& name : detail_.paramNames()) {
-        if (master_->hasValue(name))
-            detail_.setParam(name, master_->value(name));
+        if (const std::optional<QVariant> value = master_->valueIfAny(name))
+            detail_.setParam(name, *value);
     }
 }
 
 bool MasterLink::paramsDiffer() const
 {
     for (const QString& name : detail_.paramNames()) {
-        if (master_->hasValue(name) && detail_.param(name) != master_->value(name))
+        const std::optional<QVariant> value = master_->valueIfAny(name);
+        if (value && detail_.param(name) != *value)
             return true;
     }
     return false;
@@ -38,8 +39,10 @@ bool MasterLink::paramsDiffer() const
 bool MasterLink::changesParams(const QString& fieldName) const
 {
     for (const QString& name : detail_.paramNames()) {
-        if (name.compare(fieldName, Qt::CaseInsensitive) == 0 && master_->hasValue(name)
-            && detail_.param(name) != master_->value(name))
+        if (name.compare(fieldName, Qt::CaseInsensitive) != 0)
+            continue;
+        const std::optional<QVariant> value = master_->valueIfAny(name);
+        if (value && detail_.param(name) != *value)
             return true;
     }
     return false;

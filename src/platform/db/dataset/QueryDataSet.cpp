@@ -89,10 +89,11 @@ void QueryDataSet::run(const QString& sql, const Row& newRow, const Row& oldRow)
         throw usageError(QStringLiteral("Dataset has no connection"));
     auto from = [this, &sql](const Row& row) {
         return [this, &sql, &row](const QString& name) {
-            if (slotOf(name) < 0)
+            const int slot = slotOf(name);
+            if (slot < 0)
                 throw DbError(ErrorCategory::Usage, 0, {},
                               QStringLiteral("Parameter '%1' has no field").arg(name), sql);
-            return rowValue(row, name);
+            return row.value(slot);
         };
     };
     c->execute(sql, rowParams(paramNamesOf(sql), from(newRow), from(oldRow)));
