@@ -5,7 +5,8 @@
 //   - with the recalculation of the group after each store visit it inserts, as the program saves;
 //   - without it: the save's own statements only (a host that does not recalculate).
 // At 8 and at 50 store visits per group it prints the ratio of the two times (the same visits are saved in
-// both) and the statements each store visit costs, counted in a run of its own; figures are medians. The
+// both; the two saves of each run one after the other) and the statements each store visit costs, counted in
+// a run of its own; figures are medians. The
 // times are the CPU time of the thread that saves (the save writes one transaction, whose commit does not
 // wait for the disk in the embedded engine's mode), so that other programs on the machine do not count.
 //
@@ -149,56 +150,51 @@ struct PreparedBatch {
     std::unique_ptr<import::TfrmTezmar> form;
 };
 
-struct SaveFigures {
-    double secondsPerVisit = 0;
-    double statementsPerVisit = 0;
-};
-
-// The save of a batch of `size`, with or without the recalculation, `runs` times.
-SaveFigures measureSave(const BatchSize& size, bool recalculate, int runs)
+// The save of a fresh batch of `size`, with or without the recalculation: its CPU time per store visit, or,
+// with `statements`, the statements it ran (a monitor that would slow a timed save counts them).
+double savePerVisit(const BatchSize& size, bool recalculate, double* statementsPerVisit = nullptr)
 {
     const int visits = size.groups * size.visits;
-    std::vector<double> perVisit;
-    SaveFigures f;
-    for (int run = 0; run <= runs; ++run) {
-        QTemporaryDir dir;
-        QuietRun quiet;
-        PreparedBatch batch(dir.path(), size);
-        // The last run counts the statements, with a monitor that would slow the timed runs.
-        const bool counting = run == runs;
-        long statements = 0;
-        if (counting) {
-            for (db::Connection* c : {&batch.dm->MSConnection, &batch.dm->TavlonDB})
-                c->setMonitor([&statements](const db::MonitorEvent& e) {
-                    if (e.kind == db::MonitorEvent::Statement)
-                        ++statements;
-                });
-        }
-        const double start = threadSeconds();
-        batch.save(recalculate);
-        const double seconds = threadSeconds() - start;
-        quiet.require("save");
-        if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != visits)
-            throw std::runtime_error("unexpected number of store visits saved");
-        if (counting)
-            f.statementsPerVisit = double(statements) / visits;
-        else
-            perVisit.push_back(seconds / visits);
+    QTemporaryDir dir;
+    QuietRun quiet;
+    PreparedBatch batch(dir.path(), size);
+    long statements = 0;
+    if (statementsPerVisit) {
+        for (db::Connection* c : {&batch.dm->MSConnection, &batch.dm->TavlonDB})
+            c->setMonitor([&statements](const db::MonitorEvent& e) {
+                if (e.kind == db::MonitorEvent::Statement)
+                    ++statements;
+            });
     }
-    f.secondsPerVisit = median(perVisit);
-    return f;
+    const double start = threadSeconds();
+    batch.save(recalculate);
+    const double seconds = threadSeconds() - start;
+    quiet.require("save");
+    if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != visits)
+        throw std::runtime_error("unexpected number of store visits saved");
+    if (statementsPerVisit)
+        *statementsPerVisit = double(statements) / visits;
+    return seconds / visits;
 }
 
 void printSaveFigures(const BatchSize& size, int runs)
 {
-    const SaveFigures with = measureSave(size, true, runs);
-    const SaveFigures without = measureSave(size, false, runs);
+    // The two saves of a run follow each other, so that the load of the machine weighs on both alike.
+    std::vector<double> with, without;
+    for (int run = 0; run < runs; ++run) {
+        with.push_back(savePerVisit(size, true));
+        without.push_back(savePerVisit(size, false));
+    }
+    double withStatements = 0, withoutStatements = 0;
+    savePerVisit(size, true, &withStatements);
+    savePerVisit(size, false, &withoutStatements);
+    const double withSeconds = median(with), withoutSeconds = median(without);
     std::printf("save of %d groups x %d store visits, stores with contracts: with the recalculation %.3f ms and "
                 "%.1f statements per visit; without it %.3f ms and %.1f statements per visit\n",
-                size.groups, size.visits, 1e3 * with.secondsPerVisit, with.statementsPerVisit,
-                1e3 * without.secondsPerVisit, without.statementsPerVisit);
-    std::printf("ratio save_recalc_vs_plain_%d %.2f\n", size.visits, with.secondsPerVisit / without.secondsPerVisit);
-    std::printf("ratio save_statements_per_visit_%d %.1f\n", size.visits, with.statementsPerVisit);
+                size.groups, size.visits, 1e3 * withSeconds, withStatements, 1e3 * withoutSeconds,
+                withoutStatements);
+    std::printf("ratio save_recalc_vs_plain_%d %.2f\n", size.visits, withSeconds / withoutSeconds);
+    std::printf("ratio save_statements_per_visit_%d %.1f\n", size.visits, withStatements);
     std::fflush(stdout);
 }
 
@@ -311,7 +307,7 @@ int main(int argc, char** argv)
     BatchSize profiled{1, 20};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
-            quick = true;   // small batches and one run, so that CI runs it in seconds
+            quick = true;   // small batches, so that CI runs it in seconds
         else if (std::strcmp(argv[i], "--digest") == 0)
             digest = true;
         else if (std::strcmp(argv[i], "--profile") == 0)
@@ -337,7 +333,7 @@ int main(int argc, char** argv)
             quiet.require("save");
             return 0;
         }
-        const int runs = quick ? 1 : 3;
+        const int runs = 3;
         printSaveFigures({quick ? 3 : 12, 8}, runs);
         printSaveFigures({quick ? 1 : 2, 50}, runs);
     } catch (const std::exception& e) {
