@@ -2,6 +2,7 @@
 
 #include "import/TfrmTezmar.h"
 #include "platform/db/dataset/TextDataSet.h"
+#include "platform/text/ByteWords.h"
 #include "platform/text/Cp1254.h"
 
 #include <algorithm>
@@ -39,24 +40,14 @@ QByteArrayView countText(QByteArrayView cleaned, qsizetype position)
     return count.isEmpty() ? QByteArrayView("0") : count;
 }
 
-// Whether one of the 8 bytes of `word` is `c` (the bit trick of a zero byte in word ^ c...c).
-bool hasByte(std::uint64_t word, char c)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
-    return ((x - ones) & ~x & highs) != 0;
-}
-
 // The length of the line's start where nothing is to be marked or folded: bytes below 128 other than '|',
 // read eight at a time (a word holding a byte above 127 or a '|' is looked at byte by byte below).
 qsizetype plainPrefix(const char* in, qsizetype size)
 {
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in + i, 8);
-        if ((word & 0x8080808080808080u) != 0 || hasByte(word, '|'))
+        const std::uint64_t word = text::wordAt(in + i);
+        if (text::wordHasHighByte(word) || text::wordHasByte(word, '|'))
             break;
     }
     return i;

@@ -2,22 +2,39 @@
 
 #include "platform/db/OpenDatabaseFiles.h"
 #include "platform/db/dataset/DataSetEvents.h"
+#include "platform/text/ByteWords.h"
 
 #include <QFile>
 
 namespace db {
 
+namespace {
+
+// The place of the first CR or LF at or after `from`, or `n` when there is none.
+qsizetype nextLineEnd(const char* bytes, qsizetype from, qsizetype n)
+{
+    qsizetype i = from;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t word = text::wordAt(bytes + i);
+        if (text::wordHasByte(word, '\r') || text::wordHasByte(word, '\n'))
+            break;
+    }
+    while (i < n && bytes[i] != '\r' && bytes[i] != '\n')
+        ++i;
+    return i;
+}
+
+} // namespace
+
 QVector<QByteArray> splitTextLines(const QByteArray& text)
 {
     QVector<QByteArray> lines;
-    qsizetype start = 0;
+    const char* const bytes = text.constData();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
+    qsizetype start = 0;
+    for (qsizetype i = nextLineEnd(bytes, 0, n); i < n; i = nextLineEnd(bytes, start, n)) {
         lines.push_back(text.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }

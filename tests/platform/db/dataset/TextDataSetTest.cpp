@@ -63,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"EmptyFile", "", {}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// The text is scanned several bytes at a time: a line end is found at every place, of every kind.
+TEST(TextDataSet, SplitFindsALineEndAtEveryPlace)
+{
+    const QByteArray plain(24, 'x');
+    for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            const QByteArray text = plain.left(at) + end + plain.mid(at);
+            const QVector<QByteArray> expected =
+                at < plain.size() ? QVector<QByteArray>{plain.left(at), plain.mid(at)} : QVector<QByteArray>{plain};
+            EXPECT_EQ(splitTextLines(text), expected) << end.toHex().toStdString() << " at " << at;
+        }
+    }
+}
+
 TEST(TextDataSet, KeepsTheBytesAndCutsToTheDeclaredWidth)
 {
     testsupport::TempDir dir;
