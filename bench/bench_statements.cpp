@@ -91,6 +91,12 @@ import::GroupKey keyOf(const db::ParamList& row)
             row[4].second.toString()};
 }
 
+// What the save gives CountGroupRows for one visit test: the group's key and the extra condition's values.
+struct VisitCount {
+    import::GroupKey key;
+    db::ParamList extra;
+};
+
 // The xImport rows of every part and their cross-references, written before the timing.
 void writeImportRows(db::Connection& c)
 {
@@ -162,9 +168,11 @@ int runBenchmark()
                 rawUpdates.push_back(std::make_unique<RawStatement>(raw, step.sql));
     }
 
-    // Every row of every round is built before the timing: the layer is given its parameter lists, raw
-    // SQLite the values converted to what it binds.
-    std::vector<std::vector<db::ParamList>> visits(size_t(sizes.rounds)), counts(size_t(sizes.rounds));
+    // Every row of every round is built before the timing: the layer is given its parameter lists (and for
+    // the visit test the group key and extra values the save has at hand), raw SQLite the values converted
+    // to what it binds.
+    std::vector<std::vector<db::ParamList>> visits(size_t(sizes.rounds));
+    std::vector<std::vector<VisitCount>> counts(size_t(sizes.rounds));
     std::vector<std::vector<std::vector<RawValue>>> rawVisits(size_t(sizes.rounds)), rawCounts(size_t(sizes.rounds));
     for (int round = 0; round < sizes.rounds; ++round) {
         for (int i = 0; i < sizes.inserts; ++i) {
@@ -172,8 +180,9 @@ int runBenchmark()
             rawVisits[size_t(round)].push_back(rawInsert.valuesOf(visits[size_t(round)].back()));
         }
         for (int i = 0; i < sizes.counts; ++i) {
-            counts[size_t(round)].push_back(visitCountParams(round, i % sizes.inserts));
-            rawCounts[size_t(round)].push_back(rawCount.valuesOf(counts[size_t(round)].back()));
+            const db::ParamList p = visitCountParams(round, i % sizes.inserts);
+            counts[size_t(round)].push_back({keyOf(p), p.mid(5)});
+            rawCounts[size_t(round)].push_back(rawCount.valuesOf(p));
         }
     }
     std::vector<std::vector<RawValue>> rawParts;
@@ -199,9 +208,9 @@ int runBenchmark()
                      {}, {}, {}});
     kinds.push_back({"CountGroupRows (visit test)", "select_vs_raw", sizes.counts,
                      [&](int round) {
-                         for (const db::ParamList& p : counts[size_t(round)])
-                             if (import::CountGroupRows(scratch, keyOf(p), QStringLiteral("ShpMag"),
-                                                        import::saveSql::visitExtra(true), p.mid(5)) != 1)
+                         for (const VisitCount& c : counts[size_t(round)])
+                             if (import::CountGroupRows(scratch, c.key, QStringLiteral("ShpMag"),
+                                                        import::saveSql::visitExtra(true), c.extra) != 1)
                                  throw std::runtime_error("visit not found through the layer");
                      },
                      [&](int round) {

@@ -145,13 +145,27 @@ QString visitExtra(bool withServiceDate)
 
 } // namespace saveSql
 
+namespace {
+
+// Gives `take` each parameter of the group key, by name.
+template <class Take>
+void forEachGroupKeyParam(const GroupKey& key, Take&& take)
+{
+    take(QStringLiteral("Tur"), key.tur);
+    take(QStringLiteral("Tarih"), key.tarih);
+    take(QStringLiteral("Bolge"), key.bolge);
+    take(QStringLiteral("Operator"), key.op);
+    take(QStringLiteral("MusTipi"), key.musTipi);
+}
+
+} // namespace
+
 db::ParamList groupKeyParams(const GroupKey& key)
 {
-    return {{QStringLiteral("Tur"), key.tur},
-            {QStringLiteral("Tarih"), key.tarih},
-            {QStringLiteral("Bolge"), key.bolge},
-            {QStringLiteral("Operator"), key.op},
-            {QStringLiteral("MusTipi"), key.musTipi}};
+    db::ParamList params;
+    params.reserve(5);
+    forEachGroupKeyParam(key, [&](const QString& name, const QVariant& value) { params.push_back({name, value}); });
+    return params;
 }
 
 db::ParamList serviceDayParams(const QVariant& serviceDate)
@@ -212,8 +226,7 @@ int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table
             text += part;
         scratch.setSql(text);
     }
-    for (const auto& p : groupKeyParams(key))
-        scratch.setParam(p.first, p.second);
+    forEachGroupKeyParam(key, [&](const QString& name, const QVariant& value) { scratch.setParam(name, value); });
     for (const auto& p : extraParams)
         scratch.setParam(p.first, p.second);
     scratch.open();

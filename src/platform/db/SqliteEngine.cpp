@@ -279,7 +279,12 @@ const QVariant* SqliteEngine::Markers::value(const QString& marker, qsizetype po
 {
     if (valueOf)
         return (*valueOf)(marker, position);
-    return marker.startsWith(u':') ? findParamValue(params, marker, position) : nullptr;
+    if (marker.isEmpty() || marker.front() != u':')
+        return nullptr;
+    // Mostly the parameter in the marker's own place, spelled as the marker is.
+    if (position < params.size() && tsql::sameCharacters(params[position].first, QStringView(marker).sliced(1)))
+        return &params[position].second;
+    return findParamValue(params, marker, position);
 }
 
 void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out)
@@ -289,19 +294,24 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
     QVector<QByteArray>& bound = statement.boundBytes;   // bound without a copy: they outlive the run
     if (bound.size() < parameters.size())
         bound.resize(parameters.size());
-    // Left reset whatever happens, its values unbound: a statement kept for the next run must not hold its
-    // locks, its rows or the bytes above (whose room it keeps, unless large).
+    // Left reset whatever happens: a statement kept for the next run must not hold its locks or its rows.
+    // The bytes above keep their room for the next run (which binds every parameter again), unless large;
+    // where some are given back, the statement's values are unbound, for none to point at freed bytes.
     struct Reset {
         sqlite3_stmt* s;
         QVector<QByteArray>& bytes;
         ~Reset()
         {
             sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
+            bool givenBack = false;
             for (QByteArray& b : bytes) {
-                if (b.capacity() > maxKeptBoundBytes)
+                if (b.capacity() > maxKeptBoundBytes) {
                     b = QByteArray();
+                    givenBack = true;
+                }
             }
+            if (givenBack)
+                sqlite3_clear_bindings(s);
         }
     } reset{st, bound};
     for (int i = 1; i <= parameters.size(); ++i) {
