@@ -164,6 +164,7 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
 void DataSet::loadRows(const QVector<QVector<QVariant>>& rows)
 {
     rows_.clear();
+    ++rowsVersion_;
     rows_.reserve(rows.size());
     const int width = fieldCount() + int(extraColumns_.size());
     for (const auto& values : rows) {
@@ -184,6 +185,7 @@ void DataSet::loadRows(const QVector<QVector<QVariant>>& rows)
 void DataSet::replaceStoredRows(QVector<Row> rows)
 {
     rows_ = std::move(rows);
+    ++rowsVersion_;
     for (Row& r : rows_)
         r.resize(fieldCount() + int(extraColumns_.size()));
     if (isActive()) {
@@ -212,6 +214,7 @@ void DataSet::open()
     } catch (...) {
         state_ = DataSetState::Inactive;
         rows_.clear();
+        ++rowsVersion_;
         extraColumns_.clear();
         dropAutoFields();
         throw;
@@ -234,6 +237,7 @@ void DataSet::close()
     state_ = DataSetState::Inactive;
     closeStorage();
     rows_.clear();
+    ++rowsVersion_;
     editRow_.clear();
     extraColumns_.clear();
     columnSlots_.clear();
@@ -253,6 +257,7 @@ void DataSet::reload()
             computeCalcFields(r);
     } catch (...) {
         rows_.clear();
+        ++rowsVersion_;
         current_ = -1;
         eof_ = bof_ = true;
         notify(DataChange::RowsChanged);

@@ -19,6 +19,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/NameIndex.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -170,6 +171,9 @@ private:
     void reload();
 
     void indexExtraColumns();
+    // The first stored row whose text field at `slot` holds `key` exactly, through an index of that field's
+    // values kept until the stored rows change; -2 when the field holds a value other than a text.
+    int indexedRow(int slot, const QString& key) const;
     // The rows of a reading, each column into its slot.
     void loadRows(const QVector<QVector<QVariant>>& rows);
 
@@ -185,6 +189,14 @@ private:
     // reading holds for the next one only while it is unchanged.
     int fieldsVersion_ = 0;
     int calcFieldCount_ = 0;       // declared calculated and lookup fields
+    quint64 rowsVersion_ = 0;      // counts every change of the stored rows
+    struct LookupIndex {
+        int slot = -1;
+        quint64 rowsVersion = 0;
+        bool textsOnly = false;
+        QHash<QString, int> firstRow;
+    };
+    mutable LookupIndex lookupIndex_;
     struct ColumnMapping {
         QStringList columns;
         QVector<int> columnSlots;

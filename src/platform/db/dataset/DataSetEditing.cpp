@@ -198,10 +198,12 @@ void DataSet::post()
         if (state_ == DataSetState::Insert) {
             insertStored(row);
             rows_.insert(insertAt_, row);
+            ++rowsVersion_;
             current_ = insertAt_;
         } else {
             updateStored(rows_[current_], row);
             rows_[current_] = row;
+            ++rowsVersion_;
         }
     } catch (const DbError& e) {
         if (onPostError)
@@ -259,6 +261,7 @@ void DataSet::remove()
         throw;
     }
     rows_.removeAt(current_);
+    ++rowsVersion_;
     state_ = DataSetState::Browse;
     editRow_.clear();
     modified_ = false;

@@ -79,10 +79,48 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
             throw usageError(QStringLiteral("Field '%1' not found").arg(raw.trimmed()));
         keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
     }
-    const int found = findRow(rows_, keys, values, LocateOptions{});
+    // A code looked up in a text field (the name of a code, read for every row shown): through an index.
+    int found = -2;
+    if (keys.size() == 1 && keys[0].type == FieldType::String && keys[0].slot < fieldCount()
+        && field(keys[0].slot).kind() == FieldKind::Data && values[0].metaType().id() == QMetaType::QString
+        && !values[0].isNull())
+        found = indexedRow(keys[0].slot, *static_cast<const QString*>(values[0].constData()));
+    if (found == -2)
+        found = findRow(rows_, keys, values, LocateOptions{});
     if (found < 0)
         return {};
     return rowValue(rows_[found], resultField);
+}
+
+int DataSet::indexedRow(int slot, const QString& key) const
+{
+    LookupIndex& index = lookupIndex_;
+    if (index.slot != slot || index.rowsVersion != rowsVersion_) {
+        index.slot = slot;
+        index.rowsVersion = rowsVersion_;
+        index.textsOnly = true;
+        index.firstRow.clear();
+        // From the last row to the first, so that an earlier row of the same text is the one kept.
+        for (int r = int(rows_.size()) - 1; r >= 0; --r) {
+            if (slot >= rows_[r].size()) {
+                index.textsOnly = false;
+                break;
+            }
+            const QVariant& v = rows_[r].at(slot);
+            if (!v.isValid() || v.isNull())
+                continue;   // matches no text
+            if (v.metaType().id() != QMetaType::QString) {
+                index.textsOnly = false;
+                break;
+            }
+            index.firstRow.insert(*static_cast<const QString*>(v.constData()), r);
+        }
+        if (!index.textsOnly)
+            index.firstRow.clear();
+    }
+    if (!index.textsOnly)
+        return -2;
+    return index.firstRow.value(key, -1);
 }
 
 } // namespace db

@@ -249,4 +249,59 @@ TEST(LookupField, TakesTheResultOfTheMatchingRowAndIsEmptyOtherwise)
     EXPECT_TRUE(visits["MagazaAdi"].isNull());
 }
 
+// A lookup finds what the lookup dataset holds now: its rows edited, added, deleted and read again, the
+// first of two rows of one code, and a code field holding other than texts.
+TEST(LookupField, FollowsEveryChangeOfTheLookupDatasetsRows)
+{
+    MemTable stores;
+    stores.addField("Kod", FieldType::String, 6);
+    stores.addField("Tanim", FieldType::String, 30);
+    stores.open();
+    const auto add = [&stores](const char* kod, const char* tanim) {
+        stores.append();
+        stores["Kod"].setAsString(kod);
+        stores["Tanim"].setAsString(tanim);
+        stores.post();
+    };
+    add("M1", "Carsi");
+    add("M2", "Liman");
+    const auto nameOf = [&stores](const char* kod) {
+        return stores.lookup("Kod", {QString::fromLatin1(kod)}, "Tanim").toString();
+    };
+    EXPECT_EQ(nameOf("M2"), "Liman");
+    EXPECT_EQ(nameOf("M3"), "");
+
+    add("M3", "Kale");
+    EXPECT_EQ(nameOf("M3"), "Kale");
+    add("M3", "Ikinci");
+    EXPECT_EQ(nameOf("M3"), "Kale");   // the first row of the code
+
+    ASSERT_TRUE(stores.locate("Kod", QString("M2")));
+    stores.edit();
+    stores["Tanim"].setAsString("Iskele");
+    stores.post();
+    EXPECT_EQ(nameOf("M2"), "Iskele");
+    stores.edit();
+    stores["Kod"].setAsString("M9");
+    stores.post();
+    EXPECT_EQ(nameOf("M2"), "");
+    EXPECT_EQ(nameOf("M9"), "Iskele");
+
+    ASSERT_TRUE(stores.locate("Kod", QString("M3")));
+    stores.remove();
+    EXPECT_EQ(nameOf("M3"), "Ikinci");
+
+    // A number asked for in a text code field is compared as its text.
+    MemTable mixed;
+    mixed.addField("Kod", FieldType::String, 6);
+    mixed.addField("Tanim", FieldType::String, 30);
+    mixed.open();
+    mixed.append();
+    mixed["Kod"].setAsString("7");
+    mixed["Tanim"].setAsString("Yedi");
+    mixed.post();
+    EXPECT_EQ(mixed.lookup("Kod", {QString("7")}, "Tanim").toString(), "Yedi");
+    EXPECT_EQ(mixed.lookup("Kod", {7}, "Tanim").toString(), "Yedi");
+}
+
 } // namespace
