@@ -364,14 +364,19 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
 
 tsql::Rows SqliteEngine::runOne(const tsql::TextKey& key, const Markers& markers)
 {
-    tsql::Rows out;
     if (SqliteStatementCache::Entry* kept = statements_.find(key)) {
+        tsql::Rows out;
         runStatement(*kept, markers, out);
         return out;
     }
+    return runUnkept(key.text(), markers);
+}
+
+tsql::Rows SqliteEngine::runUnkept(const QString& sql, const Markers& markers)
+{
     // Not kept (several statements, or a change of the schema): each statement is prepared when the one
     // before it has run, and finalized after.
-    const QString& sql = key.text();
+    tsql::Rows out;
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
@@ -402,9 +407,24 @@ ExecResult SqliteEngine::execute(const tsql::TextKey& sql, ParamView params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
+    if (last_.statement && last_.generation == statements_.generation()
+        && tsql::sameCharacters(last_.text.text(), sql.text())) {
+        tsql::Rows out;
+        runStatement(*last_.statement, Markers{params}, out);
+        return toExecResult(std::move(out));
+    }
+    last_.statement = nullptr;
     const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
-    if (program->isSingleStatement())   // bound straight from the caller's parameters
-        return toExecResult(runOne(program->steps().front().sqlKey, Markers{params}));
+    if (program->isSingleStatement()) {   // bound straight from the caller's parameters
+        const tsql::TextKey& sent = program->steps().front().sqlKey;
+        SqliteStatementCache::Entry* kept = statements_.find(sent);
+        if (!kept)
+            return toExecResult(runUnkept(sent.text(), Markers{params}));
+        last_ = {sql, kept, statements_.generation()};
+        tsql::Rows out;
+        runStatement(*kept, Markers{params}, out);
+        return toExecResult(std::move(out));
+    }
     auto run = [this](const QString& s, const MarkerValue& valueOf) {
         return runOne(tsql::TextKey(s), Markers{{}, &valueOf});
     };

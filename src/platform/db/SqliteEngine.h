@@ -42,12 +42,23 @@ private:
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
     tsql::Rows runOne(const tsql::TextKey& sql, const Markers& markers);
+    // Runs a text that is not kept, its statements prepared one after another.
+    tsql::Rows runUnkept(const QString& sql, const Markers& markers);
     // Binds the statement's parameters from `markers`, steps to the end and resets it.
     void runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;
     SqliteStatementCache statements_;
+    // The last text run as one kept statement, and that statement: a text run again finds it here without
+    // asking the translator and the cache, while the cache's generation is the one it was found in (no
+    // statement kept or finalized since, the same connection).
+    struct LastRun {
+        tsql::TextKey text;
+        SqliteStatementCache::Entry* statement = nullptr;
+        quint64 generation = 0;
+    };
+    LastRun last_;
     QString openPath_;   // the file while it is open
     // The file that the faults of storage (a full disk, a damaged file) name: set once the open's own checks of
     // the file have passed, the schema of a new file included.

@@ -26,6 +26,7 @@ void SqliteStatementCache::clear()
     for (const Entry& e : std::as_const(entries_))
         sqlite3_finalize(e.statement);
     entries_.clear();
+    ++generation_;
 }
 
 SqliteStatementCache::Entry* SqliteStatementCache::find(const tsql::TextKey& key)
@@ -61,6 +62,7 @@ SqliteStatementCache::Entry* SqliteStatementCache::find(const tsql::TextKey& key
         const char* name = sqlite3_bind_parameter_name(statement, i);
         e.parameters << (name ? QString::fromUtf8(name) : QString());
     }
+    ++generation_;   // the hash may move its entries
     return &entries_.insert(key, e).value();
 }
 

@@ -47,8 +47,13 @@ public:
     // Finalizes every kept statement.
     void clear();
 
+    // Changes whenever an entry found before may no longer be where it was or what it was: a statement kept
+    // or finalized, a change of connection. A caller holding an Entry* checks it before using it again.
+    quint64 generation() const { return generation_; }
+
 private:
     sqlite3* db_ = nullptr;
+    quint64 generation_ = 0;
     QHash<tsql::TextKey, Entry> entries_;
 };
 
