@@ -1,6 +1,8 @@
 #include "support/TestProgram.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -19,6 +21,22 @@ void startTestProgram(QProcess& process, const QString& filter,
 {
     process.setProcessEnvironment(testProgramEnvironment(variables));
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+}
+
+void expectChildTestPasses(const QString& filter, const QString& variable)
+{
+    QProcess child;
+    startTestProgram(child, filter, {{variable, QStringLiteral("1")}});
+    ASSERT_TRUE(child.waitForFinished(60000)) << filter.toStdString();
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+bool processHasLoaded(const QByteArray& part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
 }
 
 } // namespace testsupport

@@ -3,38 +3,25 @@
 #include "platform/ui/StartupWarmUp.h"
 #include "support/TestProgram.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-bool processHasLoaded(const QByteArray& part)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
-}
-
 // In a child run of this test program, so that no other test has loaded the plugins before.
 TEST(StartupWarmUp, LoadsTheImagePluginsWhileTheMainThreadBuildsItsWindow)
 {
-    QProcess child;
-    testsupport::startTestProgram(child, QStringLiteral("StartupWarmUpChild.*"),
-                                  {{QStringLiteral("TEZMAR_WARM_UP_CHILD"), QStringLiteral("1")}});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    testsupport::expectChildTestPasses(QStringLiteral("StartupWarmUpChild.*"),
+                                       QStringLiteral("TEZMAR_WARM_UP_CHILD"));
 }
 
 TEST(StartupWarmUpChild, LeavesThePluginsLoadedWhileTheMainThreadLaysOutText)
 {
     if (!qEnvironmentVariableIsSet("TEZMAR_WARM_UP_CHILD"))
         GTEST_SKIP() << "runs only as the child of StartupWarmUp.LoadsTheImagePluginsWhileTheMainThreadBuildsItsWindow";
-    ASSERT_FALSE(processHasLoaded("/imageformats/"));
+    ASSERT_FALSE(testsupport::processHasLoaded("/imageformats/"));
     int textWidth = 0;
     {
         const platform::ui::StartupWarmUp warmUp;
@@ -46,7 +33,7 @@ TEST(StartupWarmUpChild, LeavesThePluginsLoadedWhileTheMainThreadLaysOutText)
         textWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Versiyon: 1.0.0"));
     }
     // The main thread read no image: the plugins are the second thread's.
-    EXPECT_TRUE(processHasLoaded("/imageformats/"));
+    EXPECT_TRUE(testsupport::processHasLoaded("/imageformats/"));
     EXPECT_GT(textWidth, 0);
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
