@@ -4,6 +4,9 @@
 // a transaction that is not timed; the figures are medians over the rounds.
 //
 //   bench_statements [--short]
+//
+// The short form (CI's) runs smaller rounds, but fifteen of them: a round of a few milliseconds moves with the
+// machine's load, and the median of five moved by a tenth of the ratio between runs of one binary.
 #include "RawSqlite.h"
 #include "core/MainDM.h"
 #include "import/CodeControl.h"
@@ -271,7 +274,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
-            sizes = {5, 500, 500, 5, 20};
+            sizes = {15, 1000, 1000, 10, 20};
     }
     QApplication app(argc, argv);
     try {
