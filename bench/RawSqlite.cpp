@@ -51,7 +51,9 @@ RawValue rawValueOf(const QVariant& v)
 
 RawDatabase::RawDatabase(const QString& path)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Opened as the program opens its connections (no SQLite mutex per call), for the comparison to be fair.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
         fail(db_, QStringLiteral("cannot open ") + path);
     db::registerSqliteFunctions(db_);
     exec("PRAGMA journal_mode=WAL");
