@@ -13,6 +13,7 @@
 //
 //   bench_import [--short] [--report-import]   (--report-import: (c) only, e.g. under a profiler)
 #include "ImportRoadData.h"
+#include "QuietRun.h"
 #include "RawSqlite.h"
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
@@ -22,13 +23,10 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
-#include "platform/ui/ModalDialog.h"
-#include "platform/ui/ScriptedMessageService.h"
 #include "support/ProgramDatabases.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -63,16 +61,6 @@ int countRows(db::Connection& c, const QString& table)
     return q.asInt(QStringLiteral("N"));
 }
 
-// Fails the run when a step showed an error or a question, or opened a dialog.
-void requireQuiet(const platform::ui::ScriptedMessageService& messages, int dialogs, const char* step)
-{
-    for (const auto& m : messages.shown())
-        if (m.kind != platform::ui::MsgInformation)
-            throw std::runtime_error(std::string(step) + ": " + m.text.toStdString());
-    if (dialogs > 0)
-        throw std::runtime_error(std::string(step) + ": a dialog was opened");
-}
-
 // Seconds spent in each step of the road over all runs of (a), so that the rate can be read step by step.
 struct StepTimes {
     double import = 0;
@@ -93,15 +81,6 @@ double timed(double* stepTotal, F&& step)
     return s;
 }
 
-// No dialog may open during a run; a question or an error fails it.
-struct QuietRun {
-    int dialogs = 0;
-    platform::ui::ScopedModalRunner noDialogs{[this](QDialog&) {
-        ++dialogs;
-        return int(QDialog::Rejected);
-    }};
-};
-
 void writeReport(const QString& path, const Sizes& s)
 {
     QFile report(path);
@@ -113,7 +92,6 @@ void writeReport(const QString& path, const Sizes& s)
 double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
 {
     QuietRun quiet;
-    platform::ui::ScriptedMessageService messages;
     core::TmDM dm({}, dir);
     dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
     import::TfrmTezmar form(dm, {});
@@ -125,7 +103,7 @@ double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
     double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportReportFile(form); });
     seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
     seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
-    requireQuiet(messages, quiet.dialogs, "report");
+    quiet.require("report");
     return seconds;
 }
 
@@ -134,7 +112,6 @@ double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
 double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
 {
     QuietRun quiet;
-    platform::ui::ScriptedMessageService messages;
     testsupport::createProgramDatabases(dir);   // the program creates neither database named on the command line
     core::TmDM dm(batchArguments(), dir);
     import::TfrmTezmar form(dm, batchArguments());
@@ -149,7 +126,7 @@ double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
                             {{QStringLiteral("P"), form.CurrentPartNumber}});
     seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
     seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
-    requireQuiet(messages, quiet.dialogs, "batch");
+    quiet.require("batch");
     if (countRows(dm.TavlonDB, QStringLiteral("ShopEnt")) != 0)
         throw std::runtime_error("the batch was not handed back");
     return seconds;
@@ -268,7 +245,6 @@ std::pair<double, double> reportImportAndRead(int lines)
     for (int run = 0; run < std::max(sizes.iterations, 3); ++run) {
         QTemporaryDir dir;
         QuietRun quiet;
-        platform::ui::ScriptedMessageService messages;
         core::TmDM dm({}, dir.path());
         dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
         import::TfrmTezmar form(dm, {});
@@ -286,7 +262,7 @@ std::pair<double, double> reportImportAndRead(int lines)
         }
         reading.push_back(median(reads));
         importing.push_back(timed(nullptr, [&] { import::ImportReportFile(form); }));
-        requireQuiet(messages, quiet.dialogs, "report import");
+        quiet.require("report import");
         if (countRows(dm.MSConnection, QStringLiteral("xImport")) != sizes.operators * sizes.stores)
             throw std::runtime_error("unexpected number of imported rows");
     }

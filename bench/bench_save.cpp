@@ -18,6 +18,7 @@
 // --profile=GxV saves G groups of V store visits instead (--profile=3x8 is the short run's batch).
 //
 //   bench_save [--short] [--digest] [--profile[=GxV]]
+#include "QuietRun.h"
 #include "SaveRoadData.h"
 #include "core/MainDM.h"
 #include "demo/DemoData.h"
@@ -29,12 +30,9 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
-#include "platform/ui/ModalDialog.h"
-#include "platform/ui/ScriptedMessageService.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDialog>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -96,25 +94,6 @@ public:
 
 private:
     bool recalculate_;
-};
-
-// No dialog may open and no question or error may be shown during a run.
-struct QuietRun {
-    int dialogs = 0;
-    platform::ui::ScriptedMessageService messages;
-    platform::ui::ScopedModalRunner noDialogs{[this](QDialog&) {
-        ++dialogs;
-        return int(QDialog::Rejected);
-    }};
-
-    void require(const char* step) const
-    {
-        for (const auto& m : messages.shown())
-            if (m.kind != platform::ui::MsgInformation)
-                throw std::runtime_error(std::string(step) + ": " + m.text.toStdString());
-        if (dialogs > 0)
-            throw std::runtime_error(std::string(step) + ": a dialog was opened");
-    }
 };
 
 // The demo folder in `dir` with the contract stores and the batch of `size`, imported and code-controlled in
