@@ -56,7 +56,10 @@ RawDatabase::RawDatabase(const QString& path)
         != SQLITE_OK)
         fail(db_, QStringLiteral("cannot open ") + path);
     db::registerSqliteFunctions(db_);
+    // The journal and the syncing of the program's connections: a commit waits for the disk no more than
+    // the program's does.
     exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
 }
 
 RawDatabase::~RawDatabase()

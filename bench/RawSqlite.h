@@ -1,6 +1,7 @@
 #pragma once
 // The baseline of the benchmarks: SQLite called directly, one prepared statement reused (reset, bind, step),
-// on a database file made by the program with the same functions registered. Values are converted to what
+// on a database file made by the program, opened with the program's settings (no SQLite mutex per call,
+// write-ahead journal, synchronous=NORMAL) and the same functions registered. Values are converted to what
 // SQLite binds before the timing starts, so that a run measures SQLite's own work on those rows.
 #include "platform/db/ResultSet.h"
 
