@@ -1,10 +1,15 @@
 #pragma once
-// What a benchmark's run may not do: open a dialog or show a question or an error. Messages are scripted and
-// dialogs refused while it lives; require() fails the run when either happened.
+// What a benchmark's run may not do: open a dialog, show a question or an error, or write to the program's
+// log (where the save's recalculation writes the calculation errors it finds, a missing store, guide or
+// contract among them: a run that logs one did not compute what it is meant to measure). Messages are
+// scripted and dialogs refused while it lives; require() fails the run when any of these happened.
+#include "core/LogFile.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +20,7 @@ struct QuietRun {
         ++dialogs;
         return int(QDialog::Rejected);
     }};
+    const qint64 logSizeBefore = QFileInfo(core::programLogPath()).size();
 
     void require(const char* step) const
     {
@@ -23,5 +29,9 @@ struct QuietRun {
                 throw std::runtime_error(std::string(step) + ": " + m.text.toStdString());
         if (dialogs > 0)
             throw std::runtime_error(std::string(step) + ": a dialog was opened");
+        QFile log(core::programLogPath());
+        if (log.size() > logSizeBefore && log.open(QIODevice::ReadOnly) && log.seek(logSizeBefore))
+            throw std::runtime_error(std::string(step) + ": logged "
+                                     + QString::fromUtf8(log.readLine()).trimmed().toStdString());
     }
 };

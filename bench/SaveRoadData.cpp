@@ -1,6 +1,7 @@
 #include "SaveRoadData.h"
 
 #include "core/MainDM.h"
+#include "demo/DemoData.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -19,11 +20,6 @@ constexpr int kTourCount = 5;
 QDate dayOfGroup(int group)
 {
     return QDate(2026, 5, 11).addDays((group - 1) / kTourCount);
-}
-
-QString storeCode(int store)
-{
-    return QStringLiteral("K%1").arg(store, 3, 10, QLatin1Char('0'));
 }
 
 // Copies the rows of `table` whose `storeColumn` is `from` as rows of the store `to`.
@@ -52,12 +48,6 @@ void copyStoreRows(db::Connection& c, const QString& table, const QString& store
     }
 }
 
-void addCrossReference(core::TmDM& dm, const QString& type, const QString& fileValue, const QString& code)
-{
-    dm.MSConnection.execute(QStringLiteral("insert into xMatch ([Type], FileValue, SHPValue) values (:T, :F, :C)"),
-                            {{QStringLiteral("T"), type}, {QStringLiteral("F"), fileValue}, {QStringLiteral("C"), code}});
-}
-
 } // namespace
 
 QStringList batchArguments()
@@ -67,12 +57,24 @@ QStringList batchArguments()
             QStringLiteral("ZEVA_SHOP"), QStringLiteral("1001")};
 }
 
+QString contractStoreCode(int store)
+{
+    return QStringLiteral("K%1").arg(store, 3, 10, QLatin1Char('0'));
+}
+
+void prepareDemoWithContractStores(const QString& dir, int contractStores)
+{
+    demo::prepareDemoFolder(dir);
+    core::TmDM dm({}, dir);
+    addContractStores(dm, contractStores);
+}
+
 void addContractStores(core::TmDM& dm, int count)
 {
     db::Connection& c = dm.MSConnection;
     for (int s = 1; s <= count; ++s) {
         const QString demoStore = QStringLiteral("M%1").arg((s - 1) % 7 + 1, 3, 10, QLatin1Char('0'));
-        const QString store = storeCode(s);
+        const QString store = contractStoreCode(s);
         copyStoreRows(c, QStringLiteral("Magaza"), QStringLiteral("Kodu"), demoStore, store);
         for (const char* table : {"MagKont", "MagKontMal", "MagKontKom", "MagKontAyBasti", "SatisYok", "OnOdeKesTar"})
             copyStoreRows(c, QString::fromLatin1(table), QStringLiteral("Magaza"), demoStore, store);
@@ -99,7 +101,7 @@ void writeBatch(core::TmDM& dm, const BatchSize& size)
                        {QStringLiteral("D"), day},
                        {QStringLiteral("T"), QString::fromLatin1(kTours[(g - 1) % kTourCount])},
                        {QStringLiteral("P"), pax},
-                       {QStringLiteral("M"), storeCode(v)},
+                       {QStringLiteral("M"), contractStoreCode(v)},
                        {QStringLiteral("H"), g}});
         }
     }
@@ -119,13 +121,19 @@ void writeSalesAhead(core::TmDM& dm, const BatchSize& size)
                  {QStringLiteral("D"), dayOfGroup(g).startOfDay()},
                  {QStringLiteral("O"), QString::fromLatin1(kOperators[(g - 1) % kTourCount])},
                  {QStringLiteral("V"), v},
-                 {QStringLiteral("M"), storeCode(v)},
+                 {QStringLiteral("M"), contractStoreCode(v)},
                  {QStringLiteral("G"), QString::fromLatin1(goods[v - 1])},
                  {QStringLiteral("C"), 150.0 * v + g},
                  {QStringLiteral("I"), v == 2 ? 40.0 : 0.0},
                  {QStringLiteral("K"), 12.5 * v}});
         }
     }
+}
+
+void addCrossReference(core::TmDM& dm, const QString& type, const QString& fileValue, const QString& code)
+{
+    dm.MSConnection.execute(QStringLiteral("insert into xMatch ([Type], FileValue, SHPValue) values (:T, :F, :C)"),
+                            {{QStringLiteral("T"), type}, {QStringLiteral("F"), fileValue}, {QStringLiteral("C"), code}});
 }
 
 void mapBatchValues(core::TmDM& dm, const BatchSize& size)
@@ -138,7 +146,7 @@ void mapBatchValues(core::TmDM& dm, const BatchSize& size)
         addCrossReference(dm, QStringLiteral("TurOp"), tour, QString::fromLatin1(kOperators[t]));
     }
     for (int v = 1; v <= size.visits; ++v)
-        addCrossReference(dm, QStringLiteral("Magaza"), storeCode(v), storeCode(v));
+        addCrossReference(dm, QStringLiteral("Magaza"), contractStoreCode(v), contractStoreCode(v));
 }
 
 } // namespace savebench

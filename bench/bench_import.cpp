@@ -3,9 +3,12 @@
 //
 // (a) The road: a generated excursion report of R passenger lines goes through the report import, code
 //     control and the save in file mode, and a generated batch of G tour groups with V store visits each
-//     through the batch import, code control and the save in command-line mode. Its rate is store visits
-//     saved per second of those steps. The baseline writes the same ShpMag rows with raw SQLite calls (one
-//     prepared statement, one transaction): the physical limit of those rows on this machine.
+//     through the batch import, code control and the save in command-line mode, both on the save
+//     benchmark's data (the demo's master data, stores with contracts), so that the save's recalculation
+//     of every group computes what it computes in use. Its rate is store visits saved per second of those
+//     steps. The baseline writes the same ShpMag rows with raw SQLite calls (one prepared statement, one
+//     transaction, the program's journal and sync settings): the physical limit of those rows on this
+//     machine.
 // (b) The batch road (import, code control, save) at G and 4G groups: time per group of each and their
 //     ratio, which stays near 1 when the road is linear in the size of the batch.
 // (c) The report import of a file of L passenger lines beside reading the same file with QFile::readAll and
@@ -15,6 +18,7 @@
 #include "ImportRoadData.h"
 #include "QuietRun.h"
 #include "RawSqlite.h"
+#include "SaveRoadData.h"
 #include "core/MainDM.h"
 #include "import/BatchImport.h"
 #include "import/CodeControl.h"
@@ -23,7 +27,6 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
-#include "support/ProgramDatabases.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,9 +96,8 @@ double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
 {
     QuietRun quiet;
     core::TmDM dm({}, dir);
-    dm.MSConnection.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('YAB', 'Yabancı')"));
     import::TfrmTezmar form(dm, {});
-    form.cbMusTip->setCurrentIndex(0);
+    form.cbMusTip->setCurrentIndex(form.cbMusTip->findData(QStringLiteral("YAB")));
     const QString path = QDir(dir).filePath(QStringLiteral("report.txt"));
     writeReport(path, s);
     mapReportValues(dm, s);
@@ -107,19 +109,18 @@ double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
     return seconds;
 }
 
-// Command-line mode on the databases of `dir`: batch import, code control and save of a batch of
-// `s.groups` groups; gives the timed seconds.
+// Command-line mode on the databases of `dir`: batch import, code control and save of the save benchmark's
+// batch of `s.groups` groups of `s.visits` store visits; gives the timed seconds.
 double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
 {
     QuietRun quiet;
-    testsupport::createProgramDatabases(dir);   // the program creates neither database named on the command line
-    core::TmDM dm(batchArguments(), dir);
-    import::TfrmTezmar form(dm, batchArguments());
+    core::TmDM dm(savebench::batchArguments(), dir);
+    import::TfrmTezmar form(dm, savebench::batchArguments());
     if (!form.CommandLineMode)
         throw std::runtime_error("batch mode not reached");
     form.endProgram = [] {};
-    writeBatch(dm, s);
-    mapBatchValues(dm, s);
+    savebench::writeBatch(dm, {s.groups, s.visits});
+    savebench::mapBatchValues(dm, {s.groups, s.visits});
     double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportBackOfficeBatch(form); });
     // The tour type the user chooses in the grid for every row.
     dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
@@ -166,6 +167,7 @@ RoadFigures measureRoad()
     RoadFigures f;
     for (int run = 0; run < sizes.iterations; ++run) {
         QTemporaryDir dir;
+        savebench::prepareDemoWithContractStores(dir.path(), std::max(sizes.stores, sizes.visits));
         const double seconds = runReport(dir.path(), sizes, &stepTimes) + runBatch(dir.path(), sizes, &stepTimes);
         const std::vector<db::ParamList> rows = savedVisits(dir.path());
         const size_t expected = size_t(sizes.operators * sizes.stores + sizes.groups * sizes.visits);
@@ -208,6 +210,7 @@ double secondsPerGroup(int groups)
     std::vector<double> perGroup;
     for (int run = 0; run < sizes.iterations; ++run) {
         QTemporaryDir dir;
+        savebench::prepareDemoWithContractStores(dir.path(), s.visits);
         perGroup.push_back(runBatch(dir.path(), s, nullptr) / groups);
     }
     return median(perGroup);
@@ -275,7 +278,7 @@ void measureRoads()
     const RoadFigures road = measureRoad();
     std::printf("(a) road, report of %d lines and batch of %d groups x %d visits, %zu store visits saved:\n"
                 "    import + code control + save %.1f visits/s; raw SQLite (same ShpMag rows, one prepared "
-                "statement, one transaction) %.1f rows/s; ratio %.4f\n",
+                "statement, one transaction, synchronous=NORMAL) %.1f rows/s; ratio %.4f\n",
                 sizes.reportLines, sizes.groups, sizes.visits, road.visits, road.roadRate, road.baselineRate,
                 road.roadRate / road.baselineRate);
     const double total = stepTimes.import + stepTimes.codeControl + stepTimes.save;

@@ -101,13 +101,12 @@ private:
 struct PreparedBatch {
     PreparedBatch(const QString& dir, const BatchSize& size)
     {
-        demo::prepareDemoFolder(dir);
+        savebench::prepareDemoWithContractStores(dir, size.visits);
         dm = std::make_unique<core::TmDM>(savebench::batchArguments(), dir);
         form = std::make_unique<import::TfrmTezmar>(*dm, savebench::batchArguments());
         if (!form->CommandLineMode)
             throw std::runtime_error("batch mode not reached");
         form->endProgram = [] {};
-        savebench::addContractStores(*dm, size.visits);
         savebench::writeBatch(*dm, size);
         savebench::mapBatchValues(*dm, size);
         import::ImportBackOfficeBatch(*form);
