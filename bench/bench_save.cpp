@@ -4,20 +4,24 @@
 // afresh, imports the batch and runs code control untimed, then times the save alone:
 //   - with the recalculation of the group after each store visit it inserts, as the program saves;
 //   - without it: the save's own statements only (a host that does not recalculate).
-// At 8 and at 50 store visits per group it prints the ratio of the two times (the same visits are saved in
-// both; the two saves of each run one after the other) and the statements each store visit costs, counted in
-// a run of its own; figures are medians. The
-// times are the CPU time of the thread that saves (the save writes one transaction, whose commit does not
-// wait for the disk in the embedded engine's mode), so that other programs on the machine do not count.
+// At 8 and at 50 store visits per group it prints the ratio of the two ways' whole times per visit on a
+// smaller batch (the same visits are saved both ways; the saves of each run one after the other) and the
+// statements each of its store visits costs, counted in a run of its own; with a larger batch saved both
+// ways as well (at 50 visits a group in the full form only), the ratio of the two ways' cost of one store
+// visit more: the difference of the two batches' times over the visits the larger adds, free of the part
+// of a save that does not grow with its batch. Figures are medians. The times are the CPU time of the
+// thread that saves (the save writes one transaction, whose commit does not wait for the disk in the
+// embedded engine's mode), so that other programs on the machine do not count.
 //
 // --digest prints instead a digest of every money table after the program's save of the demo batch and of a
 // generated batch, so that two builds can be compared row for row (time stamps of the audit columns left out).
 //
 // --profile runs one save with the recalculation of one group of 20 store visits and prints its time, for a
 // profiler: valgrind --tool=callgrind --toggle-collect='import::ShopSave::run()' bench_save --profile;
-// --profile=GxV saves G groups of V store visits instead (--profile=3x8 is the short run's batch).
+// --profile=GxV saves G groups of V store visits instead (--profile=3x8 is the short run's smaller batch of 8
+// visits a group), --plain without the recalculation.
 //
-//   bench_save [--short] [--digest] [--profile[=GxV]]
+//   bench_save [--short] [--digest] [--profile[=GxV] [--plain]]
 #include "QuietRun.h"
 #include "SaveRoadData.h"
 #include "core/MainDM.h"
@@ -128,51 +132,71 @@ struct PreparedBatch {
     std::unique_ptr<import::TfrmTezmar> form;
 };
 
-// The save of a fresh batch of `size`, with or without the recalculation: its CPU time per store visit, or,
-// with `statements`, the statements it ran (a monitor that would slow a timed save counts them).
-double savePerVisit(const BatchSize& size, bool recalculate, double* statementsPerVisit = nullptr)
+// The save of a fresh batch of `size`, with or without the recalculation: its CPU seconds, or, with
+// `statements`, the statements it ran (a monitor that would slow a timed save counts them).
+double saveSeconds(const BatchSize& size, bool recalculate, long* statements = nullptr)
 {
-    const int visits = size.groups * size.visits;
     QTemporaryDir dir;
     QuietRun quiet;
     PreparedBatch batch(dir.path(), size);
-    long statements = 0;
-    if (statementsPerVisit) {
+    if (statements) {
+        *statements = 0;
         for (db::Connection* c : {&batch.dm->MSConnection, &batch.dm->TavlonDB})
-            c->setMonitor([&statements](const db::MonitorEvent& e) {
+            c->setMonitor([statements](const db::MonitorEvent& e) {
                 if (e.kind == db::MonitorEvent::Statement)
-                    ++statements;
+                    ++*statements;
             });
     }
     const double start = threadSeconds();
     batch.save(recalculate);
     const double seconds = threadSeconds() - start;
     quiet.require("save");
-    if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != visits)
+    if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != size.groups * size.visits)
         throw std::runtime_error("unexpected number of store visits saved");
-    if (statementsPerVisit)
-        *statementsPerVisit = double(statements) / visits;
-    return seconds / visits;
+    return seconds;
 }
 
-void printSaveFigures(const BatchSize& size, int runs)
+// At `visits` store visits per group, the saves of a batch of `fewer` groups, with and without the
+// recalculation: their ratio of the whole times per visit and the statements per visit. With `more` groups
+// (0: none), the saves of that larger batch as well: a save costs a part that does not grow with its batch
+// (statements prepared, queries opened and caches filled on first use), which weighs on a small batch's time
+// per visit, most of all without the recalculation; the difference of the two batches' times over the store
+// visits the larger one adds is the cost of one more store visit, free of that part.
+void printSaveFigures(int visits, int fewer, int more, int runs)
 {
-    // The two saves of a run follow each other, so that the load of the machine weighs on both alike.
-    std::vector<double> with, without;
+    const BatchSize small{fewer, visits}, large{more, visits};
+    // The saves of a run follow each other, so that the load of the machine weighs on all alike.
+    std::vector<double> withSmall, withoutSmall, withLarge, withoutLarge;
     for (int run = 0; run < runs; ++run) {
-        with.push_back(savePerVisit(size, true));
-        without.push_back(savePerVisit(size, false));
+        withSmall.push_back(saveSeconds(small, true));
+        withoutSmall.push_back(saveSeconds(small, false));
+        if (more > 0) {
+            withLarge.push_back(saveSeconds(large, true));
+            withoutLarge.push_back(saveSeconds(large, false));
+        }
     }
-    double withStatements = 0, withoutStatements = 0;
-    savePerVisit(size, true, &withStatements);
-    savePerVisit(size, false, &withoutStatements);
-    const double withSeconds = median(with), withoutSeconds = median(without);
+    long withStatements = 0, withoutStatements = 0;
+    saveSeconds(small, true, &withStatements);
+    saveSeconds(small, false, &withoutStatements);
+    const int smallVisits = fewer * visits;
+    const double with = median(withSmall), without = median(withoutSmall);
     std::printf("save of %d groups x %d store visits, stores with contracts: with the recalculation %.3f ms and "
                 "%.1f statements per visit; without it %.3f ms and %.1f statements per visit\n",
-                size.groups, size.visits, 1e3 * withSeconds, withStatements, 1e3 * withoutSeconds,
-                withoutStatements);
-    std::printf("ratio save_recalc_vs_plain_%d %.2f\n", size.visits, withSeconds / withoutSeconds);
-    std::printf("ratio save_statements_per_visit_%d %.1f\n", size.visits, withStatements);
+                fewer, visits, 1e3 * with / smallVisits, double(withStatements) / smallVisits,
+                1e3 * without / smallVisits, double(withoutStatements) / smallVisits);
+    std::printf("ratio save_recalc_vs_plain_%d %.2f\n", visits, with / without);
+    std::printf("ratio save_statements_per_visit_%d %.1f\n", visits, double(withStatements) / smallVisits);
+    if (more > 0) {
+        const int added = (more - fewer) * visits;
+        const double withPerAdded = (median(withLarge) - with) / added;
+        const double withoutPerAdded = (median(withoutLarge) - without) / added;
+        std::printf("each store visit more (%d groups against %d): with the recalculation %.3f ms, without it "
+                    "%.3f ms; the part of a save that does not grow with its batch: %.1f ms with, %.1f ms "
+                    "without\n",
+                    more, fewer, 1e3 * withPerAdded, 1e3 * withoutPerAdded,
+                    1e3 * (with - smallVisits * withPerAdded), 1e3 * (without - smallVisits * withoutPerAdded));
+        std::printf("ratio save_recalc_vs_plain_per_added_visit_%d %.2f\n", visits, withPerAdded / withoutPerAdded);
+    }
     std::fflush(stdout);
 }
 
@@ -282,6 +306,7 @@ int main(int argc, char** argv)
     bool quick = false;
     bool digest = false;
     bool profile = false;
+    bool plain = false;
     BatchSize profiled{1, 20};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
@@ -290,6 +315,8 @@ int main(int argc, char** argv)
             digest = true;
         else if (std::strcmp(argv[i], "--profile") == 0)
             profile = true;
+        else if (std::strcmp(argv[i], "--plain") == 0)
+            plain = true;
         else if (std::sscanf(argv[i], "--profile=%dx%d", &profiled.groups, &profiled.visits) == 2)
             profile = profiled.groups > 0 && profiled.visits > 0;
     }
@@ -305,15 +332,18 @@ int main(int argc, char** argv)
             QuietRun quiet;
             PreparedBatch batch(dir.path(), profiled);
             const double start = threadSeconds();
-            batch.save(true);
-            std::printf("save of %d group(s) x %d store visits with the recalculation: %.1f ms\n", profiled.groups,
-                        profiled.visits, 1e3 * (threadSeconds() - start));
+            batch.save(!plain);
+            std::printf("save of %d group(s) x %d store visits %s the recalculation: %.1f ms\n", profiled.groups,
+                        profiled.visits, plain ? "without" : "with", 1e3 * (threadSeconds() - start));
             quiet.require("save");
             return 0;
         }
         const int runs = 3;
-        printSaveFigures({quick ? 3 : 12, 8}, runs);
-        printSaveFigures({quick ? 1 : 2, 50}, runs);
+        // The smaller batches are those of the whole-save ratios of earlier builds. The larger batch is large
+        // enough that the small difference of the saves without the recalculation stands out of the noise
+        // of their times; at 50 visits a group that would take too long for the short form.
+        printSaveFigures(8, quick ? 3 : 12, quick ? 24 : 48, runs);
+        printSaveFigures(50, quick ? 1 : 2, quick ? 0 : 8, runs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_save: %s\n", e.what());
         return 1;
