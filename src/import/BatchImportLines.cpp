@@ -15,13 +15,6 @@ QDateTime dateAsRead(const db::Query& q, const QString& field)
     return q.isNull(field) ? db::fromDayNumber(0) : q.asDateTime(field);
 }
 
-// A tour group is one day's group, whatever hour its tour starts at: the start date is imported as its day,
-// as a report's dates are, so that a batch sent again with another start time finds its groups and visits.
-QDateTime tourDay(const db::Query& q, const QString& field)
-{
-    return QDateTime(dateAsRead(q, field).date(), QTime(0, 0));
-}
-
 // A text of the back office as the data-access layer reads it: null is the empty text, which code control
 // then looks up like any other value.
 QVariant textAsRead(const db::Query& q, const QString& field)
@@ -114,7 +107,8 @@ void appendImportedRow(db::DataSet& qryImport, const db::Query& lines, const Bat
     set("PartNumber", partNumber);
     set("FileId", fileId);
     set("Bolge", textAsRead(lines, QStringLiteral("Bolge")));
-    set("Tarih", tourDay(lines, QStringLiteral("TurCikisTarih")));
+    // The tour's start with its time: the save keys the group by its day and tells departures apart by it.
+    set("Tarih", dateAsRead(lines, QStringLiteral("TurCikisTarih")));
     set("Rehber", textAsRead(lines, QStringLiteral("Grup5")));
     // The tour code stands in the tour-operator column as well.
     set("TurAdi", textAsRead(lines, QStringLiteral("Tur")));

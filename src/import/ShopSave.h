@@ -78,7 +78,7 @@ private:
     GroupKey groupKey();
     Pax groupPax() const;
     db::Query& details() { return commandLine_ ? qryDetayUrun_ : qryDetay_; }
-    void openDetails(const GroupKey& key, const QVariant& importedDate);
+    void openDetails(const GroupKey& key);
     void saveHeader(const GroupKey& key, const Pax& pax);
     bool addsPax(const GroupKey& key);
     bool guidePaxCountedBefore(const GroupKey& key);

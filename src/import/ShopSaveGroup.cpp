@@ -56,7 +56,7 @@ void ShopSave::saveGroup()
     const Pax pax = groupPax();
     sequence_ = 1;
     groupSequenceNumbers_.reset();
-    openDetails(key, qryMaster_.value(QStringLiteral("Tarih")));
+    openDetails(key);
     saveHeader(key, pax);
     // In command-line mode the first error ends the store visits of this and every later group.
     if (commandLine_ && errList_->HasErrors())
@@ -64,12 +64,13 @@ void ShopSave::saveGroup()
     saveVisits(key, pax);
 }
 
-void ShopSave::openDetails(const GroupKey& key, const QVariant& importedDate)
+void ShopSave::openDetails(const GroupKey& key)
 {
     db::Query& q = details();
     q.close();
     q.setParam(QStringLiteral("PartNumber"), part_);
-    q.setParam(QStringLiteral("Tarih"), importedDate);
+    // The imported rows of the group's day, whatever their start time.
+    bindAll(q, groupDayParams(key.tarih));
     q.setParam(QStringLiteral("Bolge"), key.bolge);
     q.setParam(QStringLiteral("TurAdi"), key.tur);
     q.setParam(QStringLiteral("TurOp"), key.op);

@@ -17,9 +17,11 @@ const QString groupKeyWhere = QStringLiteral(
 
 QString masterGroups()
 {
+    // The inner rows keep the tour's start with its time, so that two departures of a day with the same pax
+    // count twice; the outer rows are one per day, the group's key, dated by the day's first start.
     return QStringList{
-        QStringLiteral("SELECT Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu, Sum(Y.Yet) Yet, "
-                       "sum(Y.Coc) Coc, sum(Y.Beb) Beb from "),
+        QStringLiteral("SELECT min(Y.Tarih) Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu, "
+                       "Sum(Y.Yet) Yet, sum(Y.Coc) Coc, sum(Y.Beb) Beb from "),
         QStringLiteral("("),
         QStringLiteral("  select distinct xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.ShpMusTipKodu, "
                        "xi.Yet, xi.Coc, xi.Beb"),
@@ -27,7 +29,8 @@ QString masterGroups()
         QStringLiteral("  group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP, xi.Yet, xi.Coc, xi.Beb,"
                        "xi.MagazaSHP,xi.ShpMusTipKodu"),
         QStringLiteral(") Y"),
-        QStringLiteral("Group by Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu"),
+        QStringLiteral("Group by year(Y.Tarih), month(Y.Tarih), day(Y.Tarih), Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, "
+                       "Y.TurOpSHP,Y.ShpMusTipKodu"),
     }.join(QLatin1Char('\n'));
 }
 
@@ -37,8 +40,8 @@ QString fileDetails()
         QStringLiteral("select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.MagazaSHP, "
                        "sum(xi.Yet) Yet, sum(xi.Coc) Coc, sum(xi.Beb) Beb"),
         QStringLiteral("from xImport xi"),
-        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih = :Tarih and xi.BolgeSHP = :Bolge and "
-                       "xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp"),
+        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih >= :Gun and xi.Tarih < :ErtesiGun and "
+                       "xi.BolgeSHP = :Bolge and xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp"),
         QStringLiteral("Group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,xi.MagazaSHP"),
     }.join(QLatin1Char('\n'));
 }
@@ -53,8 +56,9 @@ QString batchDetails()
                        "xi.TurAdi, xi.Bolge, xi.Rehber, xi.GelisTarihi, xi.AnaUrun, xi.TurRezSira, "
                        "UrunTurEntBaslik_Id, UrunTurEntRec_Id"),
         QStringLiteral("from xImport xi"),
-        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih = :Tarih and xi.BolgeSHP = :Bolge and "
-                       "xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp and xi.ShpMusTipKodu=:ShpMusTipKodu"),
+        QStringLiteral("where xi.PartNumber = :PartNumber and xi.Tarih >= :Gun and xi.Tarih < :ErtesiGun and "
+                       "xi.BolgeSHP = :Bolge and xi.TurAdiSHP = :TurAdi and xi.TurOpSHP = :TurOp and "
+                       "xi.ShpMusTipKodu=:ShpMusTipKodu"),
         QStringLiteral("group by xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP, xi.MagazaSHP, "
                        "xi.ServisTarihi, xi.ServisTarihi, xi.KatilanPax, xi.TurAdi, xi.Bolge, xi.Rehber, "
                        "xi.GelisTarihi, xi.AnaUrun, xi.TurRezSira, UrunTurEntBaslik_Id, UrunTurEntRec_Id"),
@@ -176,19 +180,25 @@ db::ParamList serviceDayParams(const QVariant& serviceDate)
     return {{QStringLiteral("ServisGunu"), day.startOfDay()}, {QStringLiteral("ServisErtesiGun"), day.addDays(1).startOfDay()}};
 }
 
+db::ParamList groupDayParams(const QDateTime& date)
+{
+    const QDateTime day(date.date(), QTime(0, 0));
+    return {{QStringLiteral("Gun"), day}, {QStringLiteral("ErtesiGun"), day.addDays(1)}};
+}
+
 QDateTime groupDateOfTheDay(db::Query& scratch, const GroupKey& key)
 {
-    const QDateTime day(key.tarih.date(), QTime(0, 0));
     scratch.close();
     scratch.setSql(saveSql::groupsOfTheDay());
     for (const auto& p : groupKeyParams(key)) {
         if (p.first != QLatin1String("Tarih"))
             scratch.setParam(p.first, p.second);
     }
-    scratch.setParam(QStringLiteral("Gun"), day);
-    scratch.setParam(QStringLiteral("ErtesiGun"), day.addDays(1));
+    for (const auto& p : groupDayParams(key.tarih))
+        scratch.setParam(p.first, p.second);
     scratch.open();
-    const QDateTime stored = scratch.isEmpty() ? day : scratch.asDateTime(QStringLiteral("Tarih"));
+    const QDateTime stored = scratch.isEmpty() ? QDateTime(key.tarih.date(), QTime(0, 0))
+                                               : scratch.asDateTime(QStringLiteral("Tarih"));
     scratch.close();
     return stored;
 }

@@ -28,11 +28,12 @@ struct Pax {
 
 namespace saveSql {
 
-// qryMaster: one row per date, region, guide, tour, tour operator and tour type of a part (:PartNumber).
+// qryMaster: one row per day, region, guide, tour, tour operator and tour type of a part (:PartNumber); its
+// `Tarih` is the day's earliest date as imported. The pax are those of each distinct start and pax triple.
 QString masterGroups();
-// qryDetay (file mode): one row per guide and store of a group.
+// qryDetay (file mode): one row per guide and store of a group, the rows of its day (:Gun to :ErtesiGun).
 QString fileDetails();
-// qryDetayUrun (command-line mode): one row per tour line of a group.
+// qryDetayUrun (command-line mode): one row per tour line of a group, the lines of its day.
 QString batchDetails();
 
 QString headerInsert();
@@ -64,6 +65,9 @@ QString storedFromLineExtra();                   // the visit stored from tour l
 db::ParamList groupKeyParams(const GroupKey& key);
 // The parameters of visitExtra's service day: the day of `serviceDate` (a null value matches no visit).
 db::ParamList serviceDayParams(const QVariant& serviceDate);
+
+// :Gun and :ErtesiGun, the day of `date` and the day after, both from midnight.
+db::ParamList groupDayParams(const QDateTime& date);
 
 // The date under which the shop keeps the tour group of `key`'s day (the rest of the key as given): the
 // date of a group stored for that day, whatever its time of day (groups of a batch were once stored with

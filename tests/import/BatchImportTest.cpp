@@ -120,9 +120,9 @@ TEST_F(BatchImport, WritesEachStoreLineWithTheNullRules)
 {
     startForm();
     addHeader(1001, 700, QStringLiteral("TUR07"), QVariant());   // tour reservation sequence unknown
-    // Day 3 of a tour that starts on 10 May, Pax 0, no participating pax and no arrival date.
+    // Day 3 of a tour that starts on 10 May at 09:30, Pax 0, no participating pax and no arrival date.
     addLine({1, 700, QStringLiteral("M010"), QStringLiteral("KAP"), QStringLiteral("SID"), QStringLiteral("R9"),
-             day(2026, 5, 10), 3, 0, QVariant(), QVariant()});
+             day(2026, 5, 10, 9, 30), 3, 0, QVariant(), QVariant()});
     addLine({2, 700, QVariant()});                  // no store: not imported
     addLine({3, 700, QStringLiteral("")});          // empty store: not imported
     addLine({4, 700, QStringLiteral(" ")});         // blank store: empty as the server compares it
@@ -138,8 +138,8 @@ TEST_F(BatchImport, WritesEachStoreLineWithTheNullRules)
     EXPECT_EQ(value("TurAdi").toString(), QStringLiteral("KAP"));
     EXPECT_EQ(value("TurOp").toString(), QStringLiteral("KAP"));   // the tour code stands for the operator
     EXPECT_EQ(value("Magaza").toString(), QStringLiteral("M010"));
-    EXPECT_EQ(row->asDateTime(QStringLiteral("Tarih")), day(2026, 5, 10));
-    EXPECT_EQ(row->asDateTime(QStringLiteral("ServisTarihi")), day(2026, 5, 12));
+    EXPECT_EQ(row->asDateTime(QStringLiteral("Tarih")), day(2026, 5, 10, 9, 30));   // the start with its time
+    EXPECT_EQ(row->asDateTime(QStringLiteral("ServisTarihi")), day(2026, 5, 12, 9, 30));
     EXPECT_TRUE(row->isNull(QStringLiteral("Yet")));                // Pax 0
     EXPECT_EQ(value("KatilanPax").toInt(), 0);                       // null arrives as 0
     EXPECT_FALSE(row->isNull(QStringLiteral("KatilanPax")));

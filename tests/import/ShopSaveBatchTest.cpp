@@ -28,10 +28,10 @@ protected:
                                  {{QStringLiteral("R"), recId},
                                   {QStringLiteral("G"), guide},
                                   {QStringLiteral("T"), tour},
-                                  {QStringLiteral("D"), kDay},
+                                  {QStringLiteral("D"), start_},
                                   {QStringLiteral("P"), pax},
                                   {QStringLiteral("M"), store}});
-        ImportRow row{kDay, QStringLiteral("ANT"), guide, tour, tour, store, pax};
+        ImportRow row{start_, QStringLiteral("ANT"), guide, tour, tour, store, pax};
         row.tourType = QStringLiteral("YAB");
         row.servisTarihi = service_;
         row.recId = recId;
@@ -40,7 +40,8 @@ protected:
         addRow(part, row);
     }
 
-    // The service date of the lines added next.
+    // The tour start and the service date of the lines added next.
+    QDateTime start_ = kDay;
     QDateTime service_ = kService;
 
     bool lineExists(int recId)
@@ -114,6 +115,43 @@ TEST_F(ShopSaveBatch, TwoGuidesInOneGroup)
     }
     EXPECT_EQ(v[0]["TurRezSira"], QVariant(12));
     EXPECT_TRUE(v[2]["TurRezSira"].isNull()) << "a tour line without TurRezSira stores NULL";
+}
+
+// Two tour lines of one guide with the same pax on one day: at one start they are one departure visiting two
+// stores, at two starts two departures whose passengers add up. Either way they make the one group of the
+// day, and each visit keeps its line's start as the back office gave it.
+TEST_F(ShopSaveBatch, DeparturesOfADayCountTheirPassengersApart)
+{
+    const struct {
+        const char* name;
+        QTime first, second;
+        int groupPax;
+    } cases[] = {
+        {"one departure", QTime(9, 0), QTime(9, 0), 10},
+        {"two departures", QTime(9, 0), QTime(15, 0), 20},
+        {"two departures, the first at midnight", QTime(0, 0), QTime(15, 0), 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->MSConnection.execute(QStringLiteral("delete from ShpMag; delete from ShpBas; delete from xImport"));
+        dm->TavlonDB.execute(QStringLiteral("delete from UrunTurEntg"));
+        const QDateTime first(kDay.date(), c.first), second(kDay.date(), c.second);
+        start_ = first;
+        addLine(1, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+        start_ = second;
+        addLine(1, 102, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M2"), 10);
+        save(1);
+
+        const auto h = shop(QStringLiteral("select Tarih, Yet from ShpBas"));
+        ASSERT_EQ(h.size(), 1);
+        EXPECT_EQ(h[0]["Tarih"].toDateTime(), kDay) << "the group is kept under its day";
+        EXPECT_EQ(h[0]["Yet"].toInt(), c.groupPax);
+        const auto v = shop(QStringLiteral("select Tarih, TavTarih from ShpMag order by UrunTurEntRec_Id"));
+        ASSERT_EQ(v.size(), 2);
+        EXPECT_EQ(v[0]["Tarih"].toDateTime(), kDay);
+        EXPECT_EQ(v[0]["TavTarih"].toDateTime(), first);
+        EXPECT_EQ(v[1]["TavTarih"].toDateTime(), second);
+    }
 }
 
 TEST_F(ShopSaveBatch, ServiceDateWithATimeFindsTheVisitsTheFirstGuideStored)

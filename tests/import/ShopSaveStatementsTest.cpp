@@ -75,7 +75,7 @@ TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
                                             "values ('T2', :D, 'ANT', 'T2', 'YAB', 5, 'N')"),
                              {{QStringLiteral("D"), kDay}});
 
-    const QString groups = QStringLiteral("shop: SELECT Y.Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP, Y.TurOpSHP,Y.ShpMusTipKodu,");
+    const QString groups = QStringLiteral("shop: SELECT min(Y.Tarih) Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP,");
     const QString groupOfTheDay = QStringLiteral("shop: select Tarih from ShpBas where Tur=:Tur");
     const QString details = QStringLiteral("shop: select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,");
     const QString countHeader = QStringLiteral("shop: Select Count(*) SAY from ShpBas where");
