@@ -9,6 +9,7 @@
 // one exists it is the global TurRezForm. What only the screen needs (grid models, the summaries, the status
 // bar) waits for the first showing, so that a form never shown pays nothing for it; a form made for a run
 // without screen leaves even its header's controls to the first showing.
+#include "platform/ui/DataLabel.h"
 #include "tour/backoffice/TavlonAktar.h"
 #include "tour/dm/TurRezHost.h"
 
@@ -161,9 +162,10 @@ public:
     platform::ui::DataEdit* Beb = nullptr;
     platform::ui::DataEdit* Mukerrer = nullptr;
     platform::ui::DataEdit* Top = nullptr;
-    QLabel* TurLbl = nullptr;
-    QLabel* BolgeLbl = nullptr;
-    QLabel* TurOpLbl = nullptr;
+    // The names of the group's tour, region and operator, looked up from its codes.
+    platform::ui::DataLabel* TurLbl = nullptr;
+    platform::ui::DataLabel* BolgeLbl = nullptr;
+    platform::ui::DataLabel* TurOpLbl = nullptr;
     QToolButton* TurSpeed = nullptr;
     QToolButton* BolgeSpeed = nullptr;
     QToolButton* TuropSpeed = nullptr;

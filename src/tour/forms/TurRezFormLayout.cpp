@@ -92,13 +92,13 @@ void TTurRezForm::buildHeader(QWidget* p)
     label(p, "Tur", 8, 4);
     Tur = dataEdit(p, "Tur", 8, 20, 70);
     TurSpeed = speedButton(p, "TurSpeed", 80, 20);
-    TurLbl = new QLabel(p);
+    TurLbl = new platform::ui::DataLabel(p);
     TurLbl->setObjectName(QStringLiteral("TurLbl"));
     TurLbl->setGeometry(153, 4, 170, 15);
     label(p, "Bölge", 116, 44);
     Bolge = dataEdit(p, "Bolge", 116, 60, 50);
     BolgeSpeed = speedButton(p, "BolgeSpeed", 168, 60);
-    BolgeLbl = new QLabel(p);
+    BolgeLbl = new platform::ui::DataLabel(p);
     BolgeLbl->setObjectName(QStringLiteral("BolgeLbl"));
     BolgeLbl->setGeometry(192, 64, 140, 15);
     label(p, "Tarih", 8, 44);
@@ -107,7 +107,7 @@ void TTurRezForm::buildHeader(QWidget* p)
     label(p, "Operatör", 340, 4);
     Turop = dataEdit(p, "Turop", 340, 20, 70);
     TuropSpeed = speedButton(p, "TuropSpeed", 412, 20);
-    TurOpLbl = new QLabel(p);
+    TurOpLbl = new platform::ui::DataLabel(p);
     TurOpLbl->setObjectName(QStringLiteral("TurOpLbl"));
     TurOpLbl->setGeometry(340, 44, 170, 15);
     label(p, "Tur Tipi", 440, 4);
@@ -181,7 +181,12 @@ void TTurRezForm::bindHeader()
     for (const auto& e : edits)
         e.edit->bind(&m.ShpBas, QString::fromLatin1(e.field));
     Tarih->setFieldText = [](db::Field& f, const QString& text) { TarihSetText(f, text); };
-    TurLbl->setText(QString());
+    const struct {
+        platform::ui::DataLabel* label;
+        const char* field;
+    } names[] = {{TurLbl, "TurAdi"}, {BolgeLbl, "BolgeAdi"}, {TurOpLbl, "TurOpAdi"}};
+    for (const auto& n : names)
+        n.label->bind(&m.ShpBas, QString::fromLatin1(n.field));
 
     MusTip->clear();
     if (m.ShpMusTip.isActive())
@@ -199,6 +204,8 @@ void TTurRezForm::unbindDataModule()
     if (Tur) {
         for (platform::ui::DataEdit* e : {Tur, Bolge, Tarih, Turop, Yet, Coc, Beb, Mukerrer, Top})
             e->unbind();
+        for (platform::ui::DataLabel* l : {TurLbl, BolgeLbl, TurOpLbl})
+            l->unbind();
     }
     if (dm_ && musTipLink_)
         dm_->ShpBas.removeListener(musTipLink_.get());

@@ -27,7 +27,8 @@ TEST_F(TurRezFormTest, CreationBuildsTheDataModuleAndTheFormsInitialState)
     EXPECT_FALSE(form->TopluHesap());
     EXPECT_TRUE(form->NetSatHes());   // the seeded company parameter is 'Y'
     EXPECT_EQ(form->RehberModu(), QStringLiteral("F2"));
-    for (QLabel* l : {form->TurLbl, form->BolgeLbl, form->TurOpLbl, form->KilitImage})
+    for (QLabel* l :
+         std::initializer_list<QLabel*>{form->TurLbl, form->BolgeLbl, form->TurOpLbl, form->KilitImage})
         EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
     EXPECT_FALSE(form->CikisHasFocus());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tur Rezervasyonu"));

@@ -280,7 +280,7 @@ TEST_F(TurRezFormTavlon, LookupsOfRegionOperatorAndDateWriteTheChoiceAndSwitchTo
         QString title;
         const char* field;
         QVariant chosen;
-        QLabel* tour::TTurRezForm::*label;
+        platform::ui::DataLabel* tour::TTurRezForm::*label;
         QString name;
     };
     const Case cases[] = {
