@@ -2,10 +2,15 @@
 // What a user sees of a form, checked without a screen: the controls that overlap one another or stand
 // outside their window, and a picture of the form (QWidget::grab) written as a PNG file into the folder named
 // by the environment variable TEZMAR_SCREENSHOTS, when it is set, for a person to look at.
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace testsupport {
 
@@ -39,6 +44,23 @@ inline QStringList layoutFaults(const QWidget& form, const QStringList& containe
         placed.push_back({name, rect});
     }
     return faults;
+}
+
+// The leftmost and rightmost columns of `area` in `picture` where a pixel is ink (as `isInk` says): how far a
+// drawn text reaches. {-1, -1} when nothing in the area is ink.
+inline std::pair<int, int> inkSpan(const QImage& picture, const QRect& area, const std::function<bool(QColor)>& isInk)
+{
+    int left = -1;
+    int right = -1;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!isInk(picture.pixelColor(x, y)))
+                continue;
+            left = left < 0 ? x : std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
 }
 
 // Writes the form's picture as <name>.png into $TEZMAR_SCREENSHOTS; nothing when the variable is not set.

@@ -53,16 +53,47 @@ void GridHeader::setFilterButtons(bool on, std::function<bool(int)> active)
 {
     filterButtons_ = on;
     filterActive_ = std::move(active);
+    // The buttons take room of the captions: a column narrower than its title and its button now widens.
+    for (int c = 0; on && c < count(); ++c) {
+        if (!isSectionHidden(c) && sectionSize(c) < sectionSizeHint(c))
+            resizeSection(c, sectionSizeHint(c));
+    }
     viewport()->update();
+}
+
+int GridHeader::gripMargin() const
+{
+    return style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+}
+
+int GridHeader::filterButtonRoom() const
+{
+    return filterButtons_ ? kFilterButtonWidth + gripMargin() : 0;
 }
 
 QRect GridHeader::filterButtonRect(int column) const
 {
     if (!filterButtons_ || column < 0 || column >= count() || isSectionHidden(column))
         return {};
-    const int right = sectionViewportPosition(column) + sectionSize(column);
-    const int width = std::min(kFilterButtonWidth, sectionSize(column));
+    // Left of the border's resize zone: a press there resizes the column.
+    const int right = sectionViewportPosition(column) + sectionSize(column) - gripMargin();
+    const int width = std::clamp(right - sectionViewportPosition(column), 0, kFilterButtonWidth);
     return {right - width, bandHeight(), width, captionHeight()};
+}
+
+QRect GridHeader::captionRect(int column) const
+{
+    if (column < 0 || column >= count() || isSectionHidden(column))
+        return {};
+    const int width = std::max(0, sectionSize(column) - filterButtonRoom());
+    return {sectionViewportPosition(column), bandHeight(), width, captionHeight()};
+}
+
+QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    size.rwidth() += filterButtonRoom();
+    return size;
 }
 
 void GridHeader::setBands(const QStringList& captions, std::function<int(int)> bandOf)
@@ -168,12 +199,21 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
         QHeaderView::paintSection(painter, caption, logicalIndex);
         return;
     }
-    const QRect button = filterButtonRect(logicalIndex);
-    QHeaderView::paintSection(painter, caption.adjusted(0, 0, -button.width(), 0), logicalIndex);
-    painter->save();
-    painter->setClipRect(rect);   // the caption painted above left the clip on its narrower rectangle
+    // The caption's face across the whole section, the title within its own part, then the button.
     QStyleOptionHeader option;
     initStyleOption(&option);
+    option.rect = caption;
+    painter->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    const QRect title = captionRect(logicalIndex);
+    painter->setClipRect(title, Qt::IntersectClip);
+    QHeaderView::paintSection(painter, title, logicalIndex);
+    painter->restore();
+    const QRect button = filterButtonRect(logicalIndex);
+    if (button.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(rect);
     option.rect = QRect(button.left(), caption.top(), button.width(), caption.height());
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     const QPoint c = option.rect.center();

@@ -4,8 +4,9 @@
 // there (or a filter set by the program) shows one line edit per column, kept over their columns as they
 // move, resize or scroll, until they are all empty again and lose the focus.
 // With band sizing, dragging the right edge of a band's caption asks for a new width of the band; with
-// filter buttons, each caption has a button at its right that asks for the column's filter list; a click
-// on a caption (not a drag) is reported for sorting.
+// filter buttons, each caption has a button at its right that asks for the column's filter list; it stands
+// beside the title, never over it, and left of the border's resize zone; a column's size hint counts its
+// room. A click on a caption (not a drag) is reported for sorting.
 #include <QHeaderView>
 #include <QMap>
 #include <QPointer>
@@ -43,6 +44,8 @@ public:
     bool hasFilterButtons() const { return filterButtons_; }
     // Where a column's filter button is, in the header's viewport.
     QRect filterButtonRect(int column) const;
+    // Where a column's title is drawn, in the header's viewport: its caption less the filter button's room.
+    QRect captionRect(int column) const;
 
     QSize sizeHint() const override;
     int bandHeight() const;
@@ -56,6 +59,7 @@ signals:
     void captionClicked(int column);
 
 protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +76,10 @@ private:
     // The band whose caption's right edge is at x in the band strip, or -1.
     int bandEdgeAt(const QPoint& pos) const;
     int captionHeight() const;
+    // The pixels either side of a column's border that take a press for resizing.
+    int gripMargin() const;
+    // What the filter button takes of a caption's width, with the resize zone beside it; 0 without buttons.
+    int filterButtonRoom() const;
     void paintBands();
     void paintInfoText();
     void geometryChanged();
