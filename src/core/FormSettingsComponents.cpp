@@ -65,8 +65,9 @@ void FormComponentSettings(QWidget& form, ComponentSettingsMode mode, const QStr
     try {
         for (QWidget* control : form.findChildren<QWidget*>()) {
             if (auto* grid = qobject_cast<platform::ui::GridView*>(control)) {
-                // Grid views get their common set-up when the form loads its settings.
-                if (mode == ComponentSettingsMode::Load)
+                // Table and banded views get their common set-up when the form loads its settings; a plain
+                // data grid stays as its form made it.
+                if (mode == ComponentSettingsMode::Load && grid->isSetupOnLoad())
                     grid->isBanded() ? SetupBandedView(*grid) : SetupTableView(*grid);
                 continue;
             }

@@ -9,8 +9,8 @@
 //   QCheckBox    its checked state, "1" or "0"; loaded: default its current state
 //   QRadioButton its checked state, "1" or "0"; loaded: default unchecked
 //   QLineEdit    its text (also a line edit with an input mask), only `withEdits`; loaded: default empty
-// In load mode each grid view (platform::ui::GridView) first gets its common set-up (SetupTableView, or
-// SetupBandedView for a view with bands).
+// In load mode each grid view that takes it (platform::ui::GridView::isSetupOnLoad) first gets its common
+// set-up (SetupTableView, or SetupBandedView for a view with bands); other grids are left as they are.
 // Controls are visited in the order of QObject::findChildren. A write that fails ends the work there; the
 // controls done so far stay done. Nothing is reported.
 #include <QString>

@@ -296,7 +296,8 @@ TEST_F(GridExport, AWorkbookThatCannotBeWrittenIsReportedFromTheMenu)
     EXPECT_NE(messages.shown().at(0).text.indexOf(QStringLiteral("yok/dosya.xlsx")), -1);
 }
 
-TEST(GridSetupOnLoad, LoadingAFormsComponentSettingsSetsUpItsGridViews)
+// Table and banded views are set up; a plain data grid keeps what its form gave it.
+TEST(GridSetupOnLoad, LoadingAFormsComponentSettingsSetsUpItsTableAndBandedViewsOnly)
 {
     testsupport::TempDir dir;
     platform::settings::IniFile ini(dir.file(QStringLiteral("Shop.INI")));
@@ -304,15 +305,21 @@ TEST(GridSetupOnLoad, LoadingAFormsComponentSettingsSetsUpItsGridViews)
     form.setObjectName(QStringLiteral("frmGrids"));
     auto* table = new platform::ui::GridView(&form);
     auto* banded = new platform::ui::GridView(&form);
+    auto* plain = new platform::ui::GridView(&form);
     banded->setBands({QStringLiteral("Bant")});
+    plain->setBands({QStringLiteral("Bant")});
+    for (auto* view : {table, banded})
+        view->setSetupOnLoad(true);
     core::SaveFormComponents(form, QString(), false, false, ini);
     EXPECT_FALSE(table->isFilterRowVisible());   // saving sets nothing up
     core::LoadFormComponents(form, QString(), false, false, false, ini);
-    for (auto* view : {table, banded}) {
-        EXPECT_TRUE(view->isFilterRowVisible());
-        EXPECT_TRUE(view->isFooterVisible());
-        EXPECT_TRUE(view->isNavigatorVisible());
-        EXPECT_TRUE(view->isColumnGrouping());
+    for (auto* view : {table, banded, plain}) {
+        const bool setUp = view != plain;
+        EXPECT_EQ(view->isFilterRowVisible(), setUp);
+        EXPECT_EQ(view->isFooterVisible(), setUp);
+        EXPECT_EQ(view->isNavigatorVisible(), setUp);
+        EXPECT_EQ(view->isColumnFiltering(), setUp);
+        EXPECT_EQ(view->isColumnGrouping(), setUp);
         EXPECT_EQ(view->isBandSizing(), view == banded);
     }
 }

@@ -58,6 +58,16 @@ void GridTable::mousePressEvent(QMouseEvent* event)
         emit groupRowClicked(at.row());
 }
 
+void GridTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && isGroupRow(at.row())) {
+        event->accept();   // its first press turned the group over; a group row stands for no record
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
 GridFooter::GridFooter(QTableView* table, std::function<QString(int)> text, QWidget* parent)
     : QWidget(parent), table_(table), text_(std::move(text))
 {

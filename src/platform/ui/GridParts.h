@@ -12,7 +12,8 @@ class QToolButton;
 namespace platform::ui {
 
 // The table of a GridView. A group row of its GridModel is drawn across the whole row: a sign saying
-// whether the group is open, then the group's text; a click on a group row reports it.
+// whether the group is open, then the group's text; a click on a group row reports it, and a double click
+// there does no more than its first click (no doubleClicked: a group row stands for no record).
 class GridTable : public QTableView {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool isGroupRow(int row) const;

@@ -17,7 +17,8 @@
 //   entry in force keeps the rows it names;
 // - column grouping: the header menu groups the rows by its column (and ungroups them); each group has a
 //   group row showing the column's value and the number of its rows, which opens and closes the group (a
-//   click, or Left, Right and Enter on it); the rows inside a group keep the sort and the filters;
+//   click, or Left, Right and Enter on it; a double click on it does no more than one click, since a group
+//   row stands for no record); the rows inside a group keep the sort and the filters;
 // - band sizing: dragging the right edge of a band's caption resizes the band, its columns in proportion.
 #include "platform/ui/GridFilterList.h"
 #include "platform/ui/GridModel.h"
@@ -78,6 +79,8 @@ public:
         bool operator==(const ShownRow&) const = default;
     };
     QVector<ShownRow> shownRows() const;
+    // The dataset row of the view's current row; -1 on a group row (which stands for no record) or none.
+    int currentRecord() const;
 
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const;
@@ -155,6 +158,11 @@ public:
     // The header menu for a column, prepared as it is before it opens (headerMenuPopup has run).
     QMenu* prepareHeaderMenu(int column);
 
+    // Whether the view takes the program's common set-up when its form loads its settings (a table or
+    // banded view in the full sense). Off by default: a plain data grid keeps the parts its form gives it.
+    void setSetupOnLoad(bool on) { setupOnLoad_ = on; }
+    bool isSetupOnLoad() const { return setupOnLoad_; }
+
     void restoreDefaults();
 
 signals:
@@ -205,6 +213,7 @@ private:
     bool arranging_ = false;
     bool filterBoxEnabled_ = false;
     bool enterMovesCell_ = false;
+    bool setupOnLoad_ = false;
     GridStyle style_;
 };
 

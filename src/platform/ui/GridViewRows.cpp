@@ -44,6 +44,14 @@ QVector<GridView::ShownRow> GridView::shownRows() const
     return out;
 }
 
+int GridView::currentRecord() const
+{
+    const QModelIndex current = table_->currentIndex();
+    if (!model_ || !current.isValid() || current.row() >= model_->recordRowCount())
+        return -1;
+    return current.row();
+}
+
 QVector<int> GridView::recordIndexes() const
 {
     QVector<int> out;

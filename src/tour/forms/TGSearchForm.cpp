@@ -364,6 +364,9 @@ bool TGSearchForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == TurGrid->table() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // A group row stands for no record: the view itself turns it over.
+        if (TurGrid->currentRecord() < 0)
+            return QDialog::eventFilter(watched, event);
         accept();
         return true;
     }

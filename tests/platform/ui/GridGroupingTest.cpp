@@ -153,6 +153,45 @@ TEST_F(GridGrouping, GroupRowsCloseAndOpenByClickAndKeysWhileTheFooterKeepsEvery
     EXPECT_EQ(grid->currentIndex().row(), model->recordRowCount());
 }
 
+// A group row stands for no record: the view has no current record there, and a double click on it opens or
+// closes the group once without being a double click of the table (a list that chooses its row on one would
+// choose the row that was current before).
+TEST_F(GridGrouping, AGroupRowNeverStandsForARecord)
+{
+    view.show();
+    view.groupBy(Bolge);
+    QTableView* grid = view.table();
+    int doubleClicks = 0;
+    QObject::connect(grid, &QTableView::doubleClicked, grid, [&] { ++doubleClicks; });
+    const auto at = [&](int row) { return QPoint(20, grid->rowViewportPosition(row) + 2); };
+    const auto send = [&](QEvent::Type type, int row, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at(row), grid->viewport()->mapToGlobal(at(row)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    };
+    const auto doubleClick = [&](int row) {
+        send(QEvent::MouseButtonPress, row, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, row, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, row, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, row, Qt::NoButton);
+    };
+
+    grid->setCurrentIndex(model->index(2, Tutar));   // Antalya 300
+    EXPECT_EQ(view.currentRecord(), 2);
+    const int bodrumRow = model->recordRowCount() + 1;
+    doubleClick(bodrumRow);
+    EXPECT_EQ(doubleClicks, 0);
+    EXPECT_EQ(grid->currentIndex().row(), bodrumRow);
+    EXPECT_EQ(view.currentRecord(), -1);
+    EXPECT_FALSE(view.groups()[1].expanded) << "closed once, not closed and opened again";
+    EXPECT_EQ(table.currentRow(), 2);   // the dataset stays where it was, and nothing reads it as chosen
+
+    // On a record's row (İzmir 50) a double click is the table's, and the record is current.
+    doubleClick(1);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(view.currentRecord(), 1);
+}
+
 TEST_F(GridGrouping, SortAndFiltersWorkInsideTheGroups)
 {
     view.setSortingEnabled(true);

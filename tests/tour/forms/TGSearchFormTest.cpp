@@ -12,11 +12,13 @@
 #include "support/ScreenCheck.h"
 #include "tour/forms/TGSearchForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
@@ -76,6 +78,35 @@ TEST_F(GSearchForm, ShowsEverySaleNewestFirstInABandedReadOnlyGrid)
             EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << model->columns().at(c).fieldName.toStdString();
         testsupport::saveScreenshot(form, QStringLiteral("GSearchForm"));
     });
+}
+
+// The list is a plain read-only grid: loading the form's settings gives it no filter row, filter lists, footer or
+// grouping. Grouped all the same, Enter on a group row chooses nothing; on a row it chooses that row.
+TEST_F(GSearchForm, TheListIsAPlainGridAndAGroupRowChoosesNothing)
+{
+    const int result = run([](tour::TGSearchForm& form) {
+        platform::ui::GridView& grid = *form.TurGrid;
+        EXPECT_FALSE(grid.isFilterRowVisible());
+        EXPECT_FALSE(grid.isColumnFiltering());
+        EXPECT_FALSE(grid.isColumnGrouping());
+        EXPECT_FALSE(grid.isFooterVisible());
+        EXPECT_EQ(grid.prepareHeaderMenu(0)->findChild<QAction*>(QStringLiteral("stdGroupByColumn")), nullptr);
+        EXPECT_EQ(grid.prepareHeaderMenu(0)->findChild<QAction*>(QStringLiteral("stdExcelExport")), nullptr);
+
+        form.TurList().moveToRow(2);
+        grid.groupBy(grid.gridModel()->columnOf(QStringLiteral("Tarih")));
+        const db::GridModel* model = grid.gridModel();
+        grid.table()->setCurrentIndex(model->index(model->recordRowCount(), 0));   // the first group row
+        ASSERT_EQ(grid.currentRecord(), -1);
+        press(grid.table(), Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible()) << "a group row chose the row current before it";
+
+        grid.table()->setCurrentIndex(model->index(2, 0));
+        press(grid.table(), Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.TurList().value(QStringLiteral("ShpSira")).toInt(), 2);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 TEST_F(GSearchForm, KeepsItsValuesPerUserAndSearchesWithThemWhenShownAgain)
