@@ -85,11 +85,19 @@ void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMini
             widestFirst << &col;
         std::stable_sort(widestFirst.begin(), widestFirst.end(),
                          [](const FitColumn* a, const FitColumn* b) { return a->weight > b->weight; });
+        QVector<FitColumn*> givingUp;
         for (FitColumn* col : widestFirst) {
             if (needed <= available)
                 break;
             needed -= col->titleWidth - col->titleOnly;
             col->titleWidth = col->titleOnly;
+            givingUp << col;
+        }
+        // While a value is cut, no other column takes more than its title and values need: what is left goes
+        // to the columns that gave up their values.
+        if (!givingUp.isEmpty()) {
+            for (FitColumn& col : columns)
+                col.atTitle = !givingUp.contains(&col);
         }
     }
     // What the columns not held at their title's width share, and the width left to them.

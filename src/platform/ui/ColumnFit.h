@@ -12,7 +12,8 @@ namespace platform::ui {
 // sharing the width takes what the rounding leaves.
 // With TitleAndValues no column gets narrower than its widest shown value either; with TitleAndValuesWhereRoom
 // neither, as far as the visible width allows: where the titles and values together are wider, the columns of
-// the largest weights count their titles alone, one after the other, until the rest fit.
+// the largest weights count their titles alone, one after the other, until the rest fit; the rest then keep
+// just the width of their titles and values, and those columns share what is left.
 enum class ColumnMinimum { Title, TitleAndValues, TitleAndValuesWhereRoom };
 void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title);
 // Fits the columns (TitleAndValuesWhereRoom) now and again whenever the view's visible width or its rows change.

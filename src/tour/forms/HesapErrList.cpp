@@ -1,7 +1,12 @@
 #include "tour/forms/HesapErrList.h"
 
+#include "core/ProgramFormats.h"
+#include "platform/ui/TextRoom.h"
+#include "platform/ui/GridModel.h"
+
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 namespace tour {
 
@@ -34,6 +39,10 @@ THesapErrListForm::THesapErrListForm(QWidget* parent)
 void THesapErrListForm::setUpGrid(QTableView& grid)
 {
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The date has no designed width: its column takes the room of a whole date.
+    const int tarih = static_cast<const db::GridModel*>(grid.model())->columnOf(QStringLiteral("Tarih"));
+    const int dateWidth = platform::ui::cellWidthFor(grid, core::ProgramFormats::sampleShortDate());
+    grid.setColumnWidth(tarih, std::max(grid.columnWidth(tarih), dateWidth));
 }
 
 THesapErrListForm::~THesapErrListForm()

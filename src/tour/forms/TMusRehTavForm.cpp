@@ -92,7 +92,8 @@ void TMusRehTavForm::buildLayout()
     MusGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MusGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     MusGrid->setFixedHeight(448);
-    // A blank ending a title line shows nothing: it takes no room of the narrow group columns.
+    // A blank ending a title line shows nothing: it takes no room of the narrow group columns. The titles of two
+    // words stand on the header's two lines, so that the names get the room the titles leave.
     const auto col = [](const char* field, const char* caption, int width) {
         QStringList lines = QString::fromUtf8(caption).split(QLatin1Char('\n'));
         for (QString& line : lines)
@@ -104,11 +105,11 @@ void TMusRehTavForm::buildLayout()
     model_ = std::make_unique<db::GridModel>(
         musteri_, QVector<db::GridColumn>{col("MusAdi", "Adı, Soyadı", 184), col("Turop", "Operatör", 58),
                                           col("Voucher", "Voucher ", 63), col("Otel", "Otel ", 61),
-                                          col("OdaNo", "Oda No", 50), col("ConfNo", "Conf. No", 64),
+                                          col("OdaNo", "Oda\nNo", 50), col("ConfNo", "Conf.\nNo", 64),
                                           col("Grup1", "Grup \n1", 40), col("Grup2", "Grup \n2", 30),
                                           col("Grup3", "Grup \n3", 25), col("Grup4", "Grup \n4", 20),
-                                          col("Grup5", "Grup \n5", 17), col("SubVoucher", "Sub Voucher", 64),
-                                          col("MusTakipNo", "Takip No", 64)});
+                                          col("Grup5", "Grup \n5", 17), col("SubVoucher", "Sub\nVoucher", 64),
+                                          col("MusTakipNo", "Takip\nNo", 64)});
     model_->attach(MusGrid);
     // The designed widths act as proportions of the grid's width; the titles are not drawn in bold for the
     // selected row (a bold title is wider than its column).

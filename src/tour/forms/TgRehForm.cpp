@@ -2,10 +2,12 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
+#include "core/ProgramFormats.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/TextRoom.h"
 #include "platform/ui/TurkishKeys.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/search/TurListeSorgu.h"
@@ -128,6 +130,7 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
         if (e.length == 0) {
             edit = new QLineEdit(this);
             edit->setInputMask(QStringLiteral("99/99/9999"));
+            edit->setMinimumWidth(platform::ui::editWidthFor(*edit, core::ProgramFormats::sampleShortDate()));
             srcTarih_ = edit;
         } else {
             auto* upper = new core::LookupSearchEdit(this);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,32 @@ TEST(ColumnFit, AKeptFittedListShowsItsValuesWholeWhereTheWidthAllows)
     EXPECT_GE(header->sectionSize(1), table.sizeHintForColumn(1)) << "the date whole";
     EXPECT_GE(header->sectionSize(2), table.sizeHintForColumn(2));
     EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), view.viewport()->width());
+}
+
+// A customer list whose name is cut: the name column takes all the room the others leave, each of them keeping
+// just its title and values (an empty column its title), instead of the name falling to its title while an
+// empty column keeps its share.
+TEST(ColumnFit, WhileANameIsCutTheOtherColumnsKeepOnlyWhatTheyNeed)
+{
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Adı, Soyadı"), QStringLiteral("Otel"),
+                                     QStringLiteral("Sub Voucher")});
+    QTableView view;
+    view.setModel(&model);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(400, 200);
+    view.show();
+    platform::ui::keepColumnsFitted(view, {184, 61, 64});
+    model.appendRow({new QStandardItem(QStringLiteral("MR.") + QString(60, QLatin1Char('W'))),
+                     new QStandardItem(QStringLiteral("ANT01")), new QStandardItem()});
+    QHeaderView* header = view.horizontalHeader();
+    const auto& table = static_cast<const QAbstractItemView&>(view);
+    ASSERT_GT(table.sizeHintForColumn(0), view.viewport()->width()) << "the name is cut";
+    const int otel = std::max(header->sectionSizeHint(1), table.sizeHintForColumn(1));
+    EXPECT_EQ(header->sectionSize(1), otel);
+    EXPECT_EQ(header->sectionSize(2), header->sectionSizeHint(2)) << "the empty column keeps its title only";
+    EXPECT_EQ(header->sectionSize(0), view.viewport()->width() - otel - header->sectionSizeHint(2));
+    EXPECT_GT(header->sectionSize(0), header->sectionSizeHint(0));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalDialog.h"
+#include "support/ScreenCheck.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -94,6 +95,22 @@ TEST_F(HesapErrList, ListNeverShownBuildsNoGridYetKeepsItsRowsAndItsShowingShows
 
     form->append(numbered(4));
     EXPECT_EQ(model->rowCount(), 4) << "rows appended while shown appear in the grid";
+}
+
+// The date has no designed width; its column shows a whole date ("15/06/2…" was one cut in 64 pixels), as the
+// grid measures its cells, while the designed columns keep their widths.
+TEST_F(HesapErrList, TheDateStandsWholeInItsColumn)
+{
+    form->append(numbered(1));
+    form->show();
+    QTableView* grid = form->HataGrid;
+    const auto* model = static_cast<const db::GridModel*>(grid->model());
+    const int tarih = model->columnOf(QStringLiteral("Tarih"));
+    ASSERT_FALSE(model->index(0, tarih).data().toString().isEmpty());
+    EXPECT_GE(grid->columnWidth(tarih), static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(tarih));
+    EXPECT_EQ(grid->columnWidth(model->columnOf(QStringLiteral("Turop"))), 79);
+    EXPECT_EQ(grid->columnWidth(model->columnOf(QStringLiteral("Aciklama"))), 200);
+    testsupport::saveScreenshot(*form, QStringLiteral("HesapErrListForm"));
 }
 
 TEST_F(HesapErrList, FreedFormLeavesNoGlobalList)

@@ -170,6 +170,14 @@ TEST_F(MusRehTavForm, TheDialogIsLaidOutAsDesigned)
     }
     EXPECT_LE(total, form.MusGrid->viewport()->width()) << "\"Takip No\" and every other column in view";
     EXPECT_FALSE(form.MusGrid->horizontalScrollBar()->isVisible());
+    // The names get the room ("MRS.WEBE…" was cut in a column of its title's width, beside titles of one line):
+    // every value whole, the titles of two words on two lines.
+    ASSERT_GT(form.MusGrid->model()->rowCount(), 0);
+    const auto& cells = static_cast<const QAbstractItemView&>(*form.MusGrid);
+    for (int c = 0; c < header->count(); ++c)
+        EXPECT_GE(header->sectionSize(c), cells.sizeHintForColumn(c))
+            << form.MusGrid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    EXPECT_EQ(form.MusGrid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Sub\nVoucher"));
 
     const QStringList faults = testsupport::layoutFaults(form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();

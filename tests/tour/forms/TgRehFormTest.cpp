@@ -225,6 +225,27 @@ TEST_F(TgReh, TitlesOfTwoLinesAndColumnsFittedToTheList)
     }
 }
 
+// The date search edit shows a whole date, from its first digit (")5/2026" and "5/06/2026" were dates scrolled
+// in edits too narrow), beside the other search edits.
+TEST_F(TgReh, TheDateEditShowsAWholeDate)
+{
+    for (bool tavlon : {false, true}) {
+        SCOPED_TRACE(tavlon ? "back office" : "shop");
+        const std::unique_ptr<tour::TTgRehDialog> form = shownList(tavlon);
+        QLineEdit* date = form->edit(QStringLiteral("srcTarih"));
+        const QString text = QStringLiteral("28/12/2000");
+        date->setText(text);   // the cursor at its end, where a narrow edit scrolls
+        QApplication::processEvents();
+        const QImage drawn = date->grab().toImage();
+        const QRect inside(3, date->height() / 4, date->width() - 6, date->height() / 2);
+        const auto [left, right] = testsupport::inkSpan(drawn, inside, [](QColor p) { return qGray(p.rgb()) < 100; });
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GE(right - left + 1, date->fontMetrics().tightBoundingRect(text).width() - 2);
+        EXPECT_TRUE(testsupport::layoutFaults(*form).isEmpty()) << testsupport::layoutFaults(*form).join(", ").toStdString();
+        form->hide();
+    }
+}
+
 TEST_F(TgReh, SavedGroupsListIsEmptyOnAFreshShopAndOkGivesEmptyValues)
 {
     tour::TTgRehForm form;
