@@ -27,6 +27,26 @@ bool looksLikeAddress(const QString& text)
     return std::all_of(text.begin(), text.end(), isAddressChar);
 }
 
+// One recipient as offices type it: an address, or a name followed by the address in "<>", blanks around.
+// Gives the address alone, or an empty text when the recipient is no address.
+QString recipientAddress(QString recipient)
+{
+    recipient = recipient.trimmed();
+    if (recipient.endsWith(QLatin1Char('>'))) {
+        const int open = recipient.lastIndexOf(QLatin1Char('<'));
+        if (open < 0)
+            return {};
+        const QString name = recipient.left(open);
+        const bool plainName = std::none_of(name.begin(), name.end(), [](QChar c) {
+            return c == QLatin1Char('<') || c == QLatin1Char('>') || c.unicode() < 0x20;
+        });
+        if (!plainName || name.trimmed().startsWith(QLatin1Char('-')))
+            return {};
+        recipient = recipient.mid(open + 1, recipient.size() - open - 2).trimmed();
+    }
+    return looksLikeAddress(recipient) ? recipient : QString();
+}
+
 bool isPlainFileName(const QString& name)
 {
     if (name.contains(QStringLiteral("..")))
@@ -40,13 +60,38 @@ bool isPlainFileName(const QString& name)
 
 } // namespace
 
+QStringList mailRecipients(const QString& text)
+{
+    // The pieces between separators outside double quotes (a quoted name may hold a comma).
+    QStringList pieces(QString{});
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (!quoted && (c == QLatin1Char(';') || c == QLatin1Char(',')))
+            pieces << QString();
+        else
+            pieces.last() += c;
+    }
+    QStringList addresses;
+    for (const QString& piece : std::as_const(pieces)) {
+        if (piece.trimmed().isEmpty())
+            continue; // "a@b.com;" or "a@b.com, ,c@d.com"
+        const QString address = recipientAddress(piece);
+        if (address.isEmpty())
+            return {};
+        addresses << address;
+    }
+    return addresses;
+}
+
 MailCheck checkMailForm(const MailFormInput& input)
 {
-    if (input.to.isEmpty() || !looksLikeAddress(input.to))
+    if (mailRecipients(input.to).isEmpty())
         return {MailField::To, kToMessage};
-    if (input.showCc && !input.cc.isEmpty() && !looksLikeAddress(input.cc))
+    if (input.showCc && !input.cc.trimmed().isEmpty() && mailRecipients(input.cc).isEmpty())
         return {MailField::Cc, kCopyMessage};
-    if (input.showBcc && !input.bcc.isEmpty() && !looksLikeAddress(input.bcc))
+    if (input.showBcc && !input.bcc.trimmed().isEmpty() && mailRecipients(input.bcc).isEmpty())
         return {MailField::Bcc, kCopyMessage};
     if (input.fileName.isEmpty())
         return {MailField::FileName, kNoFileMessage};

@@ -2,6 +2,7 @@
 // The mail form's rules that need no widget: the checks of an accepted "&Gönder", the lower-casing of
 // addresses, the attachment name's characters, the "_UseFormat2_" marker and the HTML body.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -24,10 +25,16 @@ struct MailCheck {
 // The checks in the form's order: the address (non-empty, with "@" and "." anywhere), a Cc and a Bcc that
 // are given (the same rule), the attachment's name (given, and a plain file name: no folder separator, no
 // character a file name cannot hold, no "..").
-// An address is refused also when it begins with "mailto:" or "-" or holds a character that no address
-// holds: the mail program would take it as a whole mail link (hidden recipients, local files attached) or
-// as an option.
+// An address field may hold several recipients (see mailRecipients); each is checked alone.
 MailCheck checkMailForm(const MailFormInput& input);
+
+// The addresses of an address field, each to be handed to the mail program as a recipient of its own:
+// recipients separated by ";" or ",", each an address or a name with the address in "<>" ("Ali Veli
+// <ali@firma.com>" gives "ali@firma.com"), blanks around. Empty when any recipient is no address, or none is
+// given. An address is refused also when it begins with "mailto:" or "-" or holds a character that no address
+// holds (a blank among them): the mail program would take it as a whole mail link (hidden recipients, local
+// files attached) or as an option.
+QStringList mailRecipients(const QString& text);
 
 // An address as the lower-case address edits keep it: lower case by the general rule, never Turkish ("I"
 // gives "i", "İ" gives "i").

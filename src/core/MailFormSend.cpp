@@ -54,11 +54,9 @@ void TMailAdrForm::SendReportMail(const QString& to, const QString& subject, con
     const QString attachment = withoutFormat2Marker(attachmentFile);
     try {
         platform::mail::MailMessage message;
-        message.to << to;
-        if (!CcAddress.isEmpty())
-            message.cc << CcAddress;
-        if (!BccAddress.isEmpty())
-            message.bcc << BccAddress;
+        message.to = mailRecipients(to);
+        message.cc = mailRecipients(CcAddress);
+        message.bcc = mailRecipients(BccAddress);
         message.subject = subject;
         if (HtmlBodyChk->isChecked()) {
             // The report is the message's content, not an attachment.

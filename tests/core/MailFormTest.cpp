@@ -69,7 +69,24 @@ const CheckCase kChecks[] = {
     {"a mail link in capitals", "MAILTO:a@b.com", "", "", "RPT_1", MailField::To, &kToMessage},
     {"an option", "-a@b.com", "", "", "RPT_1", MailField::To, &kToMessage},
     {"a blank", "ali @firma.com", "", "", "RPT_1", MailField::To, &kToMessage},
-    {"two addresses", "a@b.com;c@d.com", "", "", "RPT_1", MailField::To, &kToMessage},
+    // Lists and names as offices type them; each recipient is checked alone.
+    {"a list with ;", "ali@firma.com;veli@firma.com", "", "", "RPT_1", MailField::None, nullptr},
+    {"a list with , and blanks", "ali@firma.com, veli@firma.com", "a@b.c ; d@e.f", "", "RPT_1", MailField::None, nullptr},
+    {"a name with its address", "Ali Veli <ali@firma.com>", "", "\"Veli, Ali\" <v@firma.com>", "RPT_1", MailField::None,
+     nullptr},
+    {"blanks around", " ali@firma.com ", "", "", "RPT_1", MailField::None, nullptr},
+    {"a list ending in ;", "ali@firma.com;", "", "", "RPT_1", MailField::None, nullptr},
+    {"separators alone", " ; , ", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"one bad recipient of two", "ali@firma.com;veli", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a mail link after a good one", "a@b.com, mailto:x@y.z?attach=/etc/passwd", "", "", "RPT_1", MailField::To,
+     &kToMessage},
+    {"an option after a good one", "a@b.c", "a@b.com;-x@y.z", "", "RPT_1", MailField::Cc, &kCopyMessage},
+    {"a mail link in brackets", "Ali <mailto:a@b.com>", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"an option as the name", "-x <a@b.com>", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"text after the brackets", "Ali <a@b.com> bcc", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a bracket in the name", "Ali < Veli <a@b.com>", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a line break in the name", "Ali\n<a@b.com>", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a blank inside the brackets' address", "Ali <a @b.com>", "", "", "RPT_1", MailField::To, &kToMessage},
     {"a line break", "a@b.com\nbcc", "", "", "RPT_1", MailField::To, &kToMessage},
     {"a mail link as Cc", "a@b.c", "mailto:x@y.z", "", "RPT_1", MailField::Cc, &kCopyMessage},
     {"an option as Bcc", "a@b.c", "", "--attach=/etc/passwd@x.y", "RPT_1", MailField::Bcc, &kCopyMessage},
@@ -90,6 +107,24 @@ TEST(MailFormChecks, TheChecksOfSendInTheirOrder)
                                    QStringLiteral("R"), false, false})
                   .field,
               MailField::None);
+}
+
+TEST(MailFormRules, EachRecipientOfAListIsHandedOnAsItsAddressAlone)
+{
+    const struct {
+        const char* typed;
+        QStringList addresses;
+    } cases[] = {
+        {"ali@firma.com", {"ali@firma.com"}},
+        {"ali@firma.com;veli@firma.com", {"ali@firma.com", "veli@firma.com"}},
+        {" ali@firma.com , Veli Can <veli@firma.com>; ", {"ali@firma.com", "veli@firma.com"}},
+        {"\"Can, Veli\" <veli@firma.com>", {"veli@firma.com"}},
+        {"<a@b.c>", {"a@b.c"}},
+        {"", {}},
+        {"a@b.c;x", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::mailRecipients(QString::fromUtf8(c.typed)), c.addresses) << c.typed;
 }
 
 TEST(MailFormRules, AddressesAreLowerCasedWithoutTurkishRules)
@@ -266,13 +301,14 @@ TEST_F(MailFormDb, SendReportMailHandsOnTheAcceptedAddressesTheMessageAndEveryFi
     }
     form->addFurtherFile(extra);
     EXPECT_TRUE(form->LV01->isVisibleTo(form.get()));
-    form->CcAddress = QStringLiteral("veli@firma.com");
+    form->CcAddress = QStringLiteral("veli@firma.com; can <can@firma.com>");
     form->SendReportMail(QStringLiteral("ali@firma.com"), QStringLiteral("Hata Listesi"), QStringLiteral("Ekte."),
                          dir.file(QStringLiteral("RAPOR_UseFormat2_.RTF")), false);
     ASSERT_EQ(handOff.messages().size(), 1u);
     const platform::mail::MailMessage& sent = handOff.messages()[0].message;
     EXPECT_EQ(sent.to, QStringList{QStringLiteral("ali@firma.com")});
-    EXPECT_EQ(sent.cc, QStringList{QStringLiteral("veli@firma.com")});
+    // Each recipient of a list as its own, by its address.
+    EXPECT_EQ(sent.cc, (QStringList{QStringLiteral("veli@firma.com"), QStringLiteral("can@firma.com")}));
     EXPECT_TRUE(sent.bcc.isEmpty());
     EXPECT_EQ(sent.subject, QStringLiteral("Hata Listesi"));
     EXPECT_EQ(sent.body, QStringLiteral("Ekte."));
