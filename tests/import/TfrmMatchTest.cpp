@@ -333,6 +333,24 @@ TEST_F(MatchEditor, ClosingWithoutPendingRowSaysNothing)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(MatchEditor, ACellOpenedAndLeftUnchangedIsNoPendingChange)
+{
+    TfrmMatch& form = open(QStringLiteral("Tur Ad."));
+    showEditor();
+    // Each editor closed as a click elsewhere closes it: its text written back, the row kept.
+    for (int column : {0, 1}) {
+        QLineEdit* cell = editCell(column);
+        ASSERT_NE(cell, nullptr);
+        QMetaObject::invokeMethod(form.grdMatch, "commitData", Q_ARG(QWidget*, cell));
+        QMetaObject::invokeMethod(form.grdMatch, "closeEditor", Q_ARG(QWidget*, cell),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Browse) << column;
+    }
+    form.cxCikis->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
+}
+
 TEST_F(MatchEditor, TypedCharactersAreUpperCasedByTheTurkishRules)
 {
     platform::ui::ScopedKeyLocale turkish(platform::ui::kTurkishLocale);

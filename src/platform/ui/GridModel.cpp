@@ -30,6 +30,19 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.toString() == b.toString();
 }
 
+bool isEmpty(const QVariant& v)
+{
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// What a cell editor writes back unchanged: the value it was given, or an empty text for a Null.
+bool unchangedByEditor(const QVariant& before, const QVariant& written)
+{
+    if (isEmpty(before) || isEmpty(written))
+        return isEmpty(before) && isEmpty(written);
+    return before.typeId() == written.typeId() ? before == written : sameValue(before, written);
+}
+
 bool userCheckable(const GridColumn& column)
 {
     return column.editor == ColumnEditor::CheckBox && column.uncheckedValue.isValid();
@@ -190,6 +203,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!check && (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)))
         return false;
     Field* f = fieldOf(index.column());
+    // A cell editor closed without a change writes back what it was given: that leaves the dataset as it was.
+    if (!check && dataSet_->state() == DataSetState::Browse && unchangedByEditor(data(index, Qt::EditRole), value))
+        return true;
     try {
         if (dataSet_->currentRow() != index.row())
             dataSet_->moveToRow(index.row());

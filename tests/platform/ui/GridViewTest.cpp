@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using platform::ui::GridNavigator;
@@ -34,6 +35,33 @@ TEST_F(GridViewTest, ShowsColumnsInDisplayOrderAndTheCellsTextsOfTheirEditors)
     };
     for (const auto& c : cells)
         EXPECT_EQ(model->index(c.row, c.column).data().toString(), c.text) << c.row << "," << c.column;
+}
+
+TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
+{
+    QTableView* grid = view.table();
+    // Row 0 holds a value in every column, row 1 Nulls in the amount and the date.
+    for (int row : {0, 1}) {
+        for (int column : {Grup, Pax, Tutar, Tarih}) {
+            const QModelIndex cell = model->index(row, column);
+            const QVariant before = table.valueAt(row, column);
+            grid->setCurrentIndex(cell);
+            ASSERT_EQ(table.currentRow(), row);
+            grid->edit(cell);
+            QWidget* editor = grid->indexWidget(cell);
+            ASSERT_NE(editor, nullptr) << row << "," << column;
+            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+            QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            EXPECT_EQ(table.state(), db::DataSetState::Browse) << row << "," << column;
+            EXPECT_EQ(table.valueAt(row, column), before) << row << "," << column;
+        }
+    }
+    // A changed value still edits the row.
+    const QModelIndex pax = model->index(0, Pax);
+    EXPECT_TRUE(model->setData(pax, 13));
+    EXPECT_EQ(table.state(), db::DataSetState::Edit);
+    EXPECT_EQ(table["Pax"].asInteger(), 13);
 }
 
 TEST_F(GridViewTest, FilterRowKeepsTheRowsBeginningWithTheTypedTextIgnoringTurkishCase)
