@@ -128,8 +128,8 @@ void ShopSave::tellBackOfficeIncomplete(const db::DbError& e, bool linesMarked) 
                     : QStringLiteral("Turlar ve mağaza ziyaretleri kaydedildi (%1 yeni mağaza ziyareti), ancak "
                                      "Tavlon veritabanına yazılamadı: tur satırları işaretlenmedi, aktarım silinmedi.")
                           .arg(visitsOfThisRun_.size());
-    platform::ui::ShowMsg(stored + QStringLiteral("\r") + e.message()
-                              + QStringLiteral("\rSorun giderildikten sonra aynı aktarımı yeniden kaydettiğinizde "
+    platform::ui::ShowMsg(stored + QStringLiteral("\n") + e.message()
+                              + QStringLiteral("\nSorun giderildikten sonra aynı aktarımı yeniden kaydettiğinizde "
                                                "eksik kalan işlemler tamamlanır."),
                           platform::ui::MsgError);
 }

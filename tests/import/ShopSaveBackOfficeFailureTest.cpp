@@ -134,6 +134,9 @@ TEST_P(MarksNotCommitted, NextSaveMarksEveryStoredLineOnceAndHandsTheBatchBack)
     EXPECT_TRUE(told.contains(QStringLiteral("database or disk is full"))) << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("yeniden kaydettiğinizde eksik kalan işlemler tamamlanır.")))
         << told.toStdString();
+    // Three sentences on lines of their own: a bare "\r" draws them as one line in the message box.
+    EXPECT_FALSE(told.contains(QLatin1Char('\r'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\nSorun giderildikten sonra"))) << told.toStdString();
     expectShopRowsOfOneSave();
     EXPECT_TRUE(markLog().isEmpty()) << "the back office's unit was undone";
     EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")}));
@@ -171,6 +174,9 @@ TEST_F(BackOfficeFailure, RefusedBatchDeletionIsCompletedByTheNextSave)
         << told.toStdString();
     EXPECT_TRUE(told.endsWith(QStringLiteral("yeniden kaydettiğinizde eksik kalan işlemler tamamlanır.")))
         << told.toStdString();
+    // Three sentences on lines of their own: a bare "\r" draws them as one line in the message box.
+    EXPECT_FALSE(told.contains(QLatin1Char('\r'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\nSorun giderildikten sonra"))) << told.toStdString();
     EXPECT_EQ(markLog(), kAllLines);
     EXPECT_EQ(sections(), (QStringList{QStringLiteral("1001"), QStringLiteral("2002")}));
     EXPECT_EQ(programEnds, 0);
