@@ -1,8 +1,8 @@
 #include "platform/report/HtmlOutput.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
+#include "platform/files/WholeFileWrite.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -70,9 +70,9 @@ QString htmlDocument(const LaidOutReport& report)
 void writeHtml(const LaidOutReport& report, const QString& path)
 {
     const QByteArray document = htmlDocument(report).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw ReportError(QStringLiteral("HTML dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
+    QString reason;
+    if (!platform::files::writeWholeFile(path, document, reason))
+        throw ReportError(QStringLiteral("HTML dosyası yazılamadı: %1 (%2)").arg(path, reason));
 }
 
 } // namespace report

@@ -5,10 +5,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "platform/report/PagePainter.h"
 #include "platform/db/OpenDatabaseFiles.h"
+#include "platform/files/WholeFileWrite.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -45,9 +45,9 @@ void writePdf(const LaidOutReport& report, const QString& path)
     }
     const QByteArray& bytes = document.data();
     db::refuseOpenDatabaseFile(path);
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
+    QString reason = QStringLiteral("no document");
+    if (bytes.isEmpty() || !platform::files::writeWholeFile(path, bytes, reason))
+        throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1 (%2)").arg(path, reason));
 }
 
 } // namespace report

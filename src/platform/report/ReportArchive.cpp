@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "platform/db/OpenDatabaseFiles.h"
+#include "platform/files/WholeFileWrite.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -77,8 +78,11 @@ void writeArchive(const LaidOutReport& report, const QString& path)
         for (const DrawItem& item : page.items)
             writeItem(out, item);
     }
-    if (out.status() != QDataStream::Ok || !file.commit())
-        throw ReportError(QStringLiteral("Rapor arşiv dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
+    if (out.status() != QDataStream::Ok)
+        file.cancelWriting();   // the commit below then keeps the earlier file
+    QString reason;
+    if (!platform::files::commitWhole(file, reason))
+        throw ReportError(QStringLiteral("Rapor arşiv dosyası yazılamadı: %1 (%2)").arg(path, reason));
 }
 
 LaidOutReport readArchive(const QString& path)

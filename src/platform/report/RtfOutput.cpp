@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include <QSaveFile>
 
 #include "platform/db/OpenDatabaseFiles.h"
+#include "platform/files/WholeFileWrite.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -311,10 +311,9 @@ void writeRtf(const LaidOutReport& report, const QString& path)
 {
     const QByteArray document = rtfDocument(report);
     db::refuseOpenDatabaseFile(path);
-    QSaveFile file(path);
-    // A short write (a full disk) is a failure too: the earlier file then stays as it was.
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw ReportError(QStringLiteral("RTF dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
+    QString reason;
+    if (!platform::files::writeWholeFile(path, document, reason))
+        throw ReportError(QStringLiteral("RTF dosyası yazılamadı: %1 (%2)").arg(path, reason));
 }
 
 } // namespace report

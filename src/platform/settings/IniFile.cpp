@@ -1,14 +1,58 @@
 #include "platform/settings/IniFile.h"
 
+#include "platform/files/WholeFileWrite.h"
 #include "platform/settings/IniDocument.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace platform::settings {
 
-IniWriteError::IniWriteError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("Ayar dosyasına yazılamadı: %1").arg(fileName).toStdString())
+namespace {
+
+// The file's bytes, or nothing when there is no file to read.
+std::optional<QByteArray> bytesOf(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Whether `file`, open, writes the file itself rather than a temporary file beside it (the folder refuses new
+// files, and the file is written in place).
+bool writesInPlace(const QSaveFile& file)
+{
+#ifdef Q_OS_UNIX
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(file.handle(), &opened) == 0 && ::stat(QFile::encodeName(file.fileName()).constData(), &named) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#else
+    Q_UNUSED(file);
+    return false;
+#endif
+}
+
+// A write in place that failed may have cut the file: it gets back the bytes it held, which fit where they were.
+void restore(const QString& fileName, const QByteArray& before)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(before);
+}
+
+} // namespace
+
+IniWriteError::IniWriteError(const QString& fileName, const QString& reason)
+    : std::runtime_error((reason.isEmpty() ? QStringLiteral("Ayar dosyasına yazılamadı: %1").arg(fileName)
+                                           : QStringLiteral("Ayar dosyasına yazılamadı: %1 (%2)").arg(fileName, reason))
+                             .toStdString())
     , fileName_(fileName)
 {
 }
@@ -20,24 +64,30 @@ IniFile::IniFile(QString fileName)
 
 IniDocument IniFile::load() const
 {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return IniDocument::fromBytes(file.readAll());
+    return IniDocument::fromBytes(bytesOf(fileName_).value_or(QByteArray()));
 }
 
 void IniFile::update(const std::function<bool(IniDocument&)>& change)
 {
-    IniDocument doc = load();
+    const std::optional<QByteArray> before = bytesOf(fileName_);
+    IniDocument doc = IniDocument::fromBytes(before.value_or(QByteArray()));
     if (!change(doc))
         return;
     QSaveFile file(fileName_);
     // Where the folder forbids a temporary file but the file itself is writable,
     // the file is written in place, as a profile file would be.
     file.setDirectWriteFallback(true);
-    const QByteArray bytes = doc.toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniWriteError(fileName_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IniWriteError(fileName_, file.errorString());
+    const bool inPlace = writesInPlace(file);
+    // The file is written whole or stays as it was (a full disk): a short write is seen by the commit.
+    file.write(doc.toBytes());
+    QString reason;
+    if (!platform::files::commitWhole(file, reason)) {
+        if (inPlace && before)
+            restore(fileName_, *before);
+        throw IniWriteError(fileName_, reason);
+    }
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const

@@ -3,8 +3,9 @@
 // section and key names are case-insensitive, every read looks at the file as it is
 // on disk, and every write goes to disk at once (the whole file is rewritten, the
 // other sections, their order and their comments kept). Reads never fail: a missing
-// or unreadable file reads as empty. A write that cannot be done throws
-// IniWriteError, whose text names the file. The file is 8-bit text in the Turkish
+// or unreadable file reads as empty. A write is all or nothing: one that cannot be
+// done (a full disk) leaves the file as it was and throws IniWriteError, whose text
+// names the file. The file is 8-bit text in the Turkish
 // Windows code page (1254): values with Turkish letters are written and read back
 // as they are, and the bytes of lines the program does not change stay as they were.
 #include <QString>
@@ -18,7 +19,8 @@ class IniDocument;
 
 class IniWriteError : public std::runtime_error {
 public:
-    explicit IniWriteError(const QString& fileName);
+    // `reason`: the system's text of the failure, shown after the file's name.
+    IniWriteError(const QString& fileName, const QString& reason);
     const QString& fileName() const { return fileName_; }
 
 private:

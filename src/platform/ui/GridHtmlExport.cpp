@@ -1,8 +1,8 @@
 #include "platform/ui/GridHtmlExport.h"
 
+#include "platform/files/WholeFileWrite.h"
 #include "platform/ui/GridView.h"
 
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace platform::ui {
@@ -48,10 +48,9 @@ QString gridHtml(const GridView& grid)
 
 void exportGridToHtml(const GridView& grid, const QString& path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = gridHtml(grid).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, file.errorString()).toStdString());
+    QString reason;
+    if (!files::writeWholeFile(path, gridHtml(grid).toUtf8(), reason))
+        throw std::runtime_error(QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, reason).toStdString());
 }
 
 } // namespace platform::ui

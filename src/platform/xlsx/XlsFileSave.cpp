@@ -1,9 +1,11 @@
 // XlsFile::save: the sheet kept in memory written through libxlsxwriter.
 #include "platform/xlsx/XlsFile.h"
+#include "platform/files/WholeFileWrite.h"
 #include "platform/xlsx/XlsxWriterLibrary.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -101,9 +103,22 @@ lxw_error writeValue(const XlsxWriterLibrary& x, lxw_worksheet* sheet, lxw_row_t
     }
 }
 
+[[noreturn]] void fail(const QString& path, const std::string& reason)
+{
+    throw XlsError("Cannot write the workbook " + path.toStdString() + ": " + reason);
+}
+
 [[noreturn]] void fail(const XlsxWriterLibrary& x, const QString& path, lxw_error error)
 {
-    throw XlsError("Cannot write the workbook " + path.toStdString() + ": " + x.lxw_strerror(error));
+    fail(path, x.lxw_strerror(error));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 struct WorkbookCloser {
@@ -124,7 +139,13 @@ void XlsFile::save(const QString& path) const
     if (!library)
         throw XlsError("Could not start Excell Aplication.");
     const XlsxWriterLibrary& x = *library;
-    const QByteArray fileName = QFile::encodeName(path);
+    // The library writes its file as it goes, cut where a full disk stops it: it writes into a folder of its own,
+    // and the workbook then replaces the file at `path` whole, or leaves the file there as it was.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        fail(path, scratch.errorString().toStdString());
+    const QString written = scratch.filePath(QStringLiteral("workbook.xlsx"));
+    const QByteArray fileName = QFile::encodeName(written);
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(x.workbook_new(fileName.constData()),
                                                            WorkbookCloser{&x});
     if (!workbook)
@@ -155,6 +176,10 @@ void XlsFile::save(const QString& path) const
     const lxw_error closed = x.workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR)
         fail(x, path, closed);
+    const QByteArray bytes = contentOf(written);
+    QString reason = QStringLiteral("the written workbook cannot be read back");
+    if (bytes.isEmpty() || !files::writeWholeFile(path, bytes, reason))
+        fail(path, reason.toStdString());
 }
 
 } // namespace platform::xlsx

@@ -2,6 +2,7 @@
 // line it does not concern as it was; a write that cannot be done throws.
 #include "platform/settings/IniFile.h"
 #include "support/OrdinaryUser.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -199,6 +200,37 @@ TEST(IniWriteFailure, ReadOnlyFolderThrowsAndKeepsTheFile)
     EXPECT_EQ(failures, "refused;refused;refused;old");
     EXPECT_EQ(bytesOf(path), QByteArray("[S]\r\nk=old\r\n"));
     EXPECT_FALSE(QFile::exists(dir.file("New.INI")));
+}
+
+// A folder that refuses new files has its settings file written in place. On a full disk that write stops
+// halfway (the file needs a page more than it had): the file gets back every byte it held, and the failure is
+// told naming the file.
+TEST(IniWriteFailure, AFileWrittenInPlaceOnAFullDiskKeepsItsBytes)
+{
+    testsupport::SmallDisk disk(256 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted (it takes the super-user)";
+    const QString path = disk.file("Shop.INI");
+    const QByteArray before = "[DB Settings]\r\nServerName=SRV\r\n[Notes]\r\nText=" + QByteArray(4000, 'x') + "\r\n";
+    put(path, before);
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner
+                          | QFile::WriteGroup | QFile::WriteOther;
+    const auto enter = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
+                       | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(path, everyone));
+    disk.fill();
+    ASSERT_TRUE(QFile::setPermissions(disk.path(), enter));
+    const QByteArray outcome = testsupport::asOrdinaryUser([&] {
+        try {
+            IniFile(path).writeString("Start&Stop", "Start", "13/12/2026 09:00 " + QString(200, u'y'));
+            return QByteArray("written");
+        } catch (const IniWriteError& e) {
+            return QByteArray(e.what());
+        }
+    });
+    QFile::setPermissions(disk.path(), enter | QFile::WriteOwner);
+    EXPECT_TRUE(outcome.startsWith("Ayar dosyasına yazılamadı: " + QFile::encodeName(path))) << outcome.data();
+    EXPECT_EQ(bytesOf(path), before);
 }
 
 } // namespace
