@@ -13,8 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace db {
 namespace {
@@ -146,10 +152,45 @@ DbError fileError(const QString& text, const QString& path)
     return DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"), text.arg(QDir::toNativeSeparators(path)));
 }
 
+// The files that SQLite keeps beside a database in WAL mode.
+QString walFile(const QString& path) { return path + QStringLiteral("-wal"); }
+QString sharedMemoryFile(const QString& path) { return path + QStringLiteral("-shm"); }
+
+// The shared-memory and journal files that an open which failed made beside an existing database (a disk with no
+// room for the shared memory leaves them cut) go again, as they go when the last connection closes. Only while no
+// other connection uses them: the lock that every connection holds on the shared memory while it is open (the
+// byte at offset 128) is taken first, which another program's connection prevents, and the files go under it.
+// A connection of this process to the file keeps them as well (closing a descriptor here would drop its locks).
+void removeFilesMadeByFailedOpen(const QString& path, bool sharedMemoryExisted, bool walExisted)
+{
+#ifdef Q_OS_UNIX
+    if (sharedMemoryExisted || isOpenDatabaseFile(path))
+        return;
+    const int fd = ::open(QFile::encodeName(sharedMemoryFile(path)).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    if (::fcntl(fd, F_SETLK, &lock) == 0) {
+        if (!walExisted && QFileInfo(walFile(path)).size() == 0)
+            QFile::remove(walFile(path));
+        QFile::remove(sharedMemoryFile(path));
+    }
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(sharedMemoryExisted);
+    Q_UNUSED(walExisted);
+#endif
+}
+
 // A file of no bytes reads as an empty database to SQLite; it is one only while its journal holds pages.
 bool isEmptyFile(const QString& path)
 {
-    return QFileInfo(path).size() == 0 && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+    return QFileInfo(path).size() == 0 && QFileInfo(walFile(path)).size() == 0;
 }
 
 } // namespace
@@ -159,6 +200,8 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     close();
     const QString path = settings.embeddedFilePath();
     const bool isNew = !QFileInfo::exists(path);
+    const bool sharedMemoryExisted = QFileInfo::exists(sharedMemoryFile(path));
+    const bool walExisted = QFileInfo::exists(walFile(path));
     if (isNew && settings.schemaFile.isEmpty())
         throw fileError(QStringLiteral("Veritabanı dosyası bulunamadı: %1"), path);
     if (!isNew && isEmptyFile(path))
@@ -188,24 +231,19 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     try {
         try {
             exec("PRAGMA journal_mode=WAL");
+            // Under WAL, NORMAL syncs at checkpoints only: a crash of the program loses no commit, a power cut
+            // may lose the last ones but never damages the file. FULL would sync every commit, one per statement.
+            exec("PRAGMA synchronous=NORMAL");
+            exec("PRAGMA foreign_keys=OFF");
         } catch (const DbError& e) {
-            // The first read of the file: a file of another kind or a damaged one is reported as the file's fault.
-            const int primary = e.nativeError() & 0xff;
-            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-                throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"),
-                              QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı değil: %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(path), e.message()));
-            // A file or folder without the right to write (the journal lives beside the file).
-            if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)
-                throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"),
-                              QStringLiteral("Veritabanı dosyasına ya da klasörüne yazılamıyor: %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(path), e.message()));
+            // The first read of the file and the first use of its journal and shared-memory file beside it: a
+            // file of another kind or a damaged one, a file or folder without the right to write, a full disk
+            // (no room for the shared memory) or an input/output error is reported as the file's fault.
+            const QString text = storageFaultText(e.nativeError(), e.message(), path);
+            if (!text.isEmpty())
+                throw DbError(ErrorCategory::Connection, e.nativeError(), QStringLiteral("08001"), text);
             throw;
         }
-        // Under WAL, NORMAL syncs at checkpoints only: a crash of the program loses no commit, a power cut may
-        // lose the last ones but never damages the file. FULL would sync every commit, one per statement.
-        exec("PRAGMA synchronous=NORMAL");
-        exec("PRAGMA foreign_keys=OFF");
         // A file already written ahead gives no error above when only the file itself may not be written:
         // SQLite then opens it read-only, and the first change would fail with its own English text.
         if (sqlite3_db_readonly(db_, "main") == 1)
@@ -221,8 +259,10 @@ void SqliteEngine::open(const ConnectionSettings& settings)
         close();
         if (isNew) {
             QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-wal"));
-            QFile::remove(path + QStringLiteral("-shm"));
+            QFile::remove(walFile(path));
+            QFile::remove(sharedMemoryFile(path));
+        } else {
+            removeFilesMadeByFailedOpen(path, sharedMemoryExisted, walExisted);
         }
         throw;
     }
@@ -264,6 +304,19 @@ void SqliteEngine::close()
     transactionDepth_ = 0;
 }
 
+DbError SqliteEngine::errorOf(int rc, const QString& message) const
+{
+    // SQLite tells a full disk met while it grows the shared-memory file beside the database (and in some other
+    // writes) as an input/output error: the system's error number says it was the disk's room.
+    const int systemError = (rc & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(db_) : 0;
+#ifdef EDQUOT
+    const bool noRoom = systemError == ENOSPC || systemError == EDQUOT;   // a full disk, or the user's quota
+#else
+    const bool noRoom = systemError == ENOSPC;
+#endif
+    return sqliteError(noRoom ? SQLITE_FULL : rc, message, faultPath_);
+}
+
 void SqliteEngine::exec(const char* sql)
 {
     char* err = nullptr;
@@ -271,7 +324,7 @@ void SqliteEngine::exec(const char* sql)
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : QString();
         sqlite3_free(err);
-        throw sqliteError(rc, msg, faultPath_).withContext(QString::fromUtf8(sql), {});
+        throw errorOf(rc, msg).withContext(QString::fromUtf8(sql), {});
     }
 }
 
@@ -357,7 +410,7 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
         out.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), faultPath_);
+        throw errorOf(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
     if (writes)
         out.changes += sqlite3_total_changes(db_) - changesBefore;
 }
@@ -385,7 +438,7 @@ tsql::Rows SqliteEngine::runUnkept(const QString& sql, const Markers& markers)
         const char* next = nullptr;
         int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &st, &next);
         if (rc != SQLITE_OK)
-            throw sqliteError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), faultPath_);
+            throw errorOf(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
         tail = next;
         if (!st)
             continue;   // only blanks or comments left

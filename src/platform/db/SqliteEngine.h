@@ -1,6 +1,7 @@
 #pragma once
 // The embedded engine: a SQLite file per database, running the program's T-SQL through the translator,
 // with SQL Server's text, date and error semantics (see SqliteFunctions).
+#include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/SqliteStatementCache.h"
@@ -41,6 +42,8 @@ private:
 
     void createSchema(const ConnectionSettings& settings);
     void exec(const char* sql);
+    // The error of SQLite's result `rc` with its `message`, naming the file where it is a fault of storage.
+    DbError errorOf(int rc, const QString& message) const;
     tsql::Rows runOne(const tsql::TextKey& sql, const Markers& markers);
     // Runs a text that is not kept, its statements prepared one after another.
     tsql::Rows runUnkept(const QString& sql, const Markers& markers);

@@ -34,13 +34,19 @@ const StorageFault* storageFaultOf(int primary)
 
 } // namespace
 
+QString storageFaultText(int sqliteCode, const QString& message, const QString& filePath)
+{
+    const StorageFault* fault = storageFaultOf(sqliteCode & 0xff);
+    return fault ? QString::fromUtf8(fault->text).arg(QDir::toNativeSeparators(filePath), message) : QString();
+}
+
 DbError sqliteError(int sqliteCode, const QString& message, const QString& filePath)
 {
     const int primary = sqliteCode & 0xff;
     if (!filePath.isEmpty()) {
         if (const StorageFault* fault = storageFaultOf(primary))
             return DbError(ErrorCategory::Statement, fault->number, QStringLiteral("HY000"),
-                           QString::fromUtf8(fault->text).arg(QDir::toNativeSeparators(filePath), message));
+                           storageFaultText(sqliteCode, message, filePath));
     }
     // Another program held its lock on the file past the busy timeout.
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)

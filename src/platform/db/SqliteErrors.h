@@ -8,4 +8,8 @@ namespace db {
 // write) is told in the program's words naming `filePath`, when one is given, with SQLite's text after it.
 DbError sqliteError(int sqliteCode, const QString& message, const QString& filePath = {});
 
+// The program's words for a fault of the database file or its disk, naming `filePath` with SQLite's text after
+// it; empty when `sqliteCode` is no such fault.
+QString storageFaultText(int sqliteCode, const QString& message, const QString& filePath);
+
 } // namespace db

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -71,6 +72,40 @@ TEST(StorageFault, FullDiskIsToldNamingTheFile)
     // With room again the same connection writes.
     c.execute(insert, {{QStringLiteral("Kod"), QStringLiteral("D")}});
     EXPECT_EQ(rowCount(c), 1);
+}
+
+// A database on a real disk with no room left for the shared memory that SQLite keeps beside it: the open is
+// refused with the program's message naming the file, and the cut shared-memory and journal files it began go
+// again. With room again the same connection opens.
+TEST(StorageFault, NoRoomForTheSharedMemoryAtOpenIsToldNamingTheFile)
+{
+    testsupport::SmallDisk disk(1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted (it takes the super-user)";
+    db::ConnectionSettings s;
+    s.database = QStringLiteral("shopdb");
+    s.folder = disk.path();
+    s.schemaFile = QStringLiteral(TEZMAR_FIXTURES "/db/small_schema.sql");
+    db::Connection c(QStringLiteral("shop"));
+    c.setStoredSettings(s);
+    c.open();
+    c.close();
+    const QString path = c.settings().embeddedFilePath();
+    const QStringList files = QDir(disk.path()).entryList(QDir::Files);
+    disk.fill();
+    try {
+        c.open();
+        ADD_FAILURE() << "opened with no room for the shared memory";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Veritabanı dosyasına yazılamadı, disk dolu: ")
+                                           + QDir::toNativeSeparators(path)))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(c.isOpen());
+    disk.makeRoom();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), files);
+    c.open();
+    EXPECT_EQ(rowCount(c), 0);
 }
 
 // Faults that are not of the file keep their own numbers.
