@@ -344,6 +344,12 @@ void TfrmTezmar::edtResFileClick()
 
 void TfrmTezmar::btnImportFileClick()
 {
+    // Tables that a full disk kept from being made at start are made now: while the disk is full, its fault is
+    // told again naming the file (rather than a missing table); once there is room, the import runs.
+    if (importTablesMissing_) {
+        EnsureImportTables(dm_.qryTemp);
+        importTablesMissing_ = false;
+    }
     if (CommandLineMode)
         ImportBackOfficeBatch(*this);   // the batch named on the command line, from the back-office database
     else
@@ -359,7 +365,7 @@ bool TfrmTezmar::reachDatabases()
     if (!platform::ui::runUserAction([this] { reachShopDatabase(); }))
         return false;
     // A fault of the database file (a full disk) is shown by the standard handler; the form is still shown.
-    platform::ui::runUserAction([this] { EnsureImportTables(dm_.qryTemp); });
+    importTablesMissing_ = !platform::ui::runUserAction([this] { EnsureImportTables(dm_.qryTemp); });
     return true;
 }
 

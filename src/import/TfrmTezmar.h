@@ -125,6 +125,9 @@ private:
     core::TmDM& dm_;
     CommandLine commandLine_;
     std::exception_ptr shopConnectionFailure_;   // the batch start's failure to reach the shop database
+    // A fault of the database file (a full disk) kept the import tables from being made at start: the next
+    // import makes them first.
+    bool importTablesMissing_ = false;
     std::unique_ptr<db::Query> qryMusTipi_;
     std::unique_ptr<db::Query> qryGen_;
     std::unique_ptr<db::QueryDataSet> qryImport_;

@@ -138,6 +138,34 @@ TEST_F(BatchImportUnit, HeaderTwiceInTheBatchIsAskedAboutTheSecondTime)
     }
 }
 
+// A full disk at the batch's first start keeps the import tables from being made: the import tells the disk's
+// fault naming the shop database's file, not a missing table, until there is room; then it makes the tables and
+// imports the batch.
+TEST(BatchImportFullDisk, ImportTablesNotMadeAtStartAreMadeByTheImport)
+{
+    testsupport::FullDisk disk;
+    BatchForm b;
+    b.startForm(QStringLiteral("1001"), [&] {
+        addTwoHeaderBatch(b);
+        disk.fill();
+    });
+    const QString diskFull = QStringLiteral("Veritabanı dosyasına yazılamadı, disk dolu: ")
+                             + QDir::toNativeSeparators(b.dm->MSConnection.settings().embeddedFilePath());
+    ASSERT_EQ(b.messages.shown().size(), 1u) << b.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(b.messages.shown()[0].text.startsWith(diskFull)) << b.messages.shown()[0].text.toStdString();
+
+    runImport(b);
+    ASSERT_EQ(b.messages.shown().size(), 2u) << b.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(b.messages.shown()[1].text.startsWith(diskFull)) << b.messages.shown()[1].text.toStdString();
+
+    disk.makeRoom();
+    runImport(b);
+    EXPECT_EQ(b.messages.shown().size(), 2u) << b.messages.texts().join('|').toStdString();
+    EXPECT_EQ(b.shopCount(QStringLiteral("xImport")), 3);
+    EXPECT_EQ(gridRows(b), 3);
+    EXPECT_TRUE(b.form->btnCodeControl->isEnabled());
+}
+
 // The disk fills up after each number of writes in turn, until the import has room enough: every run
 // leaves either the whole part and its registrations or nothing, with the program's message naming the file.
 TEST(BatchImportFullDisk, DiskFillingUpAtAnyWriteLeavesAllOrNothing)
