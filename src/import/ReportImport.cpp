@@ -7,6 +7,7 @@
 #include "import/ReportImportGrid.h"
 #include "import/ReportImportScan.h"
 #include "import/TfrmTezmar.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/db/dataset/TextDataSet.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 #include <stdexcept>
 
 namespace import {
@@ -207,12 +209,37 @@ void writeImportUnit(TfrmTezmar& form, const std::optional<QString>& digest, con
     form.CurrentPartNumber = partNumber;
 }
 
-void runIgnoringFailure(db::Connection& shop, const QString& sql)
+// Drops or creates the scratch table before the import. Its failure is mostly the table there already, or not
+// at all, and is ignored; but another program's lock held past the wait, or a fault of the database file, would
+// meet every statement after it (after as long a wait each): it ends the import here, with nothing written.
+void setUpScratchTable(db::Connection& shop, const QString& sql)
 {
     try {
         shop.execute(sql);
+    } catch (const db::DbError& e) {
+        if (db::isTimeout(e) || db::isStorageFault(e))
+            throw;
     } catch (...) {
-        // The temporary table may be there already, or not at all.
+    }
+}
+
+// Drops the scratch table after the import, whether it was stored or failed: what the import did stands either
+// way, and a table left behind goes with the connection or at the next import's set-up. After a wait for
+// another program's lock, the drop, which needs that lock too, is not tried: it would only wait as long again.
+void dropScratchTable(db::Connection& shop, std::exception_ptr failure = nullptr)
+{
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const db::DbError& e) {
+            if (db::isTimeout(e))
+                return;
+        } catch (...) {
+        }
+    }
+    try {
+        shop.execute(kDropTmpAtEnd);
+    } catch (...) {
     }
 }
 
@@ -262,17 +289,18 @@ void ImportReportFile(TfrmTezmar& form)
     {
         const platform::ui::HourglassCursor hourglass;
         db::Connection& shop = form.dm().MSConnection;
-        runIgnoringFailure(shop, kDropTmp);
-        runIgnoringFailure(shop, kCreateTmp);
+        setUpScratchTable(shop, kDropTmp);
+        setUpScratchTable(shop, kCreateTmp);
         try {
             writeImportUnit(form, digest, lines, header, shops);
             reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
         } catch (...) {
-            runIgnoringFailure(shop, kDropTmpAtEnd);
+            dropScratchTable(shop, std::current_exception());
             showPartAsStored(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
             throw;
         }
-        shop.execute(kDropTmpAtEnd);
+        // The part is stored: the clean-up never turns it into a failure, and the steps below still run.
+        dropScratchTable(shop);
     }
 
     FitGridColumns(*form.ImpGRD);

@@ -33,4 +33,9 @@ bool isStorageFault(const DbError& error)
     }
 }
 
+bool isTimeout(const DbError& error)
+{
+    return error.nativeError() == errors::LockTimeout || error.sqlState() == QLatin1String("HYT00");
+}
+
 } // namespace db

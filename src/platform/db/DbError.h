@@ -59,4 +59,8 @@ private:
 // True for a fault of the database's files or their disk: every later statement that writes fails the same.
 bool isStorageFault(const DbError& error);
 
+// True when a statement waited its whole timeout: for another program's lock (on the server or on an embedded
+// file), or for a server that did not answer in time. A statement run right after it would wait as long again.
+bool isTimeout(const DbError& error);
+
 } // namespace db
