@@ -6,6 +6,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/report/ReportDevices.h"
 #include "platform/ui/FirstPaintProbe.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/StartupWarmUp.h"
 
@@ -30,7 +31,7 @@ QString captionSuffix()
 
 // Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, the program reports on standard output what it started with
 // once its main form is shown, and closes the form, so that a test can run the whole program and see it end.
-// A window that is modal at that moment (a start-up message) is reported instead and ends the run with 3.
+// A window that is modal at that moment is reported instead and ends the run with 3.
 void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
 {
     if (!qEnvironmentVariableIsSet("TEZMAR_CLOSE_WHEN_SHOWN"))
@@ -49,6 +50,28 @@ void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
         std::fflush(stdout);
         form.close();
     });
+}
+
+// Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, a message box is not shown but printed on standard output
+// ("message: " and its text on one line) and answered as Enter answers it, so that a message at start or at the
+// end of the run does not wait for a user who is not there.
+class PrintedMessages : public platform::ui::MessageService {
+public:
+    int show(const platform::ui::MessageBoxContent& content) override
+    {
+        QString text = content.text;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("message: %s\n", qPrintable(text));
+        std::fflush(stdout);
+        return content.buttons.empty() ? platform::ui::MrCancel
+                                       : content.buttons.at(size_t(content.focusedButton)).result;
+    }
+};
+
+void printMessagesForTests(PrintedMessages& service)
+{
+    if (qEnvironmentVariableIsSet("TEZMAR_CLOSE_WHEN_SHOWN"))
+        platform::ui::installMessageService(&service);
 }
 
 // Benchmark hook: with TEZMAR_REPORT_FIRST_PAINT set, the program prints the moment of its main form's first
@@ -75,6 +98,9 @@ int main(int argc, char** argv)
 
     // Reports sent to the screen open in the program's own previewer.
     core::registerReportPreviewer();
+
+    PrintedMessages printedMessages;
+    printMessagesForTests(printedMessages);
 
     auto dm = std::make_unique<core::TmDM>(arguments, QApplication::applicationDirPath());
     int rc = 0;

@@ -2,12 +2,15 @@
 // offscreen in file mode and in batch mode (also with Qt's own options among the back office's positional
 // arguments). It reaches its main window with the report previewer registered, Qt's texts in Turkish and
 // captions as they are set, and ends cleanly when the window is closed. The demo tool, run twice, keeps
-// what was saved in the folder.
+// what was saved in the folder. Started on a full disk it tells each write it cannot do in Turkish, naming the
+// file, and leaves its settings file as it was.
 #include "demo/DemoData.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -83,6 +86,55 @@ TEST_F(ProgramProcess, ReachesItsMainWindowAndEndsCleanly)
                                                 "caption suffix: none")
                                      .arg(QString::fromLatin1(c.mode));
         EXPECT_TRUE(run.out.contains(expected)) << run.out.toStdString();
+    }
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+// The program's folder on a disk with no room left, in file mode and in batch mode: the start and the end stamp
+// cannot be written to the settings file, nor the databases opened (no room for their shared memory). Each is
+// told in the program's words naming its file; the settings file keeps every byte, nothing is left beside it.
+TEST(ProgramOnAFullDisk, TellsWhatItCannotWriteAndKeepsItsSettingsFile)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {{"file mode", {}}, {"batch mode", batchArguments()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SmallDisk disk(16 * 1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs could be mounted (it takes the super-user)";
+        ASSERT_TRUE(demo::prepareDemoFolder(disk.path()));
+        ASSERT_TRUE(disk.showFile(QStringLiteral(TEZMAR_PROGRAM), QStringLiteral("tezmar")));
+        const QString settings = disk.file(QStringLiteral("Shop.INI"));
+        const QByteArray settingsBefore = bytesOf(settings);
+        ASSERT_TRUE(settingsBefore.contains("[DB Settings]"));
+        const QStringList filesBefore = QDir(disk.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        disk.fill();
+
+        const ProcessRun run = runProcess(disk.file(QStringLiteral("tezmar")), c.arguments, true);
+        ASSERT_TRUE(run.finished) << run.out.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+        const QString settingsMessage =
+            QStringLiteral("message: Ayar dosyasına yazılamadı: %1 (").arg(QDir::toNativeSeparators(settings));
+        EXPECT_EQ(run.out.count(settingsMessage), 2) << run.out.toStdString();   // the start and the end stamp
+        const QString shopMessage = QStringLiteral("message: Veritabanı dosyasına yazılamadı, disk dolu: %1")
+                                        .arg(QDir::toNativeSeparators(disk.file(demo::kShopDatabase + ".db")));
+        EXPECT_TRUE(run.out.contains(shopMessage)) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("message: disk I/O error"))) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("no such table"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("shown: Tezmar"))) << run.out.toStdString();
+
+        disk.makeRoom();
+        EXPECT_EQ(bytesOf(settings), settingsBefore);
+        QStringList filesAfter = QDir(disk.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        filesAfter.removeAll(QStringLiteral("tezmar.log"));
+        EXPECT_EQ(filesAfter, filesBefore);
     }
 }
 
