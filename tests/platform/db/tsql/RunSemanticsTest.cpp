@@ -42,6 +42,8 @@ TEST_F(RunSemantics, PlusConcatenatesTextsAndAddsNumbers)
     EXPECT_EQ(one(QStringLiteral("select Sum(Yet+ID+ID) from Musteri")).toInt(), (2 + 1 + 1) + (3 + 3 + 3));
     EXPECT_EQ(one(QStringLiteral("select :A + :B"), {{":A", "ab"}, {":B", "cd"}}), QVariant("abcd"));
     EXPECT_EQ(one(QStringLiteral("select :A + :B"), {{":A", 2}, {":B", 5}}).toInt(), 7);
+    // a text and a number: the server turns the text into a number and adds
+    EXPECT_EQ(one(QStringLiteral("select '10' + 5")).toInt(), 15);
 }
 
 TEST_F(RunSemantics, TextComparisonsIgnoreCaseAndTrailingBlanksAlsoThroughIsNull)
@@ -200,6 +202,13 @@ TEST_F(RunSemantics, VariablesKeepTheirDeclaredTypes)
     EXPECT_EQ(one(QStringLiteral("declare @n int set @n = '12' select @n + 1")).toInt(), 13);
     EXPECT_EQ(one(QStringLiteral("declare @n int set @n = 2.9 select @n")).toInt(), 2);
     EXPECT_EQ(one(QStringLiteral("declare @c char select @c = 'xyz' select @c")), QVariant("x"));
+    const QString longText(40, u'x');   // longer than the 30 of a length left out
+    EXPECT_EQ(one(QStringLiteral("declare @m varchar(max) set @m = :M select @m"), {{":M", longText}}), QVariant(longText));
+    EXPECT_EQ(one(QStringLiteral("declare @b bit set @b = 5 select @b")).toInt(), 1);
+    EXPECT_EQ(one(QStringLiteral("declare @b bit set @b = 0 select @b")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(one(QStringLiteral("declare @r float set @r = '2.5' select @r")).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(one(QStringLiteral("declare @d datetime set @d = :D select @d"), {{":D", QDate(2024, 3, 5)}}).toDouble(),
+                     45356.0);
     // SELECT @v = ... keeps the value when no row comes, and takes the last row otherwise
     EXPECT_EQ(one(QStringLiteral("declare @a varchar(20) = 'none' select @a = Adi from Musteri where 1 = 0 select @a")),
               QVariant("none"));
@@ -207,6 +216,27 @@ TEST_F(RunSemantics, VariablesKeepTheirDeclaredTypes)
               QVariant("Smith"));
     EXPECT_EQ(one(QStringLiteral("declare @p int = :P select Adi from Musteri where Yet = @p"), {{":P", 3}}),
               QVariant("Jones"));
+}
+
+TEST_F(RunSemantics, AValueThatDoesNotConvertToTheVariablesTypeFailsAsOnTheServer)
+{
+    const struct {
+        const char* batch;
+        int serverError;
+    } cases[] = {
+        {"declare @n int set @n = 'abc' select @n", 245},
+        {"declare @b bit set @b = 'abc' select @b", 245},
+        {"declare @r float set @r = 'abc' select @r", 8114},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batch);
+        try {
+            one(QString::fromLatin1(c.batch));
+            ADD_FAILURE() << "converted";
+        } catch (const tsql::RunError& e) {
+            EXPECT_EQ(e.serverError(), c.serverError) << e.what();
+        }
+    }
 }
 
 TEST_F(RunSemantics, IfElseChoosesTheBranch)

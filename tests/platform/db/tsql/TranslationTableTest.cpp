@@ -172,8 +172,52 @@ const Row rows[] = {
      "'3/5/2024%' and Tarih = :Tarih",
      "update xfile set FileName='05/03/2024' where FileName='05/03/2024_Ahmet' and Kod = '20240305' and Ad like "
      "'3/5/2024%' and Tarih = :Tarih"},
-    {"SqliteKeywordsAsNamesAndOldOperators", "select a as [Limit], b Key1 from t as x where x.a !< 1",
-     "select a as \"Limit\", b Key1 from t as x where x.a >= 1"},
+    {"SqliteKeywordsAsNamesAndOldOperators", "select a as [Limit], b Key1 from t as x where x.a !< 1 and x.b !> 2",
+     "select a as \"Limit\", b Key1 from t as x where x.a >= 1 and x.b <= 2"},
+    // Every entry of the function table, the hint list and the type mappings, also those the program does not use.
+    {"AggregatesKeepTheirNames", "select count(Kod), sum(Yet), avg(Yet), min(Tarih), max(Ad) from t group by Kod",
+     "select count(Kod), sum(Yet), avg(Yet), min(Tarih), max(Ad) from t group by Kod"},
+    {"NullFunctionsOverColumnsKeepTheCollation",
+     "select coalesce(Unvan, Ad, 'x'), nullif(Ad, ''), nullif(Yet, 0), coalesce(Yet, 0) from t",
+     "select coalesce(Unvan, Ad, 'x') COLLATE TR, nullif(Ad, '') COLLATE TR, nullif(Yet, 0), coalesce(Yet, 0) from t"},
+    {"TextFunctionsOfTheTable", "select upper(Ad), lower(Ad), rtrim(Ad), left(Ad, 3), upper('x') from t",
+     "select upper(Ad) COLLATE TR, lower(Ad) COLLATE TR, rtrim(Ad) COLLATE TR, substr(Ad, 1, 3) COLLATE TR, upper('x') from t"},
+    {"NumberFunctionsOfTheTable", "select abs(Tutar), round(Tutar, 2), abs(Tutar) + 1 from t",
+     "select abs(Tutar), round(Tutar, 2), abs(Tutar) + 1 from t"},
+    {"EveryLockingHint",
+     "select * from t with (nolock, readuncommitted, readcommitted, readcommittedlock, readpast, repeatableread, "
+     "serializable, holdlock, rowlock, paglock, tablock, tablockx, updlock, xlock, nowait, noexpand, forceseek, "
+     "forcescan, index(IX_t)) join u with (index = IX_u) on u.a = t.a",
+     "select * from t join u on u.a = t.a"},
+    {"CastTargets",
+     "select cast(Ad as varchar(max)), cast(Ad as nvarchar(max)), cast(Ad as text), cast(Ad as ntext), cast(Kod as char), "
+     "cast(Kod as nchar(4)), cast(Tutar as float), cast(Tutar as real), cast(Tutar as money), cast(Tutar as smallmoney), "
+     "cast(Tutar as numeric), cast(Tarih as datetime), cast(Tarih as smalldatetime), cast(Yet as bit), "
+     "cast(Yet as bigint), cast(Yet as tinyint) from t",
+     "select CAST(Ad AS TEXT), CAST(Ad AS TEXT), CAST(Ad AS TEXT), CAST(Ad AS TEXT), substr(CAST(Kod AS TEXT), 1, 30), "
+     "substr(CAST(Kod AS TEXT), 1, 4), CAST(Tutar AS REAL), CAST(Tutar AS REAL), CAST(Tutar AS REAL), CAST(Tutar AS REAL), "
+     "CAST(Tutar AS REAL), CAST(Tarih AS REAL), CAST(Tarih AS REAL), CAST(Yet AS INTEGER), "
+     "CAST(Yet AS INTEGER), CAST(Yet AS INTEGER) from t"},
+    {"TextPlusNumberIsAnAddition", "select '10' + 5, Kod + 1, 2 + Ad, cast(Yet as varchar(max)) + Ad from t",
+     "select '10' + 5, Kod + 1, 2 + Ad, (CAST(Yet AS TEXT) || Ad) COLLATE TR from t"},
+    {"CollateClauses",
+     "select * from t where Ad = 'x' collate Turkish_CI_AS or Kod = 'Y' collate Latin1_General_CS_AS or Kod = 'Z' "
+     "collate Latin1_General_BIN2",
+     "select * from t where Ad = 'x' collate TR or Kod = 'Y' collate BINARY or Kod = 'Z' collate BINARY"},
+    {"CollateClauseCollationOff", "select * from t where Ad = 'x' collate Turkish_CI_AS",
+     "select * from t where Ad = 'x' collate NOCASE", false},
+    {"ObjectIdOfTableOrView", "select object_id('ShpMag', 'U'), object_id('[dbo].[V1]', 'v')",
+     "select (SELECT rowid FROM sqlite_master WHERE type = 'table' AND name = 'ShpMag' COLLATE NOCASE), "
+     "(SELECT rowid FROM sqlite_master WHERE type = 'view' AND name = 'V1' COLLATE NOCASE)"},
+    {"AlterDropColumnAndDropIfExists", "alter table dbo.t drop column a drop table if exists #x",
+     "ALTER TABLE t DROP COLUMN a\nDROP TABLE IF EXISTS \"#x\""},
+    {"CreateTableCollationsChecksAndUniqueKeys",
+     "create table C (Kod varchar(3) collate Turkish_CS_AS not null check (Kod <> ''), Ad varchar(5) collate "
+     "Turkish_CI_AS null, constraint UQ_C unique (Ad), constraint CK_C check (Kod <> Ad))",
+     "CREATE TABLE C (Kod varchar(3) COLLATE BINARY CONSTRAINT \"len$3$Kod\" CHECK (length(Kod) <= 3 OR "
+     "length(rtrim(Kod, ' ')) <= 3) NOT NULL CHECK (Kod <> ''), Ad varchar(5) COLLATE TR CONSTRAINT \"len$5$Ad\" "
+     "CHECK (length(Ad) <= 5 OR length(rtrim(Ad, ' ')) <= 5) NULL, CONSTRAINT UQ_C UNIQUE (Ad), CONSTRAINT CK_C "
+     "CHECK (Kod <> Ad))"},
 };
 
 class TranslationTable : public ::testing::TestWithParam<Row> {};
