@@ -134,10 +134,13 @@ TEST(Corpus, EveryEntryRunsOnTheEmbeddedSchema)
     SqliteTestDb shop, backOffice;
     applySchema(shop, shopSchema);
     applySchema(backOffice, backOfficeSchema);
-    // The program creates its import tables itself at start; their statements fail when they exist already.
-    for (int n = 217; n <= 231; ++n) {
+    // The program creates its import tables, their indexes and added columns itself at start; these statements
+    // fail when what they make exists already.
+    for (const CorpusEntry& e : corpus()) {
+        if (!e.mayExist)
+            continue;
         try {
-            shop.runTsql(corpus().value(n).text);
+            (e.database == QLatin1String("shop") ? shop : backOffice).runTsql(e.text);
         } catch (const std::exception&) {
         }
     }
