@@ -149,7 +149,7 @@ const std::vector<Insert> participants = {
 };
 
 const RowsCase cases[] = {
-    {"SplitContractLookup", 252, contracts, {{"Tarih", kDay}}, {"SezNo", "BasTarih"}, {"S24T|2024-03-05"}},
+    {"SplitContractLookup", 251, contracts, {{"Tarih", kDay}}, {"SezNo", "BasTarih"}, {"S24T|2024-03-05"}},
     {"SplitDeletesTheSalesOldRows", 70, commissionsToDelete, {{"Tarih", kDay}}, {"KomAlan", "ShpSira", "Tarih"},
      {"TUR|2|2024-03-05", "TUR|1|2024-03-06"},
      "select KomAlan, ShpSira, Tarih from ShpSatKom order by Tarih, Sira"},
