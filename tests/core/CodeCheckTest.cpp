@@ -4,6 +4,7 @@
 
 #include "core/CodeCheck.h"
 #include "platform/db/DbError.h"
+#include "support/CaseName.h"
 
 #include <QApplication>
 
@@ -65,7 +66,9 @@ TEST_P(EveryCodeKind, FindsTheCodeExactlyWithItsName)
     EXPECT_EQ(r.Missing, c.missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(CodeCheck, EveryCodeKind, ::testing::ValuesIn(kCodes));
+INSTANTIATE_TEST_SUITE_P(CodeCheck, EveryCodeKind, ::testing::ValuesIn(kCodes), [](const auto& info) {
+    return "Kind" + std::to_string(info.param.kind) + "_" + testsupport::nameOf(info.param.code);
+});
 
 TEST_F(LookupDb, BlankCodeIsNotMissingAndNeedsNoLookup)
 {

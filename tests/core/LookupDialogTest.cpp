@@ -4,6 +4,7 @@
 
 #include "core/LookupForms.h"
 #include "platform/ui/GridModel.h"
+#include "support/CaseName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +100,8 @@ TEST_P(EveryLookup, OpensSearchesAndChooses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookups, EveryLookup, ::testing::ValuesIn(kKinds));
+INSTANTIATE_TEST_SUITE_P(Lookups, EveryLookup, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.formName); });
 
 TEST_F(LookupDb, GridColumnsShowTheirTitles)
 {

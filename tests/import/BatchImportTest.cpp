@@ -9,6 +9,7 @@
 #include "platform/db/DateValue.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/UserActionGuard.h"
+#include "support/CaseName.h"
 
 #include <QPushButton>
 
@@ -275,7 +276,8 @@ TEST_P(BatchImportBadIdentifier, IsReportedAndImportsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Texts, BatchImportBadIdentifier,
                          ::testing::Values("", "abc", "1001 or 1=1", "1001;delete from ShopEnt", "12.5", "1e3",
-                                           "0x10", "2147483648"));
+                                           "0x10", "2147483648"),
+                         [](const auto& info) { return "Text_" + testsupport::nameOf(info.param); });
 
 TEST(BatchIdentifier, ParsesDecimalIntegersOnly)
 {

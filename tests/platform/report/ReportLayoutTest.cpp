@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(RowCounts, ReportFlow,
                                          FlowCase{10, {5, 5}, 2},   // summary fits below the last detail
                                          FlowCase{6, {5, 1}, 2},    // sixth row opens page 2
                                          FlowCase{11, {5, 6, 0}, 3}, // page 2 full: summary alone on page 3
-                                         FlowCase{17, {5, 6, 6, 0}, 4}));
+                                         FlowCase{17, {5, 6, 6, 0}, 4}),
+                         [](const auto& info) { return "Rows" + std::to_string(info.param.rows); });
 
 TEST(ReportLayout, ABandTallerThanThePageIsPlacedOncePerPageInsteadOfLoopingForever)
 {

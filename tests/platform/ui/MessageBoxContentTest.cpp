@@ -1,5 +1,6 @@
 // What each message kind shows, and which button has the focus.
 #include "platform/ui/MessageBoxContent.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{2, "Bilgi", QStyle::SP_MessageBoxInformation, kOk, {MrOk}},
                       KindCase{5, "Bilgi", QStyle::SP_MessageBoxInformation, kOk, {MrOk}},
                       KindCase{7, "Bilgi", QStyle::SP_MessageBoxInformation, kOk, {MrOk}},
-                      KindCase{-1, "Bilgi", QStyle::SP_MessageBoxInformation, kOk, {MrOk}}));
+                      KindCase{-1, "Bilgi", QStyle::SP_MessageBoxInformation, kOk, {MrOk}}),
+    [](const auto& info) { return "Kind" + testsupport::nameOf(QString::number(info.param.kind)); });
 
 TEST(MessageButtons, YesAnswersEnterAndNoAnswersEscape)
 {
@@ -78,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, MessageFocus,
                                            FocusCase{MsgQuestion, 0, 1}, FocusCase{MsgQuestion, 3, 1},
                                            FocusCase{MsgQuestion, -1, 1}, FocusCase{MsgQuestion, 100, 1},
                                            FocusCase{MsgWarning, 1, 0}, FocusCase{MsgWarning, 0, 0},
-                                           FocusCase{MsgWarning, 2, 0}));
+                                           FocusCase{MsgWarning, 2, 0}),
+                         [](const auto& info) {
+                             return "Kind" + std::to_string(info.param.kind) + "_Position"
+                                    + testsupport::nameOf(QString::number(info.param.defaultPosition));
+                         });
 
 } // namespace

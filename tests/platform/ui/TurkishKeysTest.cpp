@@ -1,6 +1,7 @@
 // Upper-casing of typed keys under the Turkish and any other locale, and the
 // filter that applies it to a form's widgets.
 #include "platform/ui/TurkishKeys.h"
+#include "support/CaseName.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,20 +31,28 @@ TEST_P(TypedKeyUpperCase, ByLocale)
     EXPECT_EQ(upperCaseTypedKey(QChar(c.typed)), QChar(c.expected)) << "through the start-up locale";
 }
 
+// "Locale1055_i", "Locale1055_U0131": the locale and the typed character.
+std::string keyCaseName(const ::testing::TestParamInfo<KeyCase>& info)
+{
+    return "Locale" + std::to_string(info.param.locale) + "_" + testsupport::nameOf(QString(QChar(info.param.typed)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Turkish, TypedKeyUpperCase,
     ::testing::Values(KeyCase{1055, u'i', u'İ'}, KeyCase{1055, u'ı', u'I'}, KeyCase{1055, u'a', u'A'},
                       KeyCase{1055, u'z', u'Z'}, KeyCase{1055, u'ç', u'Ç'}, KeyCase{1055, u'ğ', u'Ğ'},
                       KeyCase{1055, u'ş', u'Ş'}, KeyCase{1055, u'ö', u'Ö'}, KeyCase{1055, u'ü', u'Ü'},
                       KeyCase{1055, u'é', u'É'}, KeyCase{1055, u'ß', u'S'}, KeyCase{1055, u'I', u'I'},
-                      KeyCase{1055, u'İ', u'İ'}, KeyCase{1055, u'7', u'7'}, KeyCase{1055, u' ', u' '}));
+                      KeyCase{1055, u'İ', u'İ'}, KeyCase{1055, u'7', u'7'}, KeyCase{1055, u' ', u' '}),
+    keyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Other, TypedKeyUpperCase,
     ::testing::Values(KeyCase{1033, u'i', u'I'}, KeyCase{1033, u'a', u'A'}, KeyCase{1033, u'z', u'Z'},
                       KeyCase{1033, u'ı', u'ı'}, KeyCase{1033, u'ç', u'ç'}, KeyCase{1033, u'ş', u'ş'},
                       KeyCase{1033, u'é', u'é'}, KeyCase{1033, u'A', u'A'}, KeyCase{0, u'q', u'Q'},
-                      KeyCase{0, u'ğ', u'ğ'}, KeyCase{1049, u'д', u'д'}, KeyCase{1033, u'7', u'7'}));
+                      KeyCase{0, u'ğ', u'ğ'}, KeyCase{1049, u'д', u'д'}, KeyCase{1033, u'7', u'7'}),
+    keyCaseName);
 
 TEST(KeyLocale, ScopedLocaleGivesBackTheStartUpOne)
 {

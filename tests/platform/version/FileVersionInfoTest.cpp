@@ -1,6 +1,7 @@
 #include "VersionFiles.h"
 
 #include "platform/version/FileVersionInfo.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FileVersionDerivation,
                                            DerivationCase{"7", "7.7.7", "070707", "7", "007"},
                                            // A part that is no integer counts as 0 in the numeric forms.
                                            DerivationCase{"2.x.0.b", "2.x.0", "020000", "b", "000"},
-                                           DerivationCase{"10.20.30.40.50", "10.20.30", "102030", "40", "040"}));
+                                           DerivationCase{"10.20.30.40.50", "10.20.30", "102030", "40", "040"}),
+                         [](const auto& info) { return "Version" + testsupport::nameOf(info.param.fileVersion); });
 
 TEST(FileVersionInfo, ReadsEveryStringAndTheCountryCodeOfTheBlock)
 {

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/dataset/MemTable.h"
 #include "platform/db/dataset/QueryDataSet.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,9 @@ TEST_P(FieldNameLookup, FindsWhatTheCaseInsensitiveComparisonMatches)
     EXPECT_EQ(t.hasValue(asked), same);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FieldNameLookup, ::testing::ValuesIn(kNames));
+INSTANTIATE_TEST_SUITE_P(Names, FieldNameLookup, ::testing::ValuesIn(kNames), [](const auto& info) {
+    return testsupport::nameOf(info.param.declared) + "_Asked_" + testsupport::nameOf(info.param.asked);
+});
 
 TEST(FieldNameLookup, LoneSurrogatesMatchOnlyThemselves)
 {

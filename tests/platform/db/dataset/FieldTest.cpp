@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/dataset/MemTable.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ using namespace db;
 namespace {
 
 struct ConversionCase {
+    const char* name;
     FieldType type;
     int size;
     QVariant input;
@@ -37,21 +39,22 @@ TEST_P(FieldConversion, StoresTheFieldsTypeAndShowsItsText)
 INSTANTIATE_TEST_SUITE_P(
     Types, FieldConversion,
     ::testing::Values(
-        ConversionCase{FieldType::String, 3, QString("ABCDE"), QString("ABC"), "ABC"},
-        ConversionCase{FieldType::String, 0, 12, QString("12"), "12"},
-        ConversionCase{FieldType::String, 5, QString(""), QString(""), ""},
-        ConversionCase{FieldType::Integer, 0, QString(" 12 "), 12, "12"},
-        ConversionCase{FieldType::Integer, 0, QString(""), QVariant(), ""},
-        ConversionCase{FieldType::Integer, 0, 2.6, 3, "3"},
-        ConversionCase{FieldType::Integer, 0, 2.5, 2, "2"},
-        ConversionCase{FieldType::Float, 0, QString("1,5"), 1.5, "1.5"},
-        ConversionCase{FieldType::Float, 0, QString("2.25"), 2.25, "2.25"},
-        ConversionCase{FieldType::DateTime, 0, QString("05/03/2024"), QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05/03/2024"},
-        ConversionCase{FieldType::DateTime, 0, QDateTime(QDate(2024, 3, 5), QTime(14, 30)),
+        ConversionCase{"TextCutToSize", FieldType::String, 3, QString("ABCDE"), QString("ABC"), "ABC"},
+        ConversionCase{"NumberAsText", FieldType::String, 0, 12, QString("12"), "12"},
+        ConversionCase{"EmptyText", FieldType::String, 5, QString(""), QString(""), ""},
+        ConversionCase{"IntegerFromPaddedText", FieldType::Integer, 0, QString(" 12 "), 12, "12"},
+        ConversionCase{"IntegerFromEmptyTextIsNull", FieldType::Integer, 0, QString(""), QVariant(), ""},
+        ConversionCase{"IntegerRoundsUp", FieldType::Integer, 0, 2.6, 3, "3"},
+        ConversionCase{"IntegerRoundsTwoAndAHalfToTwo", FieldType::Integer, 0, 2.5, 2, "2"},
+        ConversionCase{"FloatWithDecimalComma", FieldType::Float, 0, QString("1,5"), 1.5, "1.5"},
+        ConversionCase{"FloatWithDecimalPoint", FieldType::Float, 0, QString("2.25"), 2.25, "2.25"},
+        ConversionCase{"DateFromText", FieldType::DateTime, 0, QString("05/03/2024"), QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05/03/2024"},
+        ConversionCase{"DateTimeWithTime", FieldType::DateTime, 0, QDateTime(QDate(2024, 3, 5), QTime(14, 30)),
                        QDateTime(QDate(2024, 3, 5), QTime(14, 30)), "05/03/2024 14:30:00"},
-        ConversionCase{FieldType::Boolean, 0, QString("Y"), true, "True"},
-        ConversionCase{FieldType::Boolean, 0, QString("n"), false, "False"},
-        ConversionCase{FieldType::Bytes, 2, QByteArray("\xfd\xfe\xff"), QByteArray("\xfd\xfe"), QString::fromUtf8("ış")}));
+        ConversionCase{"BooleanFromY", FieldType::Boolean, 0, QString("Y"), true, "True"},
+        ConversionCase{"BooleanFromLowerN", FieldType::Boolean, 0, QString("n"), false, "False"},
+        ConversionCase{"BytesCutToSize", FieldType::Bytes, 2, QByteArray("\xfd\xfe\xff"), QByteArray("\xfd\xfe"), QString::fromUtf8("ış")}),
+    testsupport::CaseName());
 
 TEST(Field, RefusesTextThatIsNotOfItsType)
 {
