@@ -47,8 +47,11 @@ function(tezmar_module name dir)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
+# A test program of the files of a test folder, run by ctest one suite per process (cmake/TestSuites.cmake).
+# RUN_ALONE names suites (regular expressions) that no other test may run beside, such as a listener on a fixed
+# port or a measurement of time.
 function(tezmar_tests name dir)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;RUN_ALONE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
@@ -62,8 +65,41 @@ function(tezmar_tests name dir)
   target_compile_definitions(${name} PRIVATE
       TEZMAR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       TEZMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  tezmar_test_suites(${name} RUN_ALONE ${T_RUN_ALONE})
+  set_property(GLOBAL APPEND PROPERTY TEZMAR_TEST_PROGRAMS ${name})
+endfunction()
+
+# Lists the suites of a test program each time it links and has ctest include one test per suite.
+function(tezmar_test_suites name)
+  cmake_parse_arguments(S "" "" "RUN_ALONE" ${ARGN})
+  set(_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+      BYPRODUCTS ${_tests}
+      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUTPUT=${_tests}
+              -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} "-DRUN_ALONE=${S_RUN_ALONE}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake
+      VERBATIM)
+  file(WRITE ${_include}
+       "if(EXISTS \"${_tests}\")\n"
+       "  include(\"${_tests}\")\n"
+       "else()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
+endfunction()
+
+# A test that every test program and every ctest test has a readable, stable name (cmake/CheckTestNames.cmake);
+# called at the end of the folder that makes the test programs, when all of them are known.
+function(tezmar_test_names_check)
+  get_property(_programs GLOBAL PROPERTY TEZMAR_TEST_PROGRAMS)
+  set(_files)
+  foreach(_program IN LISTS _programs)
+    list(APPEND _files $<TARGET_FILE:${_program}>)
+  endforeach()
+  add_test(NAME test_names
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${_files}" -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestNames.cmake)
 endfunction()
 
 # The soname of a shared library file, for a library the program loads with dlopen when it first needs it
