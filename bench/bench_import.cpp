@@ -27,6 +27,7 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
+#include "support/LogFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -311,6 +312,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     try {
+        const testsupport::LogFolder logs;
         if (!reportImportOnly)
             measureRoads();
 

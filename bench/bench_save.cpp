@@ -34,6 +34,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
+#include "support/LogFolder.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -322,6 +323,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     try {
+        const testsupport::LogFolder logs;
         if (digest) {
             digestOfDemoBatch();
             digestOfGeneratedBatch({30, 12});

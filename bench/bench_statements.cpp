@@ -14,6 +14,7 @@
 #include "import/ShopSaveQueries.h"
 #include "platform/db/Query.h"
 #include "platform/db/tsql/Tsql.h"
+#include "support/LogFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -278,6 +279,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     try {
+        const testsupport::LogFolder logs;
         return runBenchmark();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_statements: %s\n", e.what());
