@@ -134,15 +134,13 @@ void TmDM::writeStamp(const QString& key)
 
 void TmDM::readTimeouts(db::ConnectionSettings& s) const
 {
-    // Only a positive number of seconds is a limit: 0 would be "no limit" to ODBC (a server that never answers
-    // would hang the start for ever) and "no wait" for a lock on the embedded engine.
-    const db::ConnectionSettings defaults;
+    // Only a positive number of seconds up to a day is a limit: 0 would be "no limit" to ODBC (a server that
+    // never answers would hang the start for ever) and "no wait" for a lock on the embedded engine.
     auto seconds = [this](const QString& key, int fallback) {
-        const int value = ini_->readInteger(kDbSettings, key, fallback);
-        return value > 0 ? value : fallback;
+        return db::ConnectionSettings::saneTimeout(ini_->readInteger(kDbSettings, key, fallback), fallback);
     };
-    s.loginTimeoutSeconds = seconds(kLoginTimeoutKey, defaults.loginTimeoutSeconds);
-    s.queryTimeoutSeconds = seconds(kQueryTimeoutKey, defaults.queryTimeoutSeconds);
+    s.loginTimeoutSeconds = seconds(kLoginTimeoutKey, db::ConnectionSettings::defaultLoginTimeoutSeconds);
+    s.queryTimeoutSeconds = seconds(kQueryTimeoutKey, db::ConnectionSettings::defaultQueryTimeoutSeconds);
 }
 
 void TmDM::checkLogin(const db::ConnectionSettings& s) const

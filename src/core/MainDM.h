@@ -65,7 +65,7 @@ private:
     void MSSQLMonitor1SQL(const QString& text);
     void setUpLogin(db::ConnectionSettings& s) const;
     // [DB Settings] LoginTimeout and QueryTimeout (seconds); a value that is not a positive number of seconds
-    // gives the default.
+    // up to a day gives the default.
     void readTimeouts(db::ConnectionSettings& s) const;
     // Before each opening: a SQL Server login needs its password setting.
     void checkLogin(const db::ConnectionSettings& s) const;

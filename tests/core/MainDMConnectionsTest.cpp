@@ -96,12 +96,12 @@ TEST(MainDMConnections, TimeoutsComeFromTheSettings)
 {
     testsupport::TempDir dir;
     writeFile(dir.file(QStringLiteral("Shop.INI")),
-              "[DB Settings]\r\nServerType=1\r\nServerName=SRV01\r\nTavlonDBName=TAV\r\nLoginTimeout=7\r\nQueryTimeout=90\r\n");
+              "[DB Settings]\r\nServerType=1\r\nServerName=SRV01\r\nTavlonDBName=TAV\r\nLoginTimeout=7\r\nQueryTimeout=86400\r\n");
     TmDM dm({}, dir.path());
     dm.TestBaglanti(false);
     for (const db::Connection* c : {&dm.MSConnection, &dm.TavlonDB}) {
         EXPECT_EQ(c->settings().loginTimeoutSeconds, 7) << c->name().toStdString();
-        EXPECT_EQ(c->settings().queryTimeoutSeconds, 90) << c->name().toStdString();
+        EXPECT_EQ(c->settings().queryTimeoutSeconds, 86400) << c->name().toStdString();   // a day is kept
     }
     // Without the keys: a quarter of a minute to log in, a minute for a statement.
     testsupport::TempDir plain;
@@ -111,11 +111,12 @@ TEST(MainDMConnections, TimeoutsComeFromTheSettings)
     EXPECT_EQ(defaults.MSConnection.settings().queryTimeoutSeconds, 60);
 }
 
-// A value that is not a positive number of seconds falls back to the default: 0 is "no limit" to ODBC, with
-// which a server that never answers hangs the start for ever.
-TEST(MainDMConnections, TimeoutThatIsNoPositiveNumberGivesTheDefault)
+// A value that is not a positive number of seconds up to a day falls back to the default: 0 is "no limit" to
+// ODBC, with which a server that never answers hangs the start for ever; 2147484 seconds overflowed the
+// embedded engine's wait in milliseconds into no wait at all.
+TEST(MainDMConnections, TimeoutThatIsNoPositiveNumberUpToADayGivesTheDefault)
 {
-    for (const char* value : {"0", "-5", "abc", "10s", ""}) {
+    for (const char* value : {"0", "-5", "abc", "10s", "", "86401", "2147484", "2147483647", "99999999999"}) {
         testsupport::TempDir dir;
         writeFile(dir.file(QStringLiteral("Shop.INI")),
                   QByteArray("[DB Settings]\r\nServerType=1\r\nServerName=SRV01\r\nTavlonDBName=TAV\r\nLoginTimeout=")

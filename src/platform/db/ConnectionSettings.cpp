@@ -1,5 +1,7 @@
 #include "platform/db/ConnectionSettings.h"
 
+#include "platform/db/ServerName.h"
+
 #include <QDir>
 
 namespace db {
@@ -7,6 +9,11 @@ namespace db {
 bool ConnectionSettings::isEmbedded() const
 {
     return server.trimmed().compare(embeddedServerName(), Qt::CaseInsensitive) == 0;
+}
+
+int ConnectionSettings::saneTimeout(int seconds, int fallback)
+{
+    return seconds > 0 && seconds <= maxTimeoutSeconds ? seconds : fallback;
 }
 
 QString ConnectionSettings::odbcServer() const
@@ -45,6 +52,13 @@ QString ConnectionSettings::defaultOdbcDriver() const
 #endif
 }
 
+bool ConnectionSettings::usesFreeTds() const
+{
+    return odbcConnectionString.isEmpty()
+           && (odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver).contains(QLatin1String("FreeTDS"),
+                                                                                 Qt::CaseInsensitive);
+}
+
 namespace {
 // Braces protect values holding ';' or '}' as ODBC connection strings define it.
 QString odbcValue(const QString& v)
@@ -71,9 +85,20 @@ QString ConnectionSettings::odbcConnectionText(bool forDisplay) const
         return parts.join(QLatin1Char(';'));
     }
     const QString driver = odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver;
-    QString s = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;APP=%4;")
-                    .arg(driver, odbcValue(odbcServer()), odbcValue(database), odbcValue(applicationName));
-    if (driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)) {
+    const bool freeTds = usesFreeTds();
+    QString s = QStringLiteral("DRIVER={%1};").arg(driver);
+    const ServerAddress address = parseServerName(server);
+    if (!freeTds || !address.fault.isEmpty()) {
+        s += QStringLiteral("SERVER=%1;").arg(odbcValue(odbcServer()));
+    } else if (!address.instance.isEmpty()) {
+        // FreeTDS asks the server's browser service for the instance's port.
+        s += QStringLiteral("SERVER=%1;").arg(odbcValue(address.host + QLatin1Char('\\') + address.instance));
+    } else {
+        // Without a port FreeTDS takes one from its own configuration and, having none, does not connect.
+        s += QStringLiteral("SERVER=%1;PORT=%2;").arg(odbcValue(address.host)).arg(address.port);
+    }
+    s += QStringLiteral("DATABASE=%1;APP=%2;").arg(odbcValue(database), odbcValue(applicationName));
+    if (freeTds) {
         // FreeTDS takes text for UTF-8 unless told the client character set of the bytes the engine sends.
         // Left to guess the protocol version, it falls back to Sybase's on a server that does not answer and
         // then hangs past any login timeout; 7.4 is the highest SQL Server's, which older servers lower.

@@ -19,9 +19,13 @@ struct ConnectionSettings {
     bool odbcEmbeddedDialect = false; // the ODBC peer is SQLite: statements are translated (tests)
     QString odbcTextEncoding;         // empty: the Turkish code page 1254; "UTF-8" for the SQLite ODBC driver
 
-    int loginTimeoutSeconds = 15;   // how long an ODBC connect waits for the server (0 to ODBC: no limit)
+    static constexpr int defaultLoginTimeoutSeconds = 15;
+    static constexpr int defaultQueryTimeoutSeconds = 60;
+    // The longest wait a timeout may ask for; the engines take a longer one, 0 or a negative one as the default.
+    static constexpr int maxTimeoutSeconds = 24 * 60 * 60;
+    int loginTimeoutSeconds = defaultLoginTimeoutSeconds;   // how long an ODBC connect waits for the server
     // How long a statement may run on the server, or wait for another program's lock on the embedded file.
-    int queryTimeoutSeconds = 60;
+    int queryTimeoutSeconds = defaultQueryTimeoutSeconds;
 
     QString folder;           // folder of embedded database files
     // The schema of a new embedded file (may be a Qt resource path). Only with a schema is a missing file
@@ -29,11 +33,18 @@ struct ConnectionSettings {
     QString schemaFile;
 
     static QString embeddedServerName() { return QStringLiteral("(embedded)"); }
+    // `seconds` when it is a positive number of seconds up to `maxTimeoutSeconds`, else `fallback`.
+    static int saneTimeout(int seconds, int fallback);
+    int saneLoginTimeout() const { return saneTimeout(loginTimeoutSeconds, defaultLoginTimeoutSeconds); }
+    int saneQueryTimeout() const { return saneTimeout(queryTimeoutSeconds, defaultQueryTimeoutSeconds); }
     bool isEmbedded() const;
-    // The server as the ODBC driver is given it: the empty name becomes this machine's default instance.
+    // The server as written, as messages name it and a driver other than FreeTDS is given it: the empty name
+    // becomes this machine's default instance.
     QString odbcServer() const;
     QString embeddedFilePath() const;
     QString defaultOdbcDriver() const;
+    // The connection goes through FreeTDS, which is given the server as a host and a port or an instance.
+    bool usesFreeTds() const;
     bool odbcTextIsUtf8() const;
     // The character set of the text the ODBC engine sends and reads, as the connection string names it.
     QString odbcClientCharset() const;

@@ -1,13 +1,14 @@
 #include "platform/db/OdbcEngine.h"
 
 #include "platform/db/DateValue.h"
+#include "platform/db/OdbcDiagnostics.h"
 #include "platform/db/OdbcLibrary.h"
+#include "platform/db/OdbcResults.h"
+#include "platform/db/ServerName.h"
 #include "platform/db/SqlScanner.h"
-#include "platform/db/SqliteErrors.h"
 #include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
 #include "platform/text/Cp1254.h"
-
 
 #include <QHash>
 #include <list>
@@ -35,72 +36,27 @@ struct OdbcEngine::Handles {
     }
 };
 
-namespace {
-
-// The first diagnostic record of a handle as a DbError.
-DbError diagnostic(SQLSMALLINT type, SQLHANDLE handle, ErrorCategory category, bool embeddedDialect)
-{
-    SQLCHAR state[6] = {0};
-    SQLINTEGER native = 0;
-    SQLCHAR text[1024] = {0};
-    SQLSMALLINT len = 0;
-    QString message;
-    QString sqlState;
-    int number = 0;
-    for (SQLSMALLINT rec = 1;
-         odbc().SQLGetDiagRecA(type, handle, rec, state, &native, text, sizeof text, &len) == SQL_SUCCESS; ++rec) {
-        if (rec == 1) {
-            sqlState = QString::fromLatin1(reinterpret_cast<const char*>(state));
-            number = int(native);
-        }
-        if (!message.isEmpty())
-            message += QLatin1Char('\n');
-        message += QString::fromLocal8Bit(reinterpret_cast<const char*>(text));
-    }
-    if (message.isEmpty())
-        message = QStringLiteral("ODBC call failed");
-    if (embeddedDialect && category == ErrorCategory::Statement) {
-        DbError mapped = sqliteError(number, message);
-        return DbError(category, mapped.nativeError(), sqlState, message);
-    }
-    return DbError(category, number, sqlState, message);
-}
-
-bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
-
-// The SQL type name of an ODBC column type, as a result set reports declared types.
-QString typeName(SQLSMALLINT type)
-{
-    switch (type) {
-    case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT:
-        return QStringLiteral("int");
-    case SQL_BIT:
-        return QStringLiteral("bit");
-    case SQL_FLOAT: case SQL_DOUBLE: case SQL_REAL:
-        return QStringLiteral("float");
-    case SQL_DECIMAL: case SQL_NUMERIC:
-        return QStringLiteral("decimal");
-    case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP:
-        return QStringLiteral("datetime");
-    case SQL_TYPE_DATE: case SQL_DATE:
-        return QStringLiteral("date");
-    case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY:
-        return QStringLiteral("varbinary");
-    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR: case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
-        return QStringLiteral("varchar");
-    default:
-        return {};
-    }
-}
-
 // Buffers of bound parameter values; they must live until the statement has run.
-struct BoundValue {
+struct OdbcEngine::BoundValue {
     QByteArray bytes;
     qint64 integer = 0;
     double real = 0;
     SQL_TIMESTAMP_STRUCT stamp{};
     SQLLEN indicator = 0;
 };
+
+namespace {
+
+// A connection that could not be made, told with the server and the database tried and the driver's own text.
+DbError connectionFailure(const ConnectionSettings& settings, const DbError& cause)
+{
+    QString driverText = cause.message();
+    driverText.replace(QLatin1Char('\n'), QLatin1String("; "));
+    return DbError(ErrorCategory::Connection, cause.nativeError(),
+                   cause.sqlState().isEmpty() ? QStringLiteral("08001") : cause.sqlState(),
+                   QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı %2 (%3)")
+                       .arg(settings.odbcServer(), settings.database, driverText));
+}
 
 } // namespace
 
@@ -124,35 +80,50 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     options.turkishCollation = false;
     options.singleRowSubqueries = false;
     translator_ = std::make_unique<tsql::Translator>(options);
+    try {
+        connect(settings);
+    } catch (const DbError& e) {
+        close();
+        throw connectionFailure(settings, e);
+    }
+}
 
-    odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env);
-    odbc().SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    odbc().SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc);
+void OdbcEngine::connect(const ConnectionSettings& settings)
+{
+    if (settings.usesFreeTds()) {
+        const ServerAddress address = parseServerName(settings.server);
+        if (!address.fault.isEmpty())
+            throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"), address.fault);
+    }
+    if (!odbcSucceeded(odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env)))
+        throw odbcDiagnostic(SQL_HANDLE_ENV, SQL_NULL_HANDLE, ErrorCategory::Connection, false, "SQLAllocHandle");
+    const OdbcCheck onEnv{SQL_HANDLE_ENV, h_->env, ErrorCategory::Connection, false};
+    onEnv(odbc().SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+          "SQLSetEnvAttr");
+    onEnv(odbc().SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc), "SQLAllocHandle");
+    const OdbcCheck onDbc{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, false};
     // A server that accepts the connection but never answers must not hold the program forever.
-    odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
-                             reinterpret_cast<SQLPOINTER>(SQLULEN(std::max(0, settings.loginTimeoutSeconds))), 0);
-    queryTimeoutSeconds_ = std::max(0, settings.queryTimeoutSeconds);
+    onDbc(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                                   reinterpret_cast<SQLPOINTER>(SQLULEN(settings.saneLoginTimeout())), 0),
+          "SQLSetConnectAttr");
+    queryTimeoutSeconds_ = settings.saneQueryTimeout();
     const QByteArray connect = settings.odbcConnectionText(false).toUtf8();
     SQLCHAR out[1024];
     SQLSMALLINT outLen = 0;
-    SQLRETURN rc = odbc().SQLDriverConnectA(h_->dbc, nullptr,
-                                            reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
-                                            SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT);
-    if (!ok(rc)) {
-        DbError e = diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, false);
-        close();
-        throw e;
-    }
+    onDbc(odbc().SQLDriverConnectA(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
+                                   SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT),
+          "SQLDriverConnect");
     h_->connected = true;
     for (const int info : {SQL_CURSOR_COMMIT_BEHAVIOR, SQL_CURSOR_ROLLBACK_BEHAVIOR}) {
         SQLUSMALLINT behavior = SQL_CB_DELETE;
-        if (!ok(odbc().SQLGetInfoA(h_->dbc, SQLUSMALLINT(info), &behavior, sizeof behavior, nullptr))
+        if (!odbcSucceeded(odbc().SQLGetInfoA(h_->dbc, SQLUSMALLINT(info), &behavior, sizeof behavior, nullptr))
             || behavior == SQL_CB_DELETE)
             h_->commitDropsPrepared = true;
     }
     if (!embeddedDialect_)
-        odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED),
-                                 0);
+        onDbc(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION,
+                                       reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED), 0),
+              "SQLSetConnectAttr");
 }
 
 void OdbcEngine::close()
@@ -183,6 +154,14 @@ QByteArray OdbcEngine::encode(const QString& s) const
     return utf8_ ? s.toUtf8() : text::encodeCp1254(s);
 }
 
+SQLHSTMT OdbcEngine::newStatement()
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_}(
+        odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &statement), "SQLAllocHandle");
+    return statement;
+}
+
 const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QStringView markerPrefixes)
 {
     const auto it = h_->prepared.constFind(sql);
@@ -196,11 +175,12 @@ const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QS
     const QString positional = toPositional(sql, markerPrefixes, &p.markers);
     if (p.markers.isEmpty())
         return nullptr;
-    odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &p.statement);
+    p.statement = newStatement();
     const QByteArray text = encode(positional);
-    if (!ok(odbc().SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
-                               SQLINTEGER(text.size())))) {
-        const DbError e = diagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, embeddedDialect_);
+    if (!odbcSucceeded(odbc().SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                                          SQLINTEGER(text.size())))) {
+        const DbError e = odbcDiagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, embeddedDialect_,
+                                         "SQLPrepare");
         odbc().SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
         throw e;
     }
@@ -212,15 +192,22 @@ const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QS
 
 tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes)
 {
+    try {
+        return runChecked(sql, valueOf, markerPrefixes);
+    } catch (const DbError& e) {
+        if (!e.statement().isEmpty())
+            throw;
+        throw e.withContext(sql, QString());
+    }
+}
+
+tsql::Rows OdbcEngine::runChecked(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes)
+{
     const Prepared* kept = preparedStatement(sql, markerPrefixes);
     QStringList directMarkers;
     const QString direct = kept ? QString() : toPositional(sql, markerPrefixes, &directMarkers);
     const QStringList& markers = kept ? kept->markers : directMarkers;
-    SQLHSTMT st = SQL_NULL_HSTMT;
-    if (kept)
-        st = kept->statement;
-    else
-        odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &st);
+    const SQLHSTMT st = kept ? kept->statement : newStatement();
     // A kept statement is closed and its parameters unbound for its next run; another one is freed.
     struct Release {
         SQLHSTMT s;
@@ -235,14 +222,33 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
             }
         }
     } release{st, kept != nullptr};
-    auto fail = [&]() { return diagnostic(SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_); };
-    if (queryTimeoutSeconds_ > 0)
-        odbc().SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)),
-                              0);
-
-    auto decode = [this](const QByteArray& b) { return utf8_ ? QString::fromUtf8(b) : text::decodeCp1254(b); };
-
+    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_};
+    check(odbc().SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)),
+                                0),
+          "SQLSetStmtAttr");
     std::list<BoundValue> buffers;   // stable addresses
+    bindParameters(st, markers, valueOf, buffers);
+
+    SQLRETURN rc;
+    if (kept) {
+        rc = odbc().SQLExecute(st);
+    } else {
+        const QByteArray text = encode(direct);
+        rc = odbc().SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                                   SQLINTEGER(text.size()));
+        if ((odbcSucceeded(rc) || rc == SQL_NO_DATA) && changesSchema(sql))
+            h_->freePrepared();   // kept statements may name what changed
+    }
+    if (rc == SQL_NO_DATA)
+        return {};
+    check(rc, kept ? "SQLExecute" : "SQLExecDirect");
+    return OdbcResults(st, embeddedDialect_, utf8_).readAll();
+}
+
+void OdbcEngine::bindParameters(SQLHSTMT st, const QStringList& markers, const MarkerValue& valueOf,
+                                std::list<BoundValue>& buffers)
+{
+    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_};
     for (int i = 0; i < markers.size(); ++i) {
         const QVariant* given = valueOf(markers[i], i);
         const QVariant v = given ? *given : QVariant();
@@ -280,136 +286,8 @@ tsql::Rows OdbcEngine::runOne(const QString& sql, const MarkerValue& valueOf, QS
             rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0,
                                          nullptr);
         }
-        if (!ok(rc))
-            throw fail();
+        check(rc, "SQLBindParameter");
     }
-
-    SQLRETURN rc;
-    if (kept) {
-        rc = odbc().SQLExecute(st);
-    } else {
-        const QByteArray text = encode(direct);
-        rc = odbc().SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
-                                   SQLINTEGER(text.size()));
-        if ((ok(rc) || rc == SQL_NO_DATA) && changesSchema(sql))
-            h_->freePrepared();   // kept statements may name what changed
-    }
-    tsql::Rows out;
-    if (rc == SQL_NO_DATA)
-        return out;
-    if (!ok(rc))
-        throw fail();
-
-    // Every result of the batch is read; the first result set is kept, row counts are summed.
-    do {
-        SQLSMALLINT columns = 0;
-        odbc().SQLNumResultCols(st, &columns);
-        if (columns == 0) {
-            SQLLEN count = 0;
-            if (ok(odbc().SQLRowCount(st, &count)) && count > 0)
-                out.changes += count;
-            continue;
-        }
-        const bool keep = !out.hasResultSet;
-        QVector<SQLSMALLINT> types(columns);
-        if (keep) {
-            out.hasResultSet = true;
-            for (SQLUSMALLINT c = 1; c <= columns; ++c) {
-                SQLCHAR name[256] = {0};
-                SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
-                SQLULEN size = 0;
-                odbc().SQLDescribeColA(st, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable);
-                out.columns << decode(QByteArray(reinterpret_cast<const char*>(name)));
-                types[c - 1] = type;
-                out.declaredTypes << typeName(type);
-            }
-        }
-        while (ok(rc = odbc().SQLFetch(st))) {
-            if (!keep)
-                continue;
-            QVector<QVariant> row(columns);
-            for (SQLUSMALLINT c = 1; c <= columns; ++c) {
-                SQLLEN ind = 0;
-                const SQLSMALLINT type = types[c - 1];
-                QVariant value;
-                switch (type) {
-                case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT: case SQL_BIT: {
-                    qint64 x = 0;
-                    odbc().SQLGetData(st, c, SQL_C_SBIGINT, &x, 0, &ind);
-                    if (ind != SQL_NULL_DATA)
-                        value = (x >= INT_MIN && x <= INT_MAX) ? QVariant(int(x)) : QVariant(x);
-                    break;
-                }
-                case SQL_FLOAT: case SQL_DOUBLE: case SQL_REAL: case SQL_DECIMAL: case SQL_NUMERIC: {
-                    double x = 0;
-                    odbc().SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
-                    if (ind != SQL_NULL_DATA)
-                        value = x;
-                    break;
-                }
-                case SQL_TYPE_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_DATE: {
-                    if (embeddedDialect_) {
-                        double x = 0;
-                        odbc().SQLGetData(st, c, SQL_C_DOUBLE, &x, 0, &ind);
-                        if (ind != SQL_NULL_DATA)
-                            value = fromDayNumber(x);
-                        break;
-                    }
-                    SQL_TIMESTAMP_STRUCT ts{};
-                    odbc().SQLGetData(st, c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &ind);
-                    if (ind != SQL_NULL_DATA)
-                        value = QDateTime(QDate(ts.year, ts.month, ts.day),
-                                          QTime(ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000u)));
-                    break;
-                }
-                case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: {
-                    QByteArray all;
-                    char buf[4096];
-                    while (true) {
-                        const SQLRETURN r = odbc().SQLGetData(st, c, SQL_C_BINARY, buf, sizeof buf, &ind);
-                        if (r == SQL_NO_DATA || !ok(r) || ind == SQL_NULL_DATA)
-                            break;
-                        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf)) ? SQLLEN(sizeof buf) : ind;
-                        all.append(buf, got);
-                        if (r == SQL_SUCCESS)
-                            break;
-                    }
-                    if (ind != SQL_NULL_DATA)
-                        value = all;
-                    break;
-                }
-                default: {
-                    QByteArray all;
-                    char buf[4096];
-                    bool isNull = false;
-                    while (true) {
-                        const SQLRETURN r = odbc().SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
-                        if (r == SQL_NO_DATA || !ok(r))
-                            break;
-                        if (ind == SQL_NULL_DATA) {
-                            isNull = true;
-                            break;
-                        }
-                        const SQLLEN room = SQLLEN(sizeof buf) - 1;
-                        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > room) ? room : ind;
-                        all.append(buf, got);
-                        if (r == SQL_SUCCESS)
-                            break;
-                    }
-                    if (!isNull)
-                        value = decode(all);
-                }
-                }
-                row[c - 1] = value;
-            }
-            out.rows.push_back(std::move(row));
-        }
-        if (rc != SQL_NO_DATA)
-            throw fail();
-    } while (ok(rc = odbc().SQLMoreResults(st)));
-    if (rc != SQL_NO_DATA && !ok(rc))
-        throw fail();
-    return out;
 }
 
 ExecResult OdbcEngine::execute(const tsql::TextKey& key, ParamView params)
@@ -446,21 +324,23 @@ QVariant OdbcEngine::lastIdentity()
 void OdbcEngine::beginTransaction()
 {
     // Counted only once begun, as on the embedded engine.
-    if (transactionDepth_ == 0
-        && !ok(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
-                                        0)))
-        throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
+    if (transactionDepth_ == 0)
+        OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_}(
+            odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+            "SQLSetConnectAttr");
     ++transactionDepth_;
 }
 
 void OdbcEngine::endTransaction(bool commitWork)
 {
-    SQLRETURN rc = odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
+    const OdbcCheck check{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_};
+    const SQLRETURN ended = odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
     if (h_->commitDropsPrepared)
         h_->freePrepared();
-    odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    if (!ok(rc))
-        throw diagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_);
+    check(ended, commitWork ? "SQLEndTran (commit)" : "SQLEndTran (rollback)");
+    // Left in manual commit, every later statement would wait in a transaction that is never committed.
+    check(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0),
+          "SQLSetConnectAttr");
 }
 
 void OdbcEngine::commit()

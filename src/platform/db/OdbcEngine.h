@@ -5,7 +5,9 @@
 #include "platform/db/Engine.h"
 #include "platform/db/SqlScanner.h"
 
+#include <list>
 #include <memory>
+#include <sql.h>
 
 namespace tsql { class Translator; struct Rows; }
 
@@ -30,7 +32,15 @@ public:
 
 private:
     struct Handles;
+    struct BoundValue;
+    // The driver's calls of opening, each checked; open() tells a failure with the server and database.
+    void connect(const ConnectionSettings& settings);
+    // Runs one statement and reads all it returns; an error carries `sql` unless it names a statement already.
     tsql::Rows runOne(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes);
+    tsql::Rows runChecked(const QString& sql, const MarkerValue& valueOf, QStringView markerPrefixes);
+    void bindParameters(SQLHSTMT statement, const QStringList& markers, const MarkerValue& valueOf,
+                        std::list<BoundValue>& buffers);
+    SQLHSTMT newStatement();
     struct Prepared;
     // The kept prepared statement of `sql`, prepared on first use; nullptr when `sql` is run directly (no
     // parameters, or a change of the schema).

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 
 #include <QString>
+#include <atomic>
 #include <dlfcn.h>
 #include <variant>
 
@@ -32,10 +33,19 @@ std::variant<OdbcLibrary, QString> load()
     return library;
 }
 
+std::atomic<const OdbcLibrary*> replacement{nullptr};
+
 } // namespace
+
+void replaceOdbcLibrary(const OdbcLibrary* library)
+{
+    replacement = library;
+}
 
 const OdbcLibrary& odbc()
 {
+    if (const OdbcLibrary* replaced = replacement.load(std::memory_order_relaxed))
+        return *replaced;
     static const std::variant<OdbcLibrary, QString> library = load();
     if (const auto* loaded = std::get_if<OdbcLibrary>(&library))
         return *loaded;

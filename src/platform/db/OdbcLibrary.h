@@ -41,4 +41,8 @@ struct OdbcLibrary {
 // (or lacks one of the functions) every call throws a connection failure naming it.
 const OdbcLibrary& odbc();
 
+// Puts `library` in the place of the driver manager for every later call of odbc(), until it is called again
+// with nullptr. Tests use it to make a driver fail where a real one rarely does; `library` must outlive its use.
+void replaceOdbcLibrary(const OdbcLibrary* library);
+
 } // namespace db

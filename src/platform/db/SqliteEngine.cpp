@@ -225,7 +225,7 @@ void SqliteEngine::open(const ConnectionSettings& settings)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // A statement waits for another program's lock as long as a statement may run on the server.
-    sqlite3_busy_timeout(db_, settings.queryTimeoutSeconds * 1000);
+    sqlite3_busy_timeout(db_, settings.saneQueryTimeout() * 1000);
     statements_.setConnection(db_);
     registerSqliteFunctions(db_);
     try {

@@ -166,4 +166,26 @@ TEST(Connection, MonitorReportsStatementsAndParametersButNeverThePassword)
         << seen.join('|').toStdString();
 }
 
+// A timeout is a positive number of seconds up to a day; anything else is the default, and no wait in
+// milliseconds overflows.
+TEST(Timeouts, BeyondADayOrNotPositiveGiveTheDefault)
+{
+    const struct {
+        int seconds;
+        bool kept;
+    } cases[] = {{1, true},      {15, true},          {86400, true}, {86401, false},
+                 {2147484, false}, {2147483647, false}, {0, false},    {-5, false}};
+    for (const auto& c : cases) {
+        db::ConnectionSettings s;
+        s.loginTimeoutSeconds = c.seconds;
+        s.queryTimeoutSeconds = c.seconds;
+        EXPECT_EQ(s.saneLoginTimeout(), c.kept ? c.seconds : db::ConnectionSettings::defaultLoginTimeoutSeconds)
+            << c.seconds;
+        EXPECT_EQ(s.saneQueryTimeout(), c.kept ? c.seconds : db::ConnectionSettings::defaultQueryTimeoutSeconds)
+            << c.seconds;
+        // The embedded engine waits for a lock in milliseconds, as an int.
+        EXPECT_LE(qint64(s.saneQueryTimeout()) * 1000, qint64(INT_MAX)) << c.seconds;
+    }
+}
+
 } // namespace

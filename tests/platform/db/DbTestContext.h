@@ -54,4 +54,18 @@ struct DbContext {
     std::unique_ptr<db::Connection> connection;
 };
 
+// A connection that talks to its peer as to SQL Server: no translation, text in the Turkish code page; the peer
+// is the SQLite ODBC driver on a new file.
+struct ServerDialect {
+    ServerDialect()
+    {
+        db::ConnectionSettings s;
+        s.server = QStringLiteral("odbc-test");
+        s.odbcConnectionString = QStringLiteral("DRIVER={SQLite3};DATABASE=%1").arg(dir.file(QStringLiteral("odbc.db")));
+        connection.setStoredSettings(s);
+    }
+    testsupport::TempDir dir;
+    db::Connection connection{QStringLiteral("server-dialect")};
+};
+
 } // namespace dbtest

@@ -19,16 +19,12 @@ TEST(OdbcConnectionText, NamesTheServerAndFreeTdsClientCharacterSetAndProtocol)
         QString expectedServer;
         QString expectedCharset;
     };
-#ifdef Q_OS_WIN
-    const QString localServer = QStringLiteral("SERVER=(local);");
-#else
-    const QString localServer = QStringLiteral("SERVER=localhost;");
-#endif
+    const QString localServer = QStringLiteral("SERVER=localhost;PORT=1433;");
     const Case cases[] = {
         {"named server, Turkish code page", QStringLiteral("SRV01\\SHOP"), QString(), QStringLiteral("SERVER=SRV01\\SHOP;"),
          QStringLiteral("ClientCharset=CP1254;")},
         {"empty server: this machine", QString(), QString(), localServer, QStringLiteral("ClientCharset=CP1254;")},
-        {"UTF-8 text", QStringLiteral("10.0.0.5,1433"), QStringLiteral("UTF-8"), QStringLiteral("SERVER=10.0.0.5,1433;"),
+        {"UTF-8 text", QStringLiteral("10.0.0.5,1433"), QStringLiteral("UTF-8"), QStringLiteral("SERVER=10.0.0.5;PORT=1433;"),
          QStringLiteral("ClientCharset=UTF-8;")},
     };
     for (const Case& c : cases) {
@@ -45,18 +41,7 @@ TEST(OdbcConnectionText, NamesTheServerAndFreeTdsClientCharacterSetAndProtocol)
     }
 }
 
-// A connection that talks to its peer as to SQL Server: no translation, text in the Turkish code page.
-struct ServerDialect {
-    ServerDialect()
-    {
-        db::ConnectionSettings s;
-        s.server = QStringLiteral("odbc-test");
-        s.odbcConnectionString = QStringLiteral("DRIVER={SQLite3};DATABASE=%1").arg(dir.file(QStringLiteral("odbc.db")));
-        connection.setStoredSettings(s);
-    }
-    testsupport::TempDir dir;
-    db::Connection connection{QStringLiteral("server-dialect")};
-};
+using dbtest::ServerDialect;
 
 TEST(OdbcServerDialect, TurkishTextTravelsAsCodePage1254)
 {

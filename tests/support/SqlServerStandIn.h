@@ -1,0 +1,73 @@
+#pragma once
+// Stands where a SQL Server stands on the network, as far as a client's first packets go:
+// - PreLoginListener: a TCP listener on an address and port that reads the first packet of each connection and
+//   closes it (a client then fails at once instead of waiting for its login timeout);
+// - BrowserResponder: the server's browser service on UDP 1434, which tells the TCP port of a named instance.
+// Both serve from a thread of their own until they are destroyed.
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+// The address and port could not be bound (taken, or not allowed to this user).
+struct CannotListen : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr unsigned char tdsPreLoginPacket = 0x12;
+
+class PreLoginListener {
+public:
+    // `port` 0: one the system chooses. A port in use is waited for a few seconds before CannotListen.
+    PreLoginListener(const QString& address, int port);
+    ~PreLoginListener();
+    PreLoginListener(const PreLoginListener&) = delete;
+    PreLoginListener& operator=(const PreLoginListener&) = delete;
+
+    int port() const { return port_; }
+    // The first byte of each connection's first packet, in the order they came (tdsPreLoginPacket for a
+    // TDS client); -1 for a connection closed before it sent anything.
+    std::vector<int> firstBytes() const;
+
+private:
+    void run();
+
+    int socket_ = -1;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<int> firstBytes_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class BrowserResponder {
+public:
+    // Answers a request for `instance` (case-insensitively) with `tcpPort`; other instances get no answer,
+    // as from a real browser service.
+    BrowserResponder(const QString& address, const QString& instance, int tcpPort);
+    ~BrowserResponder();
+    BrowserResponder(const BrowserResponder&) = delete;
+    BrowserResponder& operator=(const BrowserResponder&) = delete;
+
+    // The instance names asked for, in order; a request of another kind is listed as "?<first byte>".
+    QStringList requests() const;
+
+private:
+    void run();
+
+    int socket_ = -1;
+    QString instance_;
+    int tcpPort_;
+    mutable std::mutex mutex_;
+    QStringList requests_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+} // namespace testsupport
