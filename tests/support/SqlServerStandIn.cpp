@@ -88,9 +88,12 @@ void PreLoginListener::run()
         // A client sends its first packet at once; one that sends nothing within two seconds is not waited for.
         if (readable(client, 2000) && ::recv(client, packet, sizeof packet, 0) > 0)
             first = packet[0];
+        {
+            // Told before the close, which ends the client's connect: a test that looks then finds it.
+            std::lock_guard<std::mutex> lock(mutex_);
+            firstBytes_.push_back(first);
+        }
         ::close(client);
-        std::lock_guard<std::mutex> lock(mutex_);
-        firstBytes_.push_back(first);
     }
 }
 

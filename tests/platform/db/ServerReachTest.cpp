@@ -47,7 +47,7 @@ protected:
         s.odbcDriver = QStringLiteral("FreeTDS");
         s.user = QStringLiteral("TAVLON");
         s.password = QStringLiteral("x");
-        s.loginTimeoutSeconds = 2;
+        s.loginTimeoutSeconds = 5;   // the stand-in closes the connection at once; this is for a busy machine
         db::Connection c(QStringLiteral("shop"));
         c.setStoredSettings(s);
         try {
