@@ -21,37 +21,36 @@ const QStringList& ProgramFormats::longDayNames()
     return names;
 }
 
+const text::FormatSettings& ProgramFormats::settings()
+{
+    static const text::FormatSettings program;
+    return program;
+}
+
 QString ProgramFormats::emptyDateText()
 {
     const QString sep = dateSeparator();
     return QStringLiteral("  ") + sep + QStringLiteral("  ") + sep + QStringLiteral("    ");
 }
 
-namespace {
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-} // namespace
-
 QString ProgramFormats::shortDate(const QDate& d)
 {
-    return two(d.day()) + dateSeparator() + two(d.month()) + dateSeparator()
-           + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+    return text::formatDateTime(settings().shortDateFormat, d.startOfDay(), settings());
 }
 
 QString ProgramFormats::shortTime(const QTime& t)
 {
-    return two(t.hour()) + timeSeparator() + two(t.minute());
+    return text::formatDateTime(settings().timeFormat, QDateTime(QDate(1899, 12, 30), t), settings());
 }
 
 QString ProgramFormats::dateTimeStamp(const QDateTime& dt)
 {
-    if (dt.time() == QTime(0, 0))
-        return shortDate(dt.date());
-    return shortDate(dt.date()) + QLatin1Char(' ') + shortTime(dt.time());
+    return text::generalDateTimeText(dt, settings());
 }
 
 QString ProgramFormats::logStamp(const QDateTime& dt)
 {
-    return shortDate(dt.date()) + QLatin1Char(' ') + shortTime(dt.time()) + timeSeparator() + two(dt.time().second());
+    return text::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), dt, settings());
 }
 
 std::optional<QDateTime> ProgramFormats::parseShortDate(const QString& text, const QDate& today)

@@ -2,6 +2,10 @@
 // The program's own date, time and money formats, fixed at start and independent of the machine's locale:
 // short date "dd/mm/yyyy", time "hh:mm", separators "/" and ":", Turkish month and day names, currency "TRL"
 // with two decimals, and a two-digit year read within the hundred years that begin 50 years before now.
+// The separators and the date and time formats are those the grids write values in (text::FormatSettings),
+// with the Turkish decimal "," and thousands ".".
+#include "platform/text/DisplayFormat.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -14,8 +18,9 @@ struct ProgramFormats {
     static const QStringList& longDayNames();     // "Pazar" ... "Cumartesi", Sunday first
     static QString currencyString() { return QStringLiteral("TRL"); }
     static int currencyDecimals() { return 2; }
-    static QChar dateSeparator() { return QLatin1Char('/'); }
-    static QChar timeSeparator() { return QLatin1Char(':'); }
+    static const text::FormatSettings& settings();
+    static QChar dateSeparator() { return settings().dateSeparator; }
+    static QChar timeSeparator() { return settings().timeSeparator; }
     static QString emptyDateText();                // "  /  /    ": an untouched date edit
 
     static QString shortDate(const QDate& d);      // dd/mm/yyyy

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/TextDataSet.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridModel.h"
@@ -40,13 +41,11 @@ namespace import {
 
 namespace {
 
-// The grid's footer under `Tarih` shows the number of rows in the format "Count :###": no digits for
-// none, nothing at all while the grid query is closed.
+// The grid's footer under `Tarih` shows the number of rows in the format "Count :###" (no digits for
+// none), nothing at all while the grid query is closed.
 QString countFooterText(bool gridOpen, int rows)
 {
-    if (!gridOpen)
-        return {};
-    return rows > 0 ? QStringLiteral("Count :%1").arg(rows) : QStringLiteral("Count :");
+    return gridOpen ? text::formatNumber(QStringLiteral("Count :###"), rows) : QString();
 }
 
 // The file edit's button: an ellipsis, as a button that opens a picker shows.

@@ -117,6 +117,35 @@ TEST_F(GridExport, NullsDatesAndFormulaLikeTextsBecomeSafeCells)
     EXPECT_EQ(book.rowTexts(5), (QStringList{"", "", "1750.75"}));
 }
 
+TEST_F(GridExport, FieldsDisplayFormatsLeaveTheWorkbookItsValues)
+{
+    table["Tutar"].setDisplayFormat(QStringLiteral("#,##0.00;;''"));
+    table["Tarih"].setDisplayFormat(QStringLiteral("dd/mm/yy"));
+    table["Pax"].setDisplayFormat(QStringLiteral("000"));
+    // The grid shows the formats ...
+    EXPECT_EQ(model->index(0, Tutar).data().toString(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(model->index(0, Tarih).data().toString(), QStringLiteral("15/03/24"));
+    EXPECT_EQ(model->index(0, Pax).data().toString(), QStringLiteral("012"));
+    // ... the workbook gets the numbers and dates themselves, in its own number formats.
+    WorkbookReader book(exportToFile(QStringLiteral("bicimli.xlsx")));
+    ASSERT_TRUE(book.ok()) << book.error().toStdString();
+    const struct {
+        int column;
+        double number;
+        const char* numberFormat;
+    } cells[] = {
+        {2, 12, "0"},
+        {3, 1500.5, "#,##0.00"},
+        {4, serialOf(QDate(2024, 3, 15)), "dd/mm/yyyy"},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(book.cell(2, c.column).type, "n") << c.column;
+        EXPECT_EQ(book.cell(2, c.column).number, c.number) << c.column;
+        EXPECT_EQ(book.cell(2, c.column).numberFormat, c.numberFormat) << c.column;
+    }
+    EXPECT_EQ(book.cell(5, 3).number, 1750.75);   // the footer sum too
+}
+
 TEST_F(GridExport, BandedViewMergesEachBandsCaptionOverItsColumns)
 {
     QVector<db::GridColumn> columns = model->columns();

@@ -6,8 +6,6 @@
 
 #include "platform/ui/ScriptedMessageService.h"
 
-#include <QLocale>
-
 using tour::TDMtr;
 
 namespace tourtest {
@@ -198,7 +196,7 @@ TEST_F(KrediliTakip, FirstSaleDueTodayIsReportedOnce)
     EXPECT_FALSE(dm.TmpQry.isOpen());
 }
 
-TEST_F(KrediliTakip, FractionalAmountUsesTheDecimalSeparator)
+TEST_F(KrediliTakip, FractionalAmountUsesTheProgramsDecimalComma)
 {
     dueToday(1, 12.5);
     TDMtr m(host, &errors);
@@ -206,8 +204,7 @@ TEST_F(KrediliTakip, FractionalAmountUsesTheDecimalSeparator)
     messages.clear();
     tour::Kredili_TakipEt(m);
     ASSERT_EQ(messages.shown().size(), 1u);
-    const QString expected =
-        QStringLiteral("M01 mağazasında  12") + QLocale().decimalPoint() + QStringLiteral("5 USD tutarındaki HALI");
+    const QString expected = QStringLiteral("M01 mağazasında  12,5 USD tutarındaki HALI");
     EXPECT_TRUE(messages.shown().at(0).text.startsWith(expected))
         << messages.shown().at(0).text.toStdString();
 }

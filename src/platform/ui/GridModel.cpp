@@ -1,6 +1,7 @@
 #include "platform/ui/GridModel.h"
 
 #include "platform/db/dataset/FieldValue.h"
+#include "platform/text/DisplayFormat.h"
 
 #include <QDebug>
 #include <QItemSelectionModel>
@@ -114,7 +115,13 @@ QString GridModel::shownText(int row, int column) const
     if (!f || row < 0 || row >= shownRows_)
         return {};
     const QVariant v = dataSet_->valueAt(row, f->index());
-    return columnText(columns_[column], v, fieldText(v, f->type()));
+    return columnText(columns_[column], v, valueText(column, v));
+}
+
+QString GridModel::valueText(int column, const QVariant& value) const
+{
+    const Field* f = fieldOf(column);
+    return f ? fieldDisplayText(value, f->type(), f->displayFormat()) : QString();
 }
 
 void GridModel::setGroupRows(const QStringList& texts)
@@ -167,10 +174,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return checked ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::DisplayRole)
-        return checkable ? QVariant() : columnText(column, v, fieldText(v, f->type()));
+        return checkable ? QVariant() : columnText(column, v, valueText(index.column(), v));
     if (f->type() == FieldType::Bytes)
         return fieldText(v, f->type());
-    return v;
+    return fieldEditValue(v, f->type(), f->editFormat());
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -204,8 +211,18 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     Field* f = fieldOf(index.column());
     // A cell editor closed without a change writes back what it was given: that leaves the dataset as it was.
-    if (!check && dataSet_->state() == DataSetState::Browse && unchangedByEditor(data(index, Qt::EditRole), value))
+    // A number's edit text may be rounded by its edit format: written back, even into a row being edited, it
+    // would cut the stored decimals.
+    if (!check && (dataSet_->state() == DataSetState::Browse || f->type() == FieldType::Float)
+        && unchangedByEditor(data(index, Qt::EditRole), value))
         return true;
+    QVariant typed = value;
+    if (!check && f->type() == FieldType::Float && value.typeId() == QMetaType::QString) {
+        // A number as the edit text writes it ("1.234,5"); a text that is none reaches the field as it is
+        // and is refused there.
+        if (const std::optional<double> number = text::parseNumber(value.toString()))
+            typed = *number;
+    }
     try {
         if (dataSet_->currentRow() != index.row())
             dataSet_->moveToRow(index.row());
@@ -214,7 +231,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         if (check)
             f->setValue(value.toInt() == Qt::Checked ? column.checkedValue : column.uncheckedValue);
         else
-            f->setValue(value);
+            f->setValue(typed);
         return true;
     } catch (...) {
         handleError(std::current_exception());

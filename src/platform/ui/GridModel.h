@@ -4,7 +4,9 @@
 // them the group rows of a grouped view (GridView places them; the model only holds their texts). The
 // view's current row follows the dataset's and moving in the view moves the dataset; an edit in a cell
 // puts the dataset in edit state and sets the field, and leaving the row posts it, as a data-aware grid
-// does. (DataLineEdit binds one field of the active row to a line edit in the same way.)
+// does. (DataLineEdit binds one field of the active row to a line edit in the same way.) Cells show their
+// field's display text; an editor starts from the field's edit text of a number (its edit format) and
+// from the stored value of anything else, and an edit that leaves that as it was changes nothing.
 #include "platform/db/dataset/DataSet.h"
 
 #include <QAbstractTableModel>
@@ -62,6 +64,9 @@ public:
     // The value of a dataset row's cell (invalid for a column without a field) and the text the cell shows.
     QVariant value(int row, int column) const;
     QString shownText(int row, int column) const;
+    // A value of the column's field in the field's display format (FieldValue.h: fieldDisplayText), before
+    // the column's editor decides the cell's text; "" for a column without a field.
+    QString valueText(int column, const QVariant& value) const;
 
     // The group rows, after the dataset's rows: each shows its text (GroupTextRole) across the row; they
     // cannot be edited, and the dataset stays where it is when one becomes the view's current row.

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -64,14 +63,7 @@ GridView::GridView(QWidget* parent)
     auto* indicator = new GridIndicator(table_);
     table_->setVerticalHeader(indicator);
     indicator->hide();
-    footer_ = new GridFooter(table_, [this](int column) {
-        const QVariant v = footerValue(column);
-        if (!v.isValid() || v.isNull())
-            return QString();
-        if (v.typeId() == QMetaType::Double)
-            return QLocale().toString(v.toDouble(), 'f', 2);
-        return QLocale().toString(v.toLongLong());
-    }, this);
+    footer_ = new GridFooter(table_, [this](int column) { return footerText(column); }, this);
     footer_->hide();
     filterBox_ = new QLabel(this);
     filterBox_->setObjectName(QStringLiteral("filterBox"));

@@ -141,6 +141,9 @@ public:
     // The footer value of a column: its sum over the rows the filters let through (Null when no row has a
     // value), or their count; Null for a column without a summary. Closing a group does not change it.
     QVariant footerValue(int column) const;
+    // The footer's text of a column: a sum in its field's display format, as the column's cells show a
+    // value; a count as a whole number; "" for none.
+    QString footerText(int column) const;
 
     // Each cell opens its editor when it becomes current.
     void setAlwaysShowEditor(bool on);

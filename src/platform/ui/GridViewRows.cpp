@@ -336,4 +336,14 @@ QVariant GridView::footerValue(int column) const
     return integral ? QVariant(qlonglong(sum)) : QVariant(sum);
 }
 
+QString GridView::footerText(int column) const
+{
+    const QVariant v = footerValue(column);
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (model_->columns()[column].summary == db::FooterSummary::Count)
+        return QString::number(v.toLongLong());
+    return model_->valueText(column, v);
+}
+
 } // namespace platform::ui

@@ -1,25 +1,12 @@
 // The notice of a credit sale of the tour group that falls due today.
+#include "platform/text/DisplayFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "tour/dm/Today.h"
 #include "tour/dm/TurRezDM.h"
 #include "tour/summary/Ozet.h"
 #include "tour/summary/OzetSorgu.h"
 
-#include <QLocale>
-
 namespace tour {
-
-namespace {
-
-// An amount as plain number text: up to 15 significant digits, the locale's decimal separator, no grouping.
-QString plainNumber(double value)
-{
-    QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return text;
-}
-
-} // namespace
 
 void Kredili_TakipEt(TDMtr& dm)
 {
@@ -37,7 +24,7 @@ void Kredili_TakipEt(TDMtr& dm)
     q.first();
     const QString text =
         QStringLiteral("%1 mağazasında  %2 %3 tutarındaki %4 alışverişi için belirtilen  kredi vadesi dolmuştur.")
-            .arg(q.asString(QStringLiteral("Magaza")), plainNumber(q.asFloat(QStringLiteral("KrdTut"))),
+            .arg(q.asString(QStringLiteral("Magaza")), text::generalNumberText(q.asFloat(QStringLiteral("KrdTut"))),
                  q.asString(QStringLiteral("KrdDov")), q.asString(QStringLiteral("MalGrup")));
     closer.query.close();
     platform::ui::ShowMsg(text, 2);

@@ -177,4 +177,116 @@ TEST_F(Grid, ClosingAndDestroyingTheDataSetEmptiesTheGrid)
     EXPECT_EQ(m.dataSet(), nullptr);
 }
 
+
+// Cells write numbers and dates in their fields' display formats with the program's separators; a number's
+// editor starts from its edit format and what is typed back is read in the same separators.
+struct FormattedGrid : ::testing::Test {
+    enum Column { Tutar, Oran, Tarih, Gun, Adet, Kod };
+
+    FormattedGrid()
+    {
+        t.addField("Tutar", FieldType::Float).setDisplayFormat("#,##0.00;;''").setEditFormat("#,###.##");
+        t.addField("Oran", FieldType::Float);
+        t.addField("Tarih", FieldType::DateTime).setDisplayFormat("dd/mm/yy");
+        t.addField("Gun", FieldType::DateTime);
+        t.addField("Adet", FieldType::Integer).setDisplayFormat("#,##0");
+        t.addField("Kod", FieldType::String, 10);
+        t.open();
+        t.append();
+        t.post();
+        model = std::make_unique<GridModel>(t, QVector<GridColumn>{{"Tutar", "Tutar"}, {"Oran", "Oran"},
+                                                                   {"Tarih", "Tarih"}, {"Gun", "Gün"},
+                                                                   {"Adet", "Adet"}, {"Kod", "Kod"}});
+        model->errorHandler = [this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                errors << QString::fromUtf8(ex.what());
+            }
+        };
+    }
+
+    void store(Column column, const QVariant& value)
+    {
+        t.edit();
+        t.field(column).setValue(value);
+        t.post();
+    }
+
+    MemTable t;
+    std::unique_ptr<GridModel> model;
+    QStringList errors;
+};
+
+TEST_F(FormattedGrid, CellsShowTheFieldsFormatsAndEditorsStartFromTheEditFormat)
+{
+    const QDateTime day(QDate(2026, 6, 15), QTime(0, 0));
+    const QDateTime afternoon(QDate(2026, 6, 15), QTime(14, 30, 15));
+    const struct {
+        Column column;
+        QVariant value;
+        const char* shown;
+        QVariant edited;
+    } cases[] = {
+        {Tutar, 1234.5, "1.234,50", QStringLiteral("1.234,5")},
+        {Tutar, 12.345, "12,35", QStringLiteral("12,35")},
+        {Tutar, -80.0, "-80,00", QStringLiteral("-80")},
+        {Tutar, 0.0, "", QString()},
+        {Tutar, QVariant(), "", QVariant()},
+        {Oran, 12.345, "12,345", QStringLiteral("12,345")},   // no format: the general text
+        {Oran, 250.5, "250,5", QStringLiteral("250,5")},
+        {Tarih, day, "15/06/26", day},                      // a date is edited as it is stored
+        {Gun, afternoon, "15/06/2026 14:30", afternoon},
+        {Gun, day, "15/06/2026", day},
+        {Adet, 1234, "1.234", 1234},
+        {Kod, QStringLiteral("Ab"), "Ab", QStringLiteral("Ab")},
+    };
+    for (const auto& c : cases) {
+        store(c.column, c.value);
+        const QModelIndex cell = model->index(0, c.column);
+        EXPECT_EQ(cell.data().toString(), QString::fromUtf8(c.shown)) << c.column << " " << c.shown;
+        EXPECT_EQ(model->shownText(0, c.column), QString::fromUtf8(c.shown)) << c.column << " " << c.shown;
+        EXPECT_EQ(cell.data(Qt::EditRole), c.edited) << c.column << " " << c.shown;
+    }
+}
+
+TEST_F(FormattedGrid, TypedNumbersAreReadInTheProgramsSeparators)
+{
+    const struct {
+        Column column;
+        const char* typed;
+        QVariant stored;
+    } cases[] = {
+        {Tutar, "1.234,5", 1234.5}, {Tutar, "2.500", 2500.0}, {Oran, "12,5", 12.5},
+        {Oran, "12.5", 12.5},       {Oran, "", QVariant()},
+    };
+    for (const auto& c : cases) {
+        store(c.column, 1.0);
+        ASSERT_TRUE(model->setData(model->index(0, c.column), QString::fromUtf8(c.typed))) << c.typed;
+        t.post();
+        EXPECT_EQ(t.field(c.column).value(), c.stored) << c.typed;
+    }
+    EXPECT_TRUE(errors.isEmpty());
+
+    store(Tutar, 7.0);
+    EXPECT_FALSE(model->setData(model->index(0, Tutar), QStringLiteral("1,234.5")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("1,234.5")));
+    t.cancel();
+    EXPECT_EQ(t["Tutar"].asFloat(), 7.0);
+}
+
+TEST_F(FormattedGrid, AnEditorLeftAsItOpenedWritesNothingBack)
+{
+    // The edit format shows two decimals of an amount stored with three: leaving the cell keeps them.
+    store(Tutar, 12.345);
+    const QModelIndex cell = model->index(0, Tutar);
+    ASSERT_TRUE(model->setData(cell, cell.data(Qt::EditRole)));
+    EXPECT_EQ(t.state(), DataSetState::Browse);
+    EXPECT_EQ(t["Tutar"].asFloat(), 12.345);
+    ASSERT_TRUE(model->setData(cell, QStringLiteral("12,34")));
+    EXPECT_EQ(t.state(), DataSetState::Edit);
+    EXPECT_EQ(t["Tutar"].asFloat(), 12.34);
+}
+
 } // namespace

@@ -122,6 +122,24 @@ TEST_F(GridViewTest, FooterSumsTheRowsShownSkippingNulls)
     EXPECT_EQ(countView.footerValue(Tutar).toLongLong(), 2);   // the rows with a value
 }
 
+TEST_F(GridViewTest, FooterWritesASumAsTheColumnsCellsWriteAValue)
+{
+    EXPECT_EQ(view.footerText(Tutar), QStringLiteral("1750,75"));   // no format: the general text
+    table["Tutar"].setDisplayFormat(QStringLiteral("#,##0.00;;''"));
+    EXPECT_EQ(view.footerText(Tutar), QStringLiteral("1.750,75"));
+    EXPECT_EQ(model->index(0, Tutar).data().toString(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(view.footerText(Grup), QString());
+    view.setFilterText(Grup, QStringLiteral("="));
+    EXPECT_EQ(view.footerText(Tutar), QString());   // only a Null left
+
+    QVector<db::GridColumn> counted = model->columns();
+    counted[Tutar].summary = db::FooterSummary::Count;
+    db::GridModel countModel(table, counted);
+    platform::ui::GridView countView;
+    countView.setGridModel(&countModel);
+    EXPECT_EQ(countView.footerText(Tutar), QStringLiteral("2"));   // a count keeps no decimals
+}
+
 TEST_F(GridViewTest, NavigatorMovesOverTheRowsShown)
 {
     view.setNavigatorVisible(true);

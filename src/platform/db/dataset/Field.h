@@ -60,6 +60,12 @@ public:
     // separates two title lines).
     QString displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
     Field& setDisplayLabel(const QString& label) { displayLabel_ = label; return *this; }
+    // How grids show the value (text/DisplayFormat.h: a number or a date format; "" the general text) and
+    // how a grid cell being edited shows it (numbers only; "" the general text).
+    const QString& displayFormat() const { return displayFormat_; }
+    Field& setDisplayFormat(const QString& format) { displayFormat_ = format; return *this; }
+    const QString& editFormat() const { return editFormat_; }
+    Field& setEditFormat(const QString& format) { editFormat_ = format; return *this; }
     const LookupSpec& lookup() const { return lookup_; }
     void setLookup(const LookupSpec& spec) { lookup_ = spec; }
 
@@ -102,6 +108,8 @@ private:
     bool required_ = false;
     bool readOnly_ = false;
     QString displayLabel_;
+    QString displayFormat_;
+    QString editFormat_;
     LookupSpec lookup_;
     std::optional<QVariant> validating_;
 };

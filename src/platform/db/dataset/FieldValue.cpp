@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/text/Cp1254.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/text/TurkishText.h"
 
 #include <cmath>
@@ -164,6 +165,29 @@ QString fieldText(const QVariant& value, FieldType type)
     default:
         return variantToString(value);
     }
+}
+
+QString fieldDisplayText(const QVariant& value, FieldType type, const QString& displayFormat)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Float:
+        return text::formatNumber(displayFormat, value.toDouble());
+    case FieldType::Integer:
+        return displayFormat.isEmpty() ? fieldText(value, type) : text::formatNumber(displayFormat, value.toDouble());
+    case FieldType::DateTime:
+        return text::formatDateTime(displayFormat, variantToDateTime(value));
+    default:
+        return fieldText(value, type);
+    }
+}
+
+QVariant fieldEditValue(const QVariant& value, FieldType type, const QString& editFormat)
+{
+    if (type != FieldType::Float || !value.isValid() || value.isNull())
+        return value;
+    return text::formatNumber(editFormat, value.toDouble());
 }
 
 FieldType fieldTypeOf(const QVariant& sample)

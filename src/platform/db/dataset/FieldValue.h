@@ -14,6 +14,14 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
 // Text of a stored value as a field shows it ("" for null).
 QString fieldText(const QVariant& value, FieldType type);
 
+// Text of a stored value as a grid shows it: numbers and dates in `displayFormat` (text/DisplayFormat.h),
+// or without one in the general text of the program's formats ("12,345", "15/06/2026 14:30"); other types
+// as fieldText. "" for null.
+QString fieldDisplayText(const QVariant& value, FieldType type, const QString& displayFormat);
+// The value a grid cell's editor starts from: a number's text in `editFormat` or the general text (so that
+// a cell shows no more and no fewer decimals than the field asks for), any other value as it is stored.
+QVariant fieldEditValue(const QVariant& value, FieldType type, const QString& editFormat);
+
 // The field type that best holds a value read from a query (for fields made from a result's columns).
 FieldType fieldTypeOf(const QVariant& sample);
 // The field type of column `column` of a result: that of its first value that is not null, but a float when
