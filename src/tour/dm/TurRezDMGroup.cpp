@@ -16,6 +16,7 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     declareFields(ShpBas, {{"Yet", I}, {"Coc", I}, {"Beb", I}, {"ShpOk", S, 1}, {"Kilit", S, 1}});
     declareAudit(ShpBas);
     declareFields(ShpBas, {{"Mukerrer", I}});
+    setFormats(ShpBas, {"Tarih"}, "dd/mm/yyyy");
     ShpBas.addCalculatedField(QStringLiteral("TopPax"), db::FieldType::Integer);
     ShpBas.addLookupField(QStringLiteral("TurAdi"), S, 25,
                           {QStringLiteral("Tur"), &Tur, QStringLiteral("Kodu"), QStringLiteral("Adi")});
@@ -90,6 +91,7 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
                               {"ThsTarih", "Tahsilat"},
                               {"MusTurop", "Operatör"},
                               {"Aciklama", "Açıklama"}});
+    setFormats(ShpSat, {"Tarih", "IadeTar", "KrdTarih", "ThsTarih", "CrtDate", "ChgDate"}, "dd/mm/yy");
     ShpSat.setTableName(QStringLiteral("ShpSat"));
     ShpSat.setKeyField(QStringLiteral("ID"));
     ShpSat.setMaster(&ShpMag);

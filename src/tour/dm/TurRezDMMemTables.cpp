@@ -32,6 +32,8 @@ void TDMtr::setUpMemTables()
     declareFields(MnlKomMem, {{"KomAlan", S, 15}, {"Nerden", S, 15}, {"Oran", F}, {"Oran2", F},
                               {"GarFarkAlir", S, 1}, {"TahKomTut", F}, {"HakKomTut", F}, {"HakKomTut2", F},
                               {"KomDov", S, 3}});
+    // Two decimals, a zero left empty; edited without trailing zeros.
+    setFormats(MnlKomMem, {"Oran", "TahKomTut", "HakKomTut"}, "#,##0.00;;''", "#,###.##");
     MnlKomMem.addLookupField(QStringLiteral("KomAlanTanim"), S, 30,
                              {QStringLiteral("KomAlan"), &ShopKomAl, QStringLiteral("Kodu"), QStringLiteral("Tanimi")});
     declareFields(KaynakChk, {{"ChkVal", S, 30}});

@@ -16,6 +16,16 @@ void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<cons
         dataSet.field(QString::fromLatin1(name)).setDisplayLabel(QString::fromUtf8(label));
 }
 
+void setFormats(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* displayFormat,
+                const char* editFormat)
+{
+    for (const char* name : names) {
+        dataSet.field(QString::fromLatin1(name))
+            .setDisplayFormat(QString::fromUtf8(displayFormat))
+            .setEditFormat(QString::fromUtf8(editFormat));
+    }
+}
+
 void declareGroupKey(db::DataSet& dataSet, bool required)
 {
     declareFields(dataSet, {{"Tur", S, 6, required},

@@ -29,6 +29,10 @@ void declareAudit(db::DataSet& dataSet);
 // Display labels (the titles of the fields' grid columns) as pairs of field name and label.
 void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> labels);
 
+// The display format (and for numbers the edit format) of the named fields (text/DisplayFormat.h).
+void setFormats(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* displayFormat,
+                const char* editFormat = "");
+
 // The fields of the tour definitions (Tur), in the shop and the back-office database alike.
 void declareTurFields(db::DataSet& dataSet);
 

@@ -95,6 +95,8 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
             f.setRequired(true);
         if (QByteArray(c.field) == "Kilit")
             f.setReadOnly(true);
+        if (c.type == FieldType::DateTime)
+            f.setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
         // "upper|lower" is a title of two lines; the widths act as proportions of the grid's width.
         columns.push_back({QString::fromLatin1(c.field), QString::fromUtf8(c.title).replace(QLatin1Char('|'), QLatin1Char('\n')),
                            c.width * 8 + 14, true, true});
