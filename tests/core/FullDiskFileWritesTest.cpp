@@ -66,6 +66,11 @@ struct Writer {
     std::function<void(const QString& path)> write;   // throws when it cannot write
 };
 
+void PrintTo(const Writer& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
 class FullDiskFileWrites : public ::testing::TestWithParam<Writer> {};
 
 TEST_P(FullDiskFileWrites, FailNamingTheFileAndKeepItAsItWas)
