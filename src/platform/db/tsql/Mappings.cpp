@@ -169,6 +169,9 @@ QString castPattern(const TypeSpec& type, bool* ok)
 {
     *ok = true;
     const QString& t = type.name;
+    // A bit is 1 for any value other than zero, as the server converts it; Null stays Null.
+    if (t == QLatin1String("bit"))
+        return QStringLiteral("(CAST($1 AS REAL) <> 0)");
     if (isIntegerType(t))
         return QStringLiteral("CAST($1 AS INTEGER)");
     if ((t == QLatin1String("decimal") || t == QLatin1String("numeric")) && type.args.size() == 2)

@@ -46,6 +46,15 @@ TEST_F(RunSemantics, PlusConcatenatesTextsAndAddsNumbers)
     EXPECT_EQ(one(QStringLiteral("select '10' + 5")).toInt(), 15);
 }
 
+TEST_F(RunSemantics, ACastToBitGivesOneForAnyValueButZero)
+{
+    EXPECT_EQ(one(QStringLiteral("select cast(Yet as bit) from Musteri where Adi = 'Smith'")).toInt(), 1);   // Yet 2
+    EXPECT_EQ(one(QStringLiteral("select cast(:V as bit)"), {{":V", 0.5}}).toInt(), 1);
+    EXPECT_EQ(one(QStringLiteral("select cast(:V as bit)"), {{":V", -3}}).toInt(), 1);
+    EXPECT_EQ(one(QStringLiteral("select cast(:V as bit)"), {{":V", 0}}).toInt(), 0);
+    EXPECT_TRUE(one(QStringLiteral("select cast(Yet as bit) from Musteri where Adi = 'Brown'")).isNull());
+}
+
 TEST_F(RunSemantics, TextComparisonsIgnoreCaseAndTrailingBlanksAlsoThroughIsNull)
 {
     EXPECT_EQ(one(QStringLiteral("select count(*) from Musteri where Turop = 'tui  '")).toInt(), 1);

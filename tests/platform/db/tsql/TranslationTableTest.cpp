@@ -196,7 +196,7 @@ const Row rows[] = {
      "cast(Yet as bigint), cast(Yet as tinyint) from t",
      "select CAST(Ad AS TEXT), CAST(Ad AS TEXT), CAST(Ad AS TEXT), CAST(Ad AS TEXT), substr(CAST(Kod AS TEXT), 1, 30), "
      "substr(CAST(Kod AS TEXT), 1, 4), CAST(Tutar AS REAL), CAST(Tutar AS REAL), CAST(Tutar AS REAL), CAST(Tutar AS REAL), "
-     "CAST(Tutar AS REAL), CAST(Tarih AS REAL), CAST(Tarih AS REAL), CAST(Yet AS INTEGER), "
+     "CAST(Tutar AS REAL), CAST(Tarih AS REAL), CAST(Tarih AS REAL), (CAST(Yet AS REAL) <> 0), "
      "CAST(Yet AS INTEGER), CAST(Yet AS INTEGER) from t"},
     {"TextPlusNumberIsAnAddition", "select '10' + 5, Kod + 1, 2 + Ad, cast(Yet as varchar(max)) + Ad from t",
      "select '10' + 5, Kod + 1, 2 + Ad, (CAST(Yet AS TEXT) || Ad) COLLATE TR from t"},
