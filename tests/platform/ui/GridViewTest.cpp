@@ -40,6 +40,9 @@ TEST_F(GridViewTest, ShowsColumnsInDisplayOrderAndTheCellsTextsOfTheirEditors)
 TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
 {
     QTableView* grid = view.table();
+    table.edit();
+    table["Tutar"].setValue(12.345);   // more decimals than a spin box keeps
+    table.post();
     // Row 0 holds a value in every column, row 1 Nulls in the amount and the date.
     for (int row : {0, 1}) {
         for (int column : {Grup, Pax, Tutar, Tarih}) {
