@@ -13,23 +13,6 @@ DataEdit::DataEdit(QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
 }
 
-DataEdit::~DataEdit()
-{
-    if (dataSet_)
-        dataSet_->removeListener(this);
-}
-
-void DataEdit::bind(db::DataSet* dataSet, const QString& fieldName)
-{
-    if (dataSet_)
-        dataSet_->removeListener(this);
-    dataSet_ = dataSet;
-    fieldName_ = fieldName;
-    if (dataSet_)
-        dataSet_->addListener(this);
-    reset();
-}
-
 db::Field* DataEdit::field() const
 {
     return dataSet_ ? dataSet_->findField(fieldName_) : nullptr;
@@ -92,8 +75,7 @@ void DataEdit::dataSetChanged(db::DataSet&, db::DataChange change, const db::Fie
 {
     switch (change) {
     case db::DataChange::Destroyed:
-        dataSet_ = nullptr;
-        reset();
+        forgetDataSet();
         return;
     case db::DataChange::CheckBrowseMode:
         // The dataset is about to post or leave its row: what was typed goes in first.

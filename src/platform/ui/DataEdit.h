@@ -5,7 +5,7 @@
 // handler); leaving the edit, or updateRecord(), writes its text into the field. Then exited() is emitted,
 // so that a form's exit handler sees the field already written. The focus going to another window is no
 // leaving.
-#include "platform/db/dataset/DataSetListener.h"
+#include "platform/ui/FieldBinding.h"
 
 #include <QLineEdit>
 #include <exception>
@@ -15,16 +15,12 @@ namespace db { class DataSet; class Field; }
 
 namespace platform::ui {
 
-class DataEdit : public QLineEdit, private db::DataSetListener {
+class DataEdit : public QLineEdit, public FieldBinding {
     Q_OBJECT
 
 public:
     explicit DataEdit(QWidget* parent = nullptr);
-    ~DataEdit() override;
 
-    // Binds the edit to `fieldName` of `dataSet`; nullptr unbinds (the edit is then empty).
-    void bind(db::DataSet* dataSet, const QString& fieldName);
-    void unbind() { bind(nullptr, QString()); }
     db::Field* field() const;
 
     // Writes the text into the field when the user changed it since the edit last showed the field.
@@ -45,12 +41,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showBoundField() override { reset(); }
     void dataSetChanged(db::DataSet& dataSet, db::DataChange change, const db::Field* field) override;
     void userEdited();
     void handle(std::exception_ptr error);
 
-    db::DataSet* dataSet_ = nullptr;
-    QString fieldName_;
     bool dirty_ = false;
     bool showing_ = false;
 };

@@ -6,24 +6,7 @@ namespace platform::ui {
 
 DataLabel::DataLabel(QWidget* parent) : QLabel(parent) {}
 
-DataLabel::~DataLabel()
-{
-    if (dataSet_)
-        dataSet_->removeListener(this);
-}
-
-void DataLabel::bind(db::DataSet* dataSet, const QString& fieldName)
-{
-    if (dataSet_)
-        dataSet_->removeListener(this);
-    dataSet_ = dataSet;
-    fieldName_ = fieldName;
-    if (dataSet_)
-        dataSet_->addListener(this);
-    showField();
-}
-
-void DataLabel::showField()
+void DataLabel::showBoundField()
 {
     const db::Field* f = dataSet_ && dataSet_->isActive() ? dataSet_->findField(fieldName_) : nullptr;
     setText(f ? f->asString() : QString());
@@ -33,13 +16,12 @@ void DataLabel::dataSetChanged(db::DataSet&, db::DataChange change, const db::Fi
 {
     switch (change) {
     case db::DataChange::Destroyed:
-        dataSet_ = nullptr;
-        showField();
+        forgetDataSet();
         return;
     case db::DataChange::CheckBrowseMode:
         return;   // a notice before a post or a move, nothing changed yet
     default:
-        showField();
+        showBoundField();
         return;
     }
 }

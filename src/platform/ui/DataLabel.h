@@ -3,7 +3,7 @@
 // dataset's active row and follows it when the row, the dataset or any field changes (a looked-up or
 // calculated field changes with the fields it is computed from). Text set on it stays until the dataset
 // next changes.
-#include "platform/db/dataset/DataSetListener.h"
+#include "platform/ui/FieldBinding.h"
 
 #include <QLabel>
 
@@ -11,23 +11,15 @@ namespace db { class DataSet; }
 
 namespace platform::ui {
 
-class DataLabel : public QLabel, private db::DataSetListener {
+class DataLabel : public QLabel, public FieldBinding {
     Q_OBJECT
 
 public:
     explicit DataLabel(QWidget* parent = nullptr);
-    ~DataLabel() override;
-
-    // Binds the label to `fieldName` of `dataSet`; nullptr unbinds (the label is then empty).
-    void bind(db::DataSet* dataSet, const QString& fieldName);
-    void unbind() { bind(nullptr, QString()); }
 
 private:
     void dataSetChanged(db::DataSet& dataSet, db::DataChange change, const db::Field* field) override;
-    void showField();
-
-    db::DataSet* dataSet_ = nullptr;
-    QString fieldName_;
+    void showBoundField() override;
 };
 
 } // namespace platform::ui
