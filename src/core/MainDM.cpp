@@ -1,8 +1,8 @@
 #include "core/MainDM.h"
 
 #include "core/LogFile.h"
-#include "core/ProgramFormats.h"
 #include "platform/db/DbError.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxContent.h"
 #include "platform/ui/UserActionGuard.h"
@@ -129,7 +129,7 @@ void TmDM::ReadSwitches(const QStringList& arguments)
 
 void TmDM::writeStamp(const QString& key)
 {
-    ini_->writeString(kStartStop, key, ProgramFormats::dateTimeStamp(QDateTime::currentDateTime()));
+    ini_->writeString(kStartStop, key, text::generalDateTimeText(QDateTime::currentDateTime()));
 }
 
 void TmDM::readTimeouts(db::ConnectionSettings& s) const

@@ -38,16 +38,6 @@ QString ProgramFormats::shortDate(const QDate& d)
     return text::formatDateTime(settings().shortDateFormat, d.startOfDay(), settings());
 }
 
-QString ProgramFormats::shortTime(const QTime& t)
-{
-    return text::formatDateTime(settings().timeFormat, QDateTime(QDate(1899, 12, 30), t), settings());
-}
-
-QString ProgramFormats::dateTimeStamp(const QDateTime& dt)
-{
-    return text::generalDateTimeText(dt, settings());
-}
-
 QString ProgramFormats::logStamp(const QDateTime& dt)
 {
     return text::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), dt, settings());

@@ -26,9 +26,6 @@ struct ProgramFormats {
     static QString shortDate(const QDate& d);      // dd/mm/yyyy
     // A whole short date, to measure the room one takes (its digits share one width).
     static QString sampleShortDate() { return shortDate(QDate(2000, 12, 28)); }
-    static QString shortTime(const QTime& t);      // hh:mm
-    // "dd/mm/yyyy hh:mm", the time left out when the moment is exactly midnight.
-    static QString dateTimeStamp(const QDateTime& dt);
     // "dd/mm/yyyy hh:nn:ss" of the log file.
     static QString logStamp(const QDateTime& dt);
 

@@ -1,10 +1,10 @@
 #include "import/BatchImportLines.h"
 
-#include "core/ProgramFormats.h"
 #include "platform/db/DateValue.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
+#include "platform/text/DisplayFormat.h"
 
 namespace import {
 namespace {
@@ -82,7 +82,7 @@ QString AlreadyImportedQuestion(db::Connection& backOffice, int headerId)
         tour = TmpTurMon.asString(QStringLiteral("Tur"));
         region = TmpTurMon.asString(QStringLiteral("Bolge"));
         if (!TmpTurMon.isNull(QStringLiteral("TurCikisTarih")))
-            start = core::ProgramFormats::dateTimeStamp(TmpTurMon.asDateTime(QStringLiteral("TurCikisTarih")));
+            start = text::generalDateTimeText(TmpTurMon.asDateTime(QStringLiteral("TurCikisTarih")));
     }
     return QStringLiteral("%1 %2 %3 Daha önce kaydedilmiş. Devam etmek istiyor musunuz?").arg(tour, region, start);
 }

@@ -264,8 +264,8 @@ TEST(LogFile, AppendsLinesAndIsNamedAfterTheExecutable)
 TEST(ProgramFormats, StampsAndShortDates)
 {
     using core::ProgramFormats;
-    EXPECT_EQ(ProgramFormats::dateTimeStamp(QDateTime(QDate(2025, 2, 3), QTime(9, 5))), QStringLiteral("03/02/2025 09:05"));
-    EXPECT_EQ(ProgramFormats::dateTimeStamp(QDateTime(QDate(2025, 2, 3), QTime(0, 0))), QStringLiteral("03/02/2025"));
+    EXPECT_EQ(text::generalDateTimeText(QDateTime(QDate(2025, 2, 3), QTime(9, 5))), QStringLiteral("03/02/2025 09:05"));
+    EXPECT_EQ(text::generalDateTimeText(QDateTime(QDate(2025, 2, 3), QTime(0, 0))), QStringLiteral("03/02/2025"));
     EXPECT_EQ(ProgramFormats::emptyDateText(), QStringLiteral("  /  /    "));
     const QDate today(2026, 12, 12);
     struct Case { const char* text; QDate expected; };

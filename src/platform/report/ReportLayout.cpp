@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/report/ReportError.h"
-#include "platform/report/ValueFormat.h"
+#include "platform/text/ValueText.h"
 
 namespace report {
 
@@ -79,7 +79,7 @@ private:
                 drawn.text = item.text;
                 break;
             case BandItem::Kind::Field:
-                drawn.text = displayText(data_.value(item.text));
+                drawn.text = text::valueText(data_.value(item.text));
                 break;
             case BandItem::Kind::System:
                 drawn.text = systemText(item.system);
@@ -102,9 +102,9 @@ private:
     {
         switch (value) {
         case SystemValue::PrintDate:
-            return formatDate(printedAt_.date());
+            return text::formatDateTime(text::FormatSettings().shortDateFormat, printedAt_);
         case SystemValue::PrintTime:
-            return formatTime(printedAt_.time());
+            return text::formatDateTime(text::FormatSettings().timeFormat, printedAt_);
         case SystemValue::PageNumber:
             return QString::number(result_.pages.size());
         case SystemValue::PageCount:

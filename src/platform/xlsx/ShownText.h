@@ -1,5 +1,6 @@
 #pragma once
-// The text a written cell shows in a spreadsheet program (near enough to size its column).
+// The text a written cell shows in a spreadsheet program, by the cell's number format in the program's
+// separators (near enough to size its column).
 #include "platform/xlsx/XlsFile.h"
 
 namespace platform::xlsx {

@@ -76,12 +76,12 @@ TEST(RtfOutput, ItemsOfOneLineShareATableRowAndKeepTheirVerticalPlace)
     ReportRows rows = flowRows(2);
     const LaidOutReport laid = layoutReport(flowReport(), rows, printedAt());
     const QByteArray rtf = rtfDocument(laid);
-    // Detail line "Satır 1" and its amount "12.5" sit in the same row.
+    // Detail line "Satır 1" and its amount "12,5" sit in the same row.
     const QList<QByteArray> lines = rtf.split('\n');
     const qsizetype name = lines.indexOf(QByteArray("\\pard\\plain\\intbl\\ql\\li0\\ri0\\sb0\\sl-227\\slmult0\\f0\\fs16 Sat\\u305?r 1\\cell"));
     ASSERT_GE(name, 0) << rtf.constData();
     const qsizetype rowEnd = lines.indexOf(QByteArray("\\row"), name);
-    const qsizetype amount = lines.indexOf(QByteArray("\\pard\\plain\\intbl\\qr\\li0\\ri0\\sb0\\sl-227\\slmult0\\f0\\fs16 12.5\\cell"), name);
+    const qsizetype amount = lines.indexOf(QByteArray("\\pard\\plain\\intbl\\qr\\li0\\ri0\\sb0\\sl-227\\slmult0\\f0\\fs16 12,5\\cell"), name);
     EXPECT_GT(amount, name);
     EXPECT_LT(amount, rowEnd);
     // The fixed row heights add up to the distance from the first item to the
