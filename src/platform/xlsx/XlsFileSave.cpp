@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <clocale>
+#include <locale.h>
 #include <memory>
 
 namespace platform::xlsx {
@@ -121,6 +123,36 @@ QByteArray contentOf(const QString& path)
     return file.readAll();
 }
 
+// libxlsxwriter writes numbers with the C library's printf, in the decimal separator of the locale: under the
+// program's Turkish locale a width or a number came out as "1234,5", which no spreadsheet program reads. While
+// it lives, this thread writes numbers in the C locale's notation; the other categories stay.
+class CNumbersOnThisThread {
+public:
+    CNumbersOnThisThread()
+    {
+        if (const locale_t base = duplocale(LC_GLOBAL_LOCALE)) {
+            numbers_ = newlocale(LC_NUMERIC_MASK, "C", base);
+            if (!numbers_)
+                freelocale(base);
+        }
+        if (numbers_)
+            previous_ = uselocale(numbers_);
+    }
+    ~CNumbersOnThisThread()
+    {
+        if (numbers_) {
+            uselocale(previous_);
+            freelocale(numbers_);
+        }
+    }
+    CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+    CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+private:
+    locale_t numbers_ = nullptr;
+    locale_t previous_ = nullptr;
+};
+
 struct WorkbookCloser {
     const XlsxWriterLibrary* x;
     void operator()(lxw_workbook* w) const
@@ -139,6 +171,7 @@ void XlsFile::save(const QString& path) const
     if (!library)
         throw XlsError("Could not start Excell Aplication.");
     const XlsxWriterLibrary& x = *library;
+    const CNumbersOnThisThread cNumbers;
     // The library writes its file as it goes, cut where a full disk stops it: it writes into a folder of its own,
     // and the workbook then replaces the file at `path` whole, or leaves the file there as it was.
     const QTemporaryDir scratch;
