@@ -7,20 +7,13 @@
 namespace platform::ui {
 
 DataLineEdit::DataLineEdit(db::DataSet& dataSet, const QString& fieldName, QWidget* parent)
-    : QLineEdit(parent), dataSet_(&dataSet), fieldName_(fieldName)
+    : QLineEdit(parent)
 {
     errorHandler = showStandardError;
+    bind(&dataSet, fieldName);
     if (field().size() > 0)
         setMaxLength(field().size());
-    dataSet_->addListener(this);
     connect(this, &QLineEdit::textEdited, this, &DataLineEdit::typed);
-    showValue();
-}
-
-DataLineEdit::~DataLineEdit()
-{
-    if (dataSet_)
-        dataSet_->removeListener(this);
 }
 
 db::Field& DataLineEdit::field() const { return dataSet_->field(fieldName_); }
@@ -28,22 +21,22 @@ db::Field& DataLineEdit::field() const { return dataSet_->field(fieldName_); }
 void DataLineEdit::setUpperCase(bool on)
 {
     upperCase_ = on;
-    showValue();
+    showBoundField();
 }
 
 void DataLineEdit::dataSetChanged(db::DataSet&, db::DataChange change, const db::Field* changed)
 {
     if (change == db::DataChange::Destroyed) {
-        dataSet_ = nullptr;
+        forgetDataSet();
         return;
     }
     if (change == db::DataChange::FieldChanged && changed && changed != &field())
         return;
     if (change != db::DataChange::CheckBrowseMode)
-        showValue();
+        showBoundField();
 }
 
-void DataLineEdit::showValue()
+void DataLineEdit::showBoundField()
 {
     if (showing_ || !dataSet_)
         return;
@@ -74,7 +67,7 @@ void DataLineEdit::typed(const QString& text)
         showing_ = false;
     } catch (...) {
         showing_ = false;
-        showValue();
+        showBoundField();
         if (errorHandler)
             errorHandler(std::current_exception());
     }

@@ -3,7 +3,7 @@
 // active row (again after every scroll, re-read or change of the field), limits typing to the field's
 // size, and typing puts the dataset into edit state (insert on an empty dataset) and sets the field.
 // What the dataset refuses goes to errorHandler (the standard error handler unless replaced).
-#include "platform/db/dataset/DataSetListener.h"
+#include "platform/ui/FieldBinding.h"
 
 #include <QLineEdit>
 #include <exception>
@@ -15,11 +15,10 @@ class Field;
 
 namespace platform::ui {
 
-class DataLineEdit : public QLineEdit, private db::DataSetListener {
+class DataLineEdit : public QLineEdit, private FieldBinding {
     Q_OBJECT
 public:
     DataLineEdit(db::DataSet& dataSet, const QString& fieldName, QWidget* parent = nullptr);
-    ~DataLineEdit() override;
 
     db::Field& field() const;
     // Shows the field's value in upper case, as an edit with upper-case character case does.
@@ -29,11 +28,9 @@ public:
 
 private:
     void dataSetChanged(db::DataSet& dataSet, db::DataChange change, const db::Field* field) override;
-    void showValue();
+    void showBoundField() override;
     void typed(const QString& text);
 
-    db::DataSet* dataSet_;
-    QString fieldName_;
     bool upperCase_ = false;
     bool showing_ = false;
 };
