@@ -1,5 +1,7 @@
 #include "tour/forms/TGSearchForm.h"
 
+#include "tour/forms/SearchDialogKeys.h"
+
 #include "core/FormSettingsComponents.h"
 #include "core/LorLibWidgets.h"
 #include "core/LookupDialog.h"
@@ -7,7 +9,6 @@
 #include "core/MainDM.h"
 #include "core/ProgramFormats.h"
 #include "platform/db/dataset/QueryDataSet.h"
-#include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +156,7 @@ TGSearchForm::TGSearchForm(QWidget* parent)
     buildSearchControls(layout);
     buildGrid();
     layout->addWidget(TurGrid, 1);
+    watchKeys();
 
     auto* buttons = new QHBoxLayout;
     AraSpeed = new QPushButton(QStringLiteral("Ara (F5)"), this);
@@ -207,7 +208,6 @@ void TGSearchForm::buildSearchControls(QVBoxLayout* layout)
             e->setInputMask(QStringLiteral("99/99/9999"));
         else if (s.maxLength > 0)
             e->setMaxLength(s.maxLength);
-        e->installEventFilter(this);
         const int at = placed[s.group]++;
         // Two columns of label and edit in the wider groups.
         const int perColumn = s.group == 2 ? 6 : 7;
@@ -221,7 +221,6 @@ void TGSearchForm::buildSearchControls(QVBoxLayout* layout)
             ComboKilit->addItems({QStringLiteral("Hepsi"), QStringLiteral("Kilitli olanlar"),
                                   QStringLiteral("Kilitli olmayanlar")});
             ComboKilit->setProperty(core::kHelpContextProperty, 1);
-            ComboKilit->installEventFilter(this);
             const int k = placed[s.group]++;
             grids[s.group]->addWidget(new QLabel(QStringLiteral("Kilit"), this), k % perColumn, 2 * (k / perColumn));
             grids[s.group]->addWidget(ComboKilit, k % perColumn, 2 * (k / perColumn) + 1);
@@ -257,7 +256,6 @@ void TGSearchForm::buildGrid()
         table->setColumnWidth(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->installEventFilter(this);
     connect(table, &QTableView::doubleClicked, this, &QDialog::accept);
 }
 
@@ -349,36 +347,24 @@ void TGSearchForm::done(int result)
     QDialog::done(result);
 }
 
-bool TGSearchForm::eventFilter(QObject* watched, QEvent* event)
+void TGSearchForm::watchKeys()
 {
-    auto* e = qobject_cast<QLineEdit*>(watched);
-    if (platform::ui::isExitWithinWindow(event) && isDateEdit(e)) {
-        platform::ui::runUserAction([this, e] { checkDateEdit(e); });
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_F5) {
-        platform::ui::runUserAction([this] { AraSpeedClick(); });
-        return true;
-    }
-    if (watched == TurGrid->table() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        // A group row stands for no record: the view itself turns it over.
-        if (TurGrid->currentRecord() < 0)
-            return QDialog::eventFilter(watched, event);
-        accept();
-        return true;
-    }
-    if (!e)
-        return QDialog::eventFilter(watched, event);
-    if (platform::ui::moveFocusByKey(this, key))
-        return true;
-    if (key == Qt::Key_F2) {
+    SearchDialogKeys::Actions actions;
+    actions.search = [this] { AraSpeedClick(); };
+    // A group row stands for no record: the view itself turns it over.
+    actions.listHasRecord = [this] { return TurGrid->currentRecord() >= 0; };
+    actions.isDateField = [this](const QLineEdit* e) { return isDateEdit(e); };
+    actions.checkDate = [this](QLineEdit* e) { checkDateEdit(e); };
+    actions.fieldKey = [this](QLineEdit* e, int key) {
+        if (key != Qt::Key_F2)
+            return false;
         platform::ui::runUserAction([this, e] { openLookup(e); });
         return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    };
+    auto* keys = new SearchDialogKeys(*this, TurGrid->table(), std::move(actions));
+    for (const SearchEdit& s : searchEdits())
+        keys->watch(edit(QString::fromLatin1(s.name)));
+    keys->watch(ComboKilit);
 }
 
 } // namespace tour

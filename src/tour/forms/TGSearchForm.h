@@ -52,11 +52,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildSearchControls(QVBoxLayout* layout);
     void buildGrid();
+    void watchKeys();
     bool isDateEdit(const QLineEdit* e) const;
     void checkDateEdit(QLineEdit* e);
     void openLookup(QLineEdit* e);

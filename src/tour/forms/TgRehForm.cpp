@@ -1,10 +1,11 @@
 #include "tour/forms/TgRehForm.h"
 
+#include "tour/forms/SearchDialogKeys.h"
+
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
 #include "core/ProgramFormats.h"
 #include "platform/ui/ColumnFit.h"
-#include "platform/ui/FocusKeys.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextRoom.h"
@@ -123,7 +124,11 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
     for (const db::GridColumn& c : columns)
         weights << c.width;
     platform::ui::keepColumnsFitted(*grid_, weights);
-    grid_->installEventFilter(this);
+    SearchDialogKeys::Actions actions;
+    actions.search = [this] { AraSpeedClick(); };
+    actions.isDateField = [this](const QLineEdit* e) { return e == srcTarih_; };
+    actions.checkDate = [this](QLineEdit*) { srcTarihExit(); };
+    auto* keys = new SearchDialogKeys(*this, grid_, std::move(actions));
     connect(grid_, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto* searchPanel = new QHBoxLayout;
@@ -140,7 +145,7 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
             edit = upper;
         }
         edit->setObjectName(QString::fromLatin1(e.name));
-        edit->installEventFilter(this);
+        keys->watch(edit);
         auto* label = new QLabel(QString::fromUtf8(e.label), this);
         label->setBuddy(edit);
         auto* column = new QVBoxLayout;
@@ -280,32 +285,6 @@ void TTgRehDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TTgRehDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == srcTarih_ && platform::ui::isExitWithinWindow(event)) {
-        srcTarihExit();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_F5) {
-        platform::ui::runUserAction([this] { AraSpeedClick(); });
-        return true;
-    }
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == grid_) {
-        if (enter) {
-            accept();
-            return true;
-        }
-        return false;
-    }
-    if (platform::ui::moveFocusByKey(this, key))
-        return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tour

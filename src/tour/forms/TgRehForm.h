@@ -51,7 +51,6 @@ protected:
     TTgRehDialog(bool tavlon, QWidget* parent);
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void run(const QString& text, const db::ParamList& params);
