@@ -9,6 +9,7 @@ namespace core {
 namespace {
 
 using db::FieldType;
+using namespace Qt::StringLiterals;
 
 LookupFieldDef text(const QString& name, int size, const QString& label = {})
 {
@@ -30,248 +31,124 @@ void turopCalcFields(db::DataSet& dataSet)
                                                                                          : QString());
 }
 
-QVector<FullLookupDef> makeFullDefs()
+LookupFieldDef calculated(LookupFieldDef f)
 {
-    QVector<FullLookupDef> defs;
-
-    FullLookupDef turop{LookupKind::Turop};
-    turop.formName = QStringLiteral("TuropRehForm");
-    turop.caption = QStringLiteral("Tur  Operatörleri");
-    turop.queryName = QStringLiteral("Turop");
-    turop.gridName = QStringLiteral("TuropGrid");
-    turop.baseText = QStringLiteral("Select Kodu, Adi, grup,BarNo From Turop with (NOLOCK) ");
-    turop.orderLine = QStringLiteral("Order By Kodu");
-    LookupFieldDef barNo{QStringLiteral("BarNo"), FieldType::Integer};
-    LookupFieldDef grptxt = text(QStringLiteral("Grptxt"), 1, QStringLiteral("Grp"));
-    grptxt.calculated = true;
-    turop.fields = {requiredText(QStringLiteral("Kodu"), 6), text(QStringLiteral("Adi"), 25),
-                    text(QStringLiteral("Grup"), 1, QStringLiteral("Grp")), barNo, grptxt};
-    turop.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Adi")}, {QStringLiteral("Grptxt")},
-                     {QStringLiteral("BarNo")}};
-    turop.keyField = QStringLiteral("Kodu");
-    turop.nameField = QStringLiteral("Adi");
-    turop.settingsKey = QStringLiteral("TuropFldKodu");
-    turop.defaultSearchField = QStringLiteral("Kodu");
-    turop.bulLength = 6;
-    turop.closeBox = true;
-    turop.titleRow = false;
-    turop.calcFields = turopCalcFields;
-    defs << turop;
-
-    FullLookupDef bolge{LookupKind::Bolge};
-    bolge.formName = QStringLiteral("BolgeRehForm");
-    bolge.caption = QStringLiteral("Bölge ve Havaalanları Rehberi");
-    bolge.queryName = QStringLiteral("Bolge");
-    bolge.gridName = QStringLiteral("BolgeGrid");
-    bolge.baseText = QStringLiteral("Select KOD, ADI From Bolge with (NOLOCK) ");
-    bolge.orderLine = QStringLiteral("Order By KOD");
-    bolge.fixedCondition = QStringLiteral(" where 1=1 ");
-    bolge.regionClause = RegionClauseKind::Regions;
-    bolge.fields = {text(QStringLiteral("KOD"), 3, QStringLiteral("Bölge")),
-                    text(QStringLiteral("ADI"), 30, QStringLiteral("Tanımı"))};
-    bolge.columns = {{QStringLiteral("KOD")}, {QStringLiteral("ADI")}};
-    bolge.keyField = QStringLiteral("KOD");
-    bolge.nameField = QStringLiteral("ADI");
-    bolge.settingsKey = QStringLiteral("BolgeFldKodu");
-    bolge.defaultSearchField = QStringLiteral("Kod");
-    bolge.bulLength = 3;
-    bolge.ownOkCaption = false;
-    defs << bolge;
-
-    FullLookupDef rehber{LookupKind::Rehber};
-    rehber.formName = QStringLiteral("RehberRehForm");
-    rehber.caption = QStringLiteral("Rehber Listesi");
-    rehber.queryName = QStringLiteral("Rehber");
-    rehber.gridName = QStringLiteral("RehGrid");
-    rehber.baseText = QStringLiteral("Select Kodu, Adi, RehTipi,(select Tanim from RehTipi where Kod=Rehber.RehTipi) "
-                                     "RehTipiAdi From Rehber with (NOLOCK) ");
-    rehber.orderLine = QStringLiteral("Order By Kodu");
-    LookupFieldDef rehTipiAdi = text(QStringLiteral("RehTipiAdi"), 25, QStringLiteral("Rehber Tipi"));
-    rehTipiAdi.readOnly = true;
-    rehber.fields = {requiredText(QStringLiteral("Kodu"), 6, QStringLiteral("Rehber")),
-                     text(QStringLiteral("Adi"), 25, QStringLiteral("Adı")), text(QStringLiteral("RehTipi"), 6),
-                     rehTipiAdi};
-    rehber.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Adi")}, {QStringLiteral("RehTipiAdi")}};
-    rehber.keyField = QStringLiteral("Kodu");
-    rehber.nameField = QStringLiteral("Adi");
-    rehber.settingsKey = QStringLiteral("RehberFldKodu");
-    rehber.defaultSearchField = QStringLiteral("Kodu");
-    rehber.bulLength = 10;
-    rehber.closeBox = true;
-    rehber.expressionColumn = QStringLiteral("RehTipiAdi");
-    rehber.columnExpression = QStringLiteral("(select Tanim from RehTipi where Kod=Rehber.RehTipi)");
-    defs << rehber;
-
-    FullLookupDef magaza{LookupKind::Magaza};
-    magaza.formName = QStringLiteral("MagazaRehForm");
-    magaza.caption = QStringLiteral("Mağazalar");
-    magaza.queryName = QStringLiteral("Magaza");
-    magaza.gridName = QStringLiteral("MagRehGrid");
-    magaza.baseText = QStringLiteral("Select Kodu, Adi, Bolge,AltBolge From Magaza with (NOLOCK) ");
-    magaza.orderLine = QStringLiteral("Order By Kodu");
-    magaza.fixedCondition = QStringLiteral("where 1=1 ");
-    magaza.regionClause = RegionClauseKind::Stores;
-    magaza.fields = {requiredText(QStringLiteral("Kodu"), 6), text(QStringLiteral("Adi"), 30),
-                     text(QStringLiteral("Bolge"), 3), text(QStringLiteral("AltBolge"), 3)};
-    magaza.columns = {{QStringLiteral("Kodu")},
-                      {QStringLiteral("Adi"), QStringLiteral("Adı")},
-                      {QStringLiteral("Bolge"), QStringLiteral("Bölge")},
-                      {QStringLiteral("AltBolge"), QStringLiteral("Alt Bölge")}};
-    magaza.keyField = QStringLiteral("Kodu");
-    magaza.nameField = QStringLiteral("Adi");
-    magaza.settingsKey = QStringLiteral("MagazaFldKodu");
-    magaza.defaultSearchField = QStringLiteral("Kodu");
-    magaza.bulLength = 6;
-    magaza.upperCaseKeys = true;
-    defs << magaza;
-
-    FullLookupDef tur{LookupKind::Tur};
-    tur.formName = QStringLiteral("TurRehForm");
-    tur.caption = QStringLiteral("Turlar");
-    tur.queryName = QStringLiteral("Tur");
-    tur.gridName = QStringLiteral("DBGridEh1");
-    tur.baseText = QStringLiteral("Select * From Tur with (NOLOCK) ");
-    tur.orderLine = QStringLiteral("Order By Kodu");
-    tur.fields = {requiredText(QStringLiteral("Kodu"), 6, QStringLiteral("Kodu ")),
-                  text(QStringLiteral("Adi"), 25, QStringLiteral("Adı"))};
-    tur.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Adi")}};
-    tur.keyField = QStringLiteral("Kodu");
-    tur.nameField = QStringLiteral("Adi");
-    tur.settingsKey = QStringLiteral("TurFldKodu");
-    tur.defaultSearchField = QStringLiteral("Kodu");
-    tur.bulLength = 5;
-    tur.closeBox = true;
-    defs << tur;
-
-    FullLookupDef turTip{LookupKind::TurTip};
-    turTip.formName = QStringLiteral("TurTipRehForm");
-    turTip.caption = QStringLiteral("Tur Tipi Tanımları");
-    turTip.queryName = QStringLiteral("TurTip");
-    turTip.gridName = QStringLiteral("TurTipGrid");
-    turTip.baseText = QStringLiteral("Select Kodu, Tanimi From ShopMusTip with (NOLOCK) ");
-    turTip.orderLine = QStringLiteral("Order By Kodu");
-    turTip.fields = {text(QStringLiteral("Kodu"), 6, QStringLiteral("Kodu ")),
-                     text(QStringLiteral("Tanimi"), 30, QStringLiteral("Tanımı"))};
-    turTip.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Tanimi")}};
-    turTip.keyField = QStringLiteral("Kodu");
-    turTip.nameField = QStringLiteral("Tanimi");
-    turTip.settingsKey = QStringLiteral("TurTipFldKodu");
-    turTip.defaultSearchField = QStringLiteral("Kodu");
-    turTip.bulLength = 3;
-    turTip.ownOkCaption = false;
-    turTip.searchOnlyWhenNotEmpty = true;
-    defs << turTip;
-
-    FullLookupDef otel{LookupKind::Otel};
-    otel.formName = QStringLiteral("OtelRehForm");
-    otel.caption = QStringLiteral("Oteller");
-    otel.queryName = QStringLiteral("Otel");
-    otel.gridName = QStringLiteral("OtelRehGrid");
-    otel.baseText = QStringLiteral("Select Otel,Adi,Bolge,TrfBolge From Otel with (NOLOCK) ");
-    otel.orderLine = QStringLiteral("Order By Otel");
-    otel.fixedCondition = QStringLiteral("where 1=1 ");
-    otel.regionClause = RegionClauseKind::Hotels;
-    otel.fields = {requiredText(QStringLiteral("Otel"), 6), text(QStringLiteral("Adi"), 30, QStringLiteral("Adı")),
-                   text(QStringLiteral("Bolge"), 3, QStringLiteral("Bölge")),
-                   text(QStringLiteral("TrfBolge"), 3, QStringLiteral("Transfer Bölgesi"))};
-    otel.columns = {{QStringLiteral("Otel")}, {QStringLiteral("Adi")}, {QStringLiteral("Bolge")},
-                    {QStringLiteral("TrfBolge")}};
-    otel.keyField = QStringLiteral("Otel");
-    otel.nameField = QStringLiteral("Adi");
-    otel.settingsKey = QStringLiteral("OtelFldKodu");
-    otel.defaultSearchField = QStringLiteral("Otel");
-    otel.bulLength = 6;
-    otel.upperCaseKeys = true;
-    otel.hotelFilter = true;
-    defs << otel;
-
-    FullLookupDef sofor{LookupKind::Sofor};
-    sofor.formName = QStringLiteral("SoforRehForm");
-    sofor.caption = QStringLiteral("Şoförler");
-    sofor.queryName = QStringLiteral("Sofor");
-    sofor.gridName = QStringLiteral("SoforGrid");
-    sofor.baseText = QStringLiteral("Select Kodu, Adi From Sofor with (NOLOCK) ");
-    sofor.orderLine = QStringLiteral("Order By Kodu");
-    sofor.fixedCondition = QStringLiteral(" where 1=1 ");
-    sofor.regionClause = RegionClauseKind::Drivers;
-    sofor.fields = {requiredText(QStringLiteral("Kodu"), 6),
-                    text(QStringLiteral("Adi"), 30, QStringLiteral("Adı, Soyadı"))};
-    sofor.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Adi")}};
-    sofor.keyField = QStringLiteral("Kodu");
-    sofor.nameField = QStringLiteral("Adi");
-    sofor.settingsKey = QStringLiteral("SoforFldKodu");
-    sofor.defaultSearchField = QStringLiteral("Kodu");
-    sofor.bulLength = 3;
-    sofor.ownOkCaption = false;
-    defs << sofor;
-
-    FullLookupDef shopMal{LookupKind::ShopMal};
-    shopMal.formName = QStringLiteral("ShopMalRehForm");
-    shopMal.caption = QStringLiteral("Mal /Grubu Rehberi");
-    shopMal.queryName = QStringLiteral("ShopMal");
-    shopMal.gridName = QStringLiteral("ShopMalRehGrid");
-    shopMal.baseText = QStringLiteral("Select * from ShopMal");
-    shopMal.fields = {requiredText(QStringLiteral("Kodu"), 15), text(QStringLiteral("Tanimi"), 30)};
-    shopMal.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Tanimi"), QStringLiteral("Açıklama")}};
-    shopMal.keyField = QStringLiteral("Kodu");
-    shopMal.nameField = QStringLiteral("Tanimi");
-    shopMal.settingsKey = QStringLiteral("MalFldKodu");
-    shopMal.defaultSearchField = QStringLiteral("Kodu");
-    shopMal.bulLength = 6;
-    shopMal.upperCaseKeys = true;
-    defs << shopMal;
-
-    return defs;
+    f.calculated = true;
+    return f;
 }
 
+LookupFieldDef readOnly(LookupFieldDef f)
+{
+    f.readOnly = true;
+    return f;
+}
+
+// The full dialogs, one row a dialog; what a row leaves out keeps the default of FullLookupDef.
+QVector<FullLookupDef> makeFullDefs()
+{
+    return {
+        {.kind = LookupKind::Turop, .formName = u"TuropRehForm"_s, .caption = u"Tur  Operatörleri"_s,
+         .queryName = u"Turop"_s, .gridName = u"TuropGrid"_s,
+         .baseText = u"Select Kodu, Adi, grup,BarNo From Turop with (NOLOCK) "_s, .orderLine = u"Order By Kodu"_s,
+         .fields = {requiredText(u"Kodu"_s, 6), text(u"Adi"_s, 25), text(u"Grup"_s, 1, u"Grp"_s),
+                    {u"BarNo"_s, FieldType::Integer}, calculated(text(u"Grptxt"_s, 1, u"Grp"_s))},
+         .columns = {{u"Kodu"_s}, {u"Adi"_s}, {u"Grptxt"_s}, {u"BarNo"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Adi"_s, .settingsKey = u"TuropFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 6, .closeBox = true, .titleRow = false,
+         .calcFields = turopCalcFields},
+        {.kind = LookupKind::Bolge, .formName = u"BolgeRehForm"_s, .caption = u"Bölge ve Havaalanları Rehberi"_s,
+         .queryName = u"Bolge"_s, .gridName = u"BolgeGrid"_s,
+         .baseText = u"Select KOD, ADI From Bolge with (NOLOCK) "_s, .orderLine = u"Order By KOD"_s,
+         .fixedCondition = u" where 1=1 "_s, .regionClause = RegionClauseKind::Regions,
+         .fields = {text(u"KOD"_s, 3, u"Bölge"_s), text(u"ADI"_s, 30, u"Tanımı"_s)},
+         .columns = {{u"KOD"_s}, {u"ADI"_s}},
+         .keyField = u"KOD"_s, .nameField = u"ADI"_s, .settingsKey = u"BolgeFldKodu"_s,
+         .defaultSearchField = u"Kod"_s, .bulLength = 3, .ownOkCaption = false},
+        {.kind = LookupKind::Rehber, .formName = u"RehberRehForm"_s, .caption = u"Rehber Listesi"_s,
+         .queryName = u"Rehber"_s, .gridName = u"RehGrid"_s,
+         .baseText = u"Select Kodu, Adi, RehTipi,(select Tanim from RehTipi where Kod=Rehber.RehTipi) "
+                     u"RehTipiAdi From Rehber with (NOLOCK) "_s,
+         .orderLine = u"Order By Kodu"_s,
+         .fields = {requiredText(u"Kodu"_s, 6, u"Rehber"_s), text(u"Adi"_s, 25, u"Adı"_s), text(u"RehTipi"_s, 6),
+                    readOnly(text(u"RehTipiAdi"_s, 25, u"Rehber Tipi"_s))},
+         .columns = {{u"Kodu"_s}, {u"Adi"_s}, {u"RehTipiAdi"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Adi"_s, .settingsKey = u"RehberFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 10, .closeBox = true,
+         .expressionColumn = u"RehTipiAdi"_s,
+         .columnExpression = u"(select Tanim from RehTipi where Kod=Rehber.RehTipi)"_s},
+        {.kind = LookupKind::Magaza, .formName = u"MagazaRehForm"_s, .caption = u"Mağazalar"_s,
+         .queryName = u"Magaza"_s, .gridName = u"MagRehGrid"_s,
+         .baseText = u"Select Kodu, Adi, Bolge,AltBolge From Magaza with (NOLOCK) "_s, .orderLine = u"Order By Kodu"_s,
+         .fixedCondition = u"where 1=1 "_s, .regionClause = RegionClauseKind::Stores,
+         .fields = {requiredText(u"Kodu"_s, 6), text(u"Adi"_s, 30), text(u"Bolge"_s, 3), text(u"AltBolge"_s, 3)},
+         .columns = {{u"Kodu"_s}, {u"Adi"_s, u"Adı"_s}, {u"Bolge"_s, u"Bölge"_s}, {u"AltBolge"_s, u"Alt Bölge"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Adi"_s, .settingsKey = u"MagazaFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 6, .upperCaseKeys = true},
+        {.kind = LookupKind::Tur, .formName = u"TurRehForm"_s, .caption = u"Turlar"_s,
+         .queryName = u"Tur"_s, .gridName = u"DBGridEh1"_s,
+         .baseText = u"Select * From Tur with (NOLOCK) "_s, .orderLine = u"Order By Kodu"_s,
+         .fields = {requiredText(u"Kodu"_s, 6, u"Kodu "_s), text(u"Adi"_s, 25, u"Adı"_s)},
+         .columns = {{u"Kodu"_s}, {u"Adi"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Adi"_s, .settingsKey = u"TurFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 5, .closeBox = true},
+        {.kind = LookupKind::TurTip, .formName = u"TurTipRehForm"_s, .caption = u"Tur Tipi Tanımları"_s,
+         .queryName = u"TurTip"_s, .gridName = u"TurTipGrid"_s,
+         .baseText = u"Select Kodu, Tanimi From ShopMusTip with (NOLOCK) "_s, .orderLine = u"Order By Kodu"_s,
+         .fields = {text(u"Kodu"_s, 6, u"Kodu "_s), text(u"Tanimi"_s, 30, u"Tanımı"_s)},
+         .columns = {{u"Kodu"_s}, {u"Tanimi"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Tanimi"_s, .settingsKey = u"TurTipFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 3, .ownOkCaption = false, .searchOnlyWhenNotEmpty = true},
+        {.kind = LookupKind::Otel, .formName = u"OtelRehForm"_s, .caption = u"Oteller"_s,
+         .queryName = u"Otel"_s, .gridName = u"OtelRehGrid"_s,
+         .baseText = u"Select Otel,Adi,Bolge,TrfBolge From Otel with (NOLOCK) "_s, .orderLine = u"Order By Otel"_s,
+         .fixedCondition = u"where 1=1 "_s, .regionClause = RegionClauseKind::Hotels,
+         .fields = {requiredText(u"Otel"_s, 6), text(u"Adi"_s, 30, u"Adı"_s), text(u"Bolge"_s, 3, u"Bölge"_s),
+                    text(u"TrfBolge"_s, 3, u"Transfer Bölgesi"_s)},
+         .columns = {{u"Otel"_s}, {u"Adi"_s}, {u"Bolge"_s}, {u"TrfBolge"_s}},
+         .keyField = u"Otel"_s, .nameField = u"Adi"_s, .settingsKey = u"OtelFldKodu"_s,
+         .defaultSearchField = u"Otel"_s, .bulLength = 6, .upperCaseKeys = true, .hotelFilter = true},
+        {.kind = LookupKind::Sofor, .formName = u"SoforRehForm"_s, .caption = u"Şoförler"_s,
+         .queryName = u"Sofor"_s, .gridName = u"SoforGrid"_s,
+         .baseText = u"Select Kodu, Adi From Sofor with (NOLOCK) "_s, .orderLine = u"Order By Kodu"_s,
+         .fixedCondition = u" where 1=1 "_s, .regionClause = RegionClauseKind::Drivers,
+         .fields = {requiredText(u"Kodu"_s, 6), text(u"Adi"_s, 30, u"Adı, Soyadı"_s)},
+         .columns = {{u"Kodu"_s}, {u"Adi"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Adi"_s, .settingsKey = u"SoforFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 3, .ownOkCaption = false},
+        {.kind = LookupKind::ShopMal, .formName = u"ShopMalRehForm"_s, .caption = u"Mal /Grubu Rehberi"_s,
+         .queryName = u"ShopMal"_s, .gridName = u"ShopMalRehGrid"_s,
+         .baseText = u"Select * from ShopMal"_s,
+         .fields = {requiredText(u"Kodu"_s, 15), text(u"Tanimi"_s, 30)},
+         .columns = {{u"Kodu"_s}, {u"Tanimi"_s, u"Açıklama"_s}},
+         .keyField = u"Kodu"_s, .nameField = u"Tanimi"_s, .settingsKey = u"MalFldKodu"_s,
+         .defaultSearchField = u"Kodu"_s, .bulLength = 6, .upperCaseKeys = true},
+    };
+}
+
+// The simple dialogs, in the same way.
 QVector<SimpleLookupDef> makeSimpleDefs()
 {
-    QVector<SimpleLookupDef> defs;
-
-    SimpleLookupDef turOpGrp{LookupKind::TurOpGrp};
-    turOpGrp.formName = QStringLiteral("TurOpGrpRehForm");
-    turOpGrp.caption = QStringLiteral("Tur Operatör Grupları");
-    turOpGrp.queryName = QStringLiteral("TurOpGrp");
-    turOpGrp.gridName = QStringLiteral("TurOpGrpGrid");
-    turOpGrp.sql = QStringLiteral("Select Distinct Adi From TurOpGrp with (NOLOCK)\nOrder By Adi\n");
-    turOpGrp.searchEditName = QStringLiteral("Bul");
-    turOpGrp.searchLength = 6;
-    turOpGrp.fields = {text(QStringLiteral("Adi"), 6, QStringLiteral("Grup Adı"))};
-    turOpGrp.columns = {{QStringLiteral("Adi")}};
-    turOpGrp.keyField = QStringLiteral("Adi");
-    turOpGrp.closeBox = true;
-    defs << turOpGrp;
-
-    SimpleLookupDef bolgeGrp{LookupKind::BolgeGrp};
-    bolgeGrp.formName = QStringLiteral("BolgeGrpRehForm");
-    bolgeGrp.caption = QStringLiteral("Bölge  Grupları");
-    bolgeGrp.queryName = QStringLiteral("BolgeGrp");
-    bolgeGrp.gridName = QStringLiteral("BolgeGrpGrid");
-    bolgeGrp.sql = QStringLiteral("Select Distinct Adi From BolgeGrp with (NOLOCK)\nOrder By Adi\n");
-    bolgeGrp.searchEditName = QStringLiteral("Bul");
-    bolgeGrp.searchLength = 6;
-    bolgeGrp.fields = {text(QStringLiteral("Adi"), 6, QStringLiteral("Grup Adı"))};
-    bolgeGrp.columns = {{QStringLiteral("Adi")}};
-    bolgeGrp.keyField = QStringLiteral("Adi");
-    bolgeGrp.regionGroupClause = true;
-    defs << bolgeGrp;
-
-    SimpleLookupDef komAl{LookupKind::KomAl};
-    komAl.formName = QStringLiteral("KomAlRehForm");
-    komAl.caption = QStringLiteral("Komisyon Alanlar Rehberi");
-    komAl.queryName = QStringLiteral("ShopKomAl");
-    komAl.gridName = QStringLiteral("KomAlGrid");
-    komAl.sql = QStringLiteral("Select * from ShopKomAl\n");
-    komAl.searchEditName = QStringLiteral("BulKomAl");
-    komAl.searchLength = 6;
-    komAl.fields = {requiredText(QStringLiteral("Kodu"), 15), text(QStringLiteral("Tanimi"), 30)};
-    komAl.columns = {{QStringLiteral("Kodu")}, {QStringLiteral("Tanimi"), QStringLiteral("Açıklama")}};
-    komAl.keyField = QStringLiteral("Kodu");
-    komAl.locate = SimpleLocate::Always;
-    komAl.upperCaseKeys = true;
-    defs << komAl;
-
-    return defs;
+    return {
+        {.kind = LookupKind::TurOpGrp, .formName = u"TurOpGrpRehForm"_s, .caption = u"Tur Operatör Grupları"_s,
+         .queryName = u"TurOpGrp"_s, .gridName = u"TurOpGrpGrid"_s,
+         .sql = u"Select Distinct Adi From TurOpGrp with (NOLOCK)\nOrder By Adi\n"_s,
+         .searchEditName = u"Bul"_s, .searchLength = 6,
+         .fields = {text(u"Adi"_s, 6, u"Grup Adı"_s)}, .columns = {{u"Adi"_s}},
+         .keyField = u"Adi"_s, .closeBox = true},
+        {.kind = LookupKind::BolgeGrp, .formName = u"BolgeGrpRehForm"_s, .caption = u"Bölge  Grupları"_s,
+         .queryName = u"BolgeGrp"_s, .gridName = u"BolgeGrpGrid"_s,
+         .sql = u"Select Distinct Adi From BolgeGrp with (NOLOCK)\nOrder By Adi\n"_s,
+         .searchEditName = u"Bul"_s, .searchLength = 6,
+         .fields = {text(u"Adi"_s, 6, u"Grup Adı"_s)}, .columns = {{u"Adi"_s}},
+         .keyField = u"Adi"_s, .regionGroupClause = true},
+        {.kind = LookupKind::KomAl, .formName = u"KomAlRehForm"_s, .caption = u"Komisyon Alanlar Rehberi"_s,
+         .queryName = u"ShopKomAl"_s, .gridName = u"KomAlGrid"_s,
+         .sql = u"Select * from ShopKomAl\n"_s,
+         .searchEditName = u"BulKomAl"_s, .searchLength = 6,
+         .fields = {requiredText(u"Kodu"_s, 15), text(u"Tanimi"_s, 30)},
+         .columns = {{u"Kodu"_s}, {u"Tanimi"_s, u"Açıklama"_s}},
+         .keyField = u"Kodu"_s, .locate = SimpleLocate::Always, .upperCaseKeys = true},
+    };
 }
 
 const LookupFieldDef* findFieldIn(const QVector<LookupFieldDef>& fields, const QString& name)
