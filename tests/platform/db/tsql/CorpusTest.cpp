@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -45,6 +46,35 @@ bool isOutsideTheTranslator(const QString& relativePath)
     return std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return relativePath.startsWith(p); });
 }
 
+// A string literal of a source whose SQL goes through the translator, and where it is written.
+struct SourceText {
+    QString place;   // "src/<path>:<line>"
+    QString text;
+};
+
+const QVector<SourceText>& sourceTexts()
+{
+    static const QVector<SourceText> texts = [] {
+        QVector<SourceText> out;
+        const QDir sources(QStringLiteral(TEZMAR_SOURCE_DIR "/src"));
+        QDirIterator files(sources.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = sources.relativeFilePath(path);
+            if (isOutsideTheTranslator(relative))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("cannot read " + path.toStdString());
+            for (const tsqltest::SourceLiteral& literal : tsqltest::stringLiterals(QString::fromUtf8(f.readAll())))
+                out.append({QStringLiteral("src/%1:%2").arg(relative).arg(literal.line), literal.text});
+        }
+        return out;
+    }();
+    return texts;
+}
+
 // Each SQL text written in the sources (each fixed part of a text built with arg()) is in some entry, so that a
 // statement added to the program without its corpus entry fails here, naming where it is written.
 TEST(Corpus, HoldsEverySqlTextOfTheSources)
@@ -54,33 +84,58 @@ TEST(Corpus, HoldsEverySqlTextOfTheSources)
         entries << tsqltest::withoutBlanks(e.text);
     const QString all = entries.join(QChar(1));   // no part matches across two entries
 
-    const QDir sources(QStringLiteral(TEZMAR_SOURCE_DIR "/src"));
-    QDirIterator files(sources.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
     int sqlTexts = 0;
     QStringList missing;
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString relative = sources.relativeFilePath(path);
-        if (isOutsideTheTranslator(relative))
+    for (const SourceText& source : sourceTexts()) {
+        if (!tsqltest::looksLikeSql(source.text))
             continue;
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (const tsqltest::SourceLiteral& literal : tsqltest::stringLiterals(QString::fromUtf8(f.readAll()))) {
-            if (!tsqltest::looksLikeSql(literal.text))
-                continue;
-            ++sqlTexts;
-            for (const QString& part : tsqltest::fixedParts(literal.text)) {
-                if (!all.contains(tsqltest::withoutBlanks(part))) {
-                    missing << QStringLiteral("src/%1:%2: %3").arg(relative).arg(literal.line).arg(literal.text);
-                    break;
-                }
+        ++sqlTexts;
+        for (const QString& part : tsqltest::fixedParts(source.text)) {
+            if (!all.contains(tsqltest::withoutBlanks(part))) {
+                missing << source.place + QStringLiteral(": ") + source.text;
+                break;
             }
         }
     }
     EXPECT_GT(sqlTexts, 100) << "the sources were not read";
     EXPECT_TRUE(missing.isEmpty()) << "SQL texts of the program missing in the corpus:\n"
                                    << missing.join(u'\n').toStdString();
+}
+
+// The other way round: every entry is written by the sources' texts (the values filled into them aside), so that
+// an entry of a statement the program no longer sends, or sends changed, fails here with the words it lacks. A
+// text counts by its fixed parts and by its lines, between which the program puts conditions of its own.
+TEST(Corpus, HoldsOnlyTextsOfTheSources)
+{
+    QSet<QString> parts;
+    for (const SourceText& source : sourceTexts()) {
+        for (const QString& part : tsqltest::fixedParts(source.text)) {
+            for (const QString& line : part.split(u'\n'))
+                parts.insert(tsqltest::withoutBlanks(line));
+        }
+    }
+    QStringList stale;
+    for (const CorpusEntry& e : corpus()) {
+        const QStringList words = tsqltest::wordsNotFrom(e.text, parts);
+        if (!words.isEmpty())
+            stale << QStringLiteral("entry %1: %2").arg(e.number).arg(words.join(QStringLiteral(", ")));
+    }
+    EXPECT_TRUE(stale.isEmpty()) << "corpus entries no source writes:\n" << stale.join(u'\n').toStdString();
+}
+
+// Two entries of one database whose texts differ in blanks alone check the same statement twice.
+TEST(Corpus, HoldsEachStatementOnce)
+{
+    QMap<QString, int> first;
+    QStringList twice;
+    for (const CorpusEntry& e : corpus()) {
+        const QString key = e.database + QChar(1) + tsqltest::withoutBlanks(e.text);
+        if (first.contains(key))
+            twice << QStringLiteral("entry %1 repeats entry %2").arg(e.number).arg(first.value(key));
+        else
+            first.insert(key, e.number);
+    }
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(u'\n').toStdString();
 }
 
 TEST(Corpus, EveryEntryTranslatesAndHasItsParameters)

@@ -38,9 +38,9 @@ bool runIgnoringFailure(SqliteTestDb& db, const QString& tsql, QString* error = 
 QVector<bool> ensureImportTables(SqliteTestDb& db)
 {
     QVector<bool> ok;
-    ok << runIgnoringFailure(db, text(176));
-    ok << (runIgnoringFailure(db, text(177)) && runIgnoringFailure(db, text(178)));
-    for (int n = 179; n <= 190; ++n)
+    ok << runIgnoringFailure(db, text(154));
+    ok << (runIgnoringFailure(db, text(155)) && runIgnoringFailure(db, text(156)));
+    for (int n = 157; n <= 168; ++n)
         ok << runIgnoringFailure(db, text(n));
     return ok;
 }
@@ -70,9 +70,9 @@ TEST_F(ImportTables, AreCreatedOnceAndEveryStatementFailsOnTheSecondRun)
     EXPECT_EQ(db.value(QStringLiteral("SELECT count(*) FROM xGen")).toInt(), 0);
 
     QString error;
-    EXPECT_FALSE(runIgnoringFailure(db, text(176), &error));
+    EXPECT_FALSE(runIgnoringFailure(db, text(154), &error));
     EXPECT_TRUE(error.contains(QLatin1String("already exists"))) << error.toStdString();
-    EXPECT_FALSE(runIgnoringFailure(db, text(181), &error));
+    EXPECT_FALSE(runIgnoringFailure(db, text(159), &error));
     EXPECT_TRUE(error.contains(QLatin1String("duplicate column"))) << error.toStdString();
     EXPECT_EQ(ensureImportTables(db), QVector<bool>(14, false));
     EXPECT_EQ(db.columnsOf(QStringLiteral("xImport")), xImport);
@@ -98,7 +98,7 @@ TEST_F(ImportTables, DeclareTheTypesTheEngineReadsAndTheLengthChecks)
 TEST_F(ImportTables, CounterGivesOneOnANewDatabaseThenTwo)
 {
     ensureImportTables(db);
-    const QString counter = text(191);
+    const QString counter = text(169);
     const tsql::Rows first = db.runTsql(counter);
     ASSERT_TRUE(first.hasResultSet);
     EXPECT_EQ(first.columns, QStringList{QStringLiteral("ID")});
@@ -131,7 +131,7 @@ TEST_F(ImportTables, CodeControlBatchRunsAsWritten)
                               {":M", "Deri"}, {":Old", QVariant()}});
 
     const QVariantMap part{{QStringLiteral(":PartNumber"), 12}};
-    const tsql::Rows r = db.runTsql(text(204), part);
+    const tsql::Rows r = db.runTsql(text(181), part);
     EXPECT_FALSE(r.hasResultSet);
     EXPECT_EQ(r.changes, 10);   // five updates of the two rows of part 12
 
@@ -142,24 +142,24 @@ TEST_F(ImportTables, CodeControlBatchRunsAsWritten)
     EXPECT_EQ(rows.rows[1][5], QVariant());   // no cross-reference: an earlier code is overwritten with NULL
     EXPECT_EQ(rows.rows[2][1], QVariant());   // another part is not touched
 
-    const tsql::Rows missing = db.runTsql(text(205), part);
+    const tsql::Rows missing = db.runTsql(text(182), part);
     ASSERT_EQ(missing.rows.size(), 1);
     EXPECT_EQ(missing.rows[0][missing.columns.indexOf(QStringLiteral("Magaza"))].toString(), QStringLiteral("Yok"));
 }
 
 TEST_F(ImportTables, TemporaryTableOfTheReportImportRunsAsWritten)
 {
-    EXPECT_TRUE(runIgnoringFailure(db, text(192)));   // no #tmp yet: nothing to drop
-    EXPECT_TRUE(runIgnoringFailure(db, text(193)));
+    EXPECT_TRUE(runIgnoringFailure(db, text(170)));   // no #tmp yet: nothing to drop
+    EXPECT_TRUE(runIgnoringFailure(db, text(171)));
     EXPECT_TRUE(db.hasTable(QStringLiteral("#tmp")));
-    EXPECT_TRUE(runIgnoringFailure(db, text(192)));   // a left-over #tmp is dropped
+    EXPECT_TRUE(runIgnoringFailure(db, text(170)));   // a left-over #tmp is dropped
     EXPECT_FALSE(db.hasTable(QStringLiteral("#tmp")));
-    db.runTsql(text(193));
+    db.runTsql(text(171));
 
-    db.runTsql(text(194));   // 'TUI O''Neil' with 2, 1, 0
-    db.runTsql(text(194));
+    db.runTsql(text(172));   // 'TUI O''Neil' with 2, 1, 0
+    db.runTsql(text(172));
     db.runTsql(QStringLiteral(" insert into #tmp (turop, yet, coc, beb) values ( 'NEC' , 3, 0 , 1 ) "));
-    const tsql::Rows sums = db.runTsql(text(195));
+    const tsql::Rows sums = db.runTsql(text(173));
     EXPECT_EQ(sums.columns, (QStringList{"turop", "Yet", "Coc", "Beb"}));
     ASSERT_EQ(sums.rows.size(), 2);
     QMap<QString, QVector<QVariant>> byOperator;
@@ -168,7 +168,7 @@ TEST_F(ImportTables, TemporaryTableOfTheReportImportRunsAsWritten)
     EXPECT_EQ(byOperator.value(QStringLiteral("TUI O'Neil")), (QVector<QVariant>{"TUI O'Neil", 4, 2, 0}));
     EXPECT_EQ(byOperator.value(QStringLiteral("NEC")), (QVector<QVariant>{"NEC", 3, 0, 1}));
 
-    db.runTsql(text(197));
+    db.runTsql(text(170));
     EXPECT_FALSE(db.hasTable(QStringLiteral("#tmp")));
 }
 

@@ -128,4 +128,30 @@ QString withoutBlanks(const QString& text)
     return out;
 }
 
+QStringList wordsNotFrom(const QString& sqlText, const QSet<QString>& parts)
+{
+    QString rest = withoutBlanks(sqlText);
+    const QString text = rest;
+    const auto blankOut = [&rest](qsizetype from, qsizetype length) {
+        for (qsizetype k = from; k < from + length; ++k)
+            rest[k] = u' ';
+    };
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    for (auto it = quoted.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        blankOut(m.capturedStart(), m.capturedLength());
+    }
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+            blankOut(at, part.size());
+    }
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QStringList out;
+    for (auto it = word.globalMatch(rest); it.hasNext();)
+        out << it.next().captured();
+    return out;
+}
+
 }  // namespace tsqltest

@@ -1,5 +1,6 @@
 #pragma once
 // The SQL texts written in the program's C++ sources, as string literals: what the statement corpus must hold.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,5 +24,10 @@ QStringList fixedParts(const QString& literal);
 
 // A text as the corpus check compares it: without any white space.
 QString withoutBlanks(const QString& text);
+
+// The words (three letters or more) of an SQL text that none of `parts` writes: the text without blanks, less
+// every place where a part (without blanks) stands and every quoted value ('...'), which the program fills in.
+// A text the sources send leaves none; a statement they no longer send leaves the words that changed.
+QStringList wordsNotFrom(const QString& sqlText, const QSet<QString>& parts);
 
 }  // namespace tsqltest

@@ -71,3 +71,21 @@ TEST(SourceTexts, FixedPartsAreTheTextAroundArgMarkers)
 }
 
 }  // namespace
+
+TEST(SourceTexts, WordsNotFromTheSourcesMarkAStaleText)
+{
+    const QSet<QString> parts{QStringLiteral("Select*FromMusteriWhereAdi="), QStringLiteral("andTurop=:Turop"),
+                              QStringLiteral("IsNull(Unvan+'.','')+Adi")};
+    const struct {
+        const char* text;
+        QStringList words;
+    } cases[] = {
+        {"Select * From Musteri Where Adi = 'Ayşe Kaya' and Turop = :Turop", {}},   // a filled-in value
+        {"Select  *\n From Musteri Where Adi='X'", {}},
+        {"Select * From Musteri Where Adi = 'X' and Operator = :Turop", {QStringLiteral("andOperator"), QStringLiteral("Turop")}},
+        {"Select Unvan+'.'+Adi From Musteri", {QStringLiteral("SelectUnvan"), QStringLiteral("AdiFromMusteri")}},
+        {"Select * From Musteri Where Adi = 12", {}},   // digits and signs are no words
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tsqltest::wordsNotFrom(QString::fromUtf8(c.text), parts), c.words) << c.text;
+}
