@@ -9,6 +9,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/TurkishKeys.h"
+#include "support/DbErrorMatchers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -223,7 +224,8 @@ TEST_F(LookupDb, ADatabaseErrorWhileTypingIsShownAndLeavesTheListClosed)
     EXPECT_EQ(dialog.gridModel()->rowCount(), 0);
     EXPECT_EQ(dialog.keyText(), QString());   // choosing now reads an empty key
     // A caller's text reaches the caller with the error.
-    EXPECT_ANY_THROW(dialog.setSearchText(QStringLiteral("S0")));
+    EXPECT_THAT([&] { dialog.setSearchText(QStringLiteral("S0")); },
+                testsupport::throwsDbError(db::errors::InvalidObject));
 }
 
 // A list that a failed search left closed has no row to choose: OK, Enter and a double click keep the dialog

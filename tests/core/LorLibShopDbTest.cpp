@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "schema/SchemaFiles.h"
+#include "support/DbErrorMatchers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ TEST(CheckRegionRight, AdminAndAnEmptyRegionListNeedNoDatabase)
     EXPECT_TRUE(CheckRegionRight(QStringLiteral("ANT"), false, QStringLiteral("AYSE"), QString(), unusable));
     EXPECT_FALSE(unusable.isOpen());
     // Any other user with regions to check does reach the database.
-    EXPECT_ANY_THROW(CheckRegionRight(QStringLiteral("ANT"), false, QStringLiteral("admin"), kRegions, unusable));
+    EXPECT_THAT([&] { CheckRegionRight(QStringLiteral("ANT"), false, QStringLiteral("admin"), kRegions, unusable); },
+                testsupport::throwsDbErrorOf(db::ErrorCategory::Connection));
 }
 
 TEST_F(ShopDb, RegionRightsOfAUserDirectlyAndThroughGroups)

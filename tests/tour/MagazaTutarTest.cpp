@@ -158,7 +158,8 @@ TEST_F(MagazaTutar, FootInFeeIsWrittenWithTheVisit)
 TEST_F(MagazaTutar, CommissionTotalIsTheSalesCommissionOfOneCurrency)
 {
     // Visit 1 of group A: sales 1 and 2 in EUR, a third in USD; group B's sale of the same numbers must not
-    // count.
+    // count. The grouped sums come in the order of their currencies, so EUR's is the first: 30 + 20.25, and
+    // the USD sale's 10 is not added to it.
     exec("UPDATE ShpSat SET CiroDov = 'EUR', KomTut = 30 WHERE Sira = 1 AND Tarih = :D", {{QStringLiteral("D"), kDayA}});
     exec("UPDATE ShpSat SET CiroDov = 'EUR', KomTut = 20.25 WHERE Sira = 2 AND Tarih = :D", {{QStringLiteral("D"), kDayA}});
     exec("UPDATE ShpSat SET CiroDov = 'EUR', KomTut = 1000 WHERE Tarih = :D", {{QStringLiteral("D"), kDayB}});
@@ -169,10 +170,8 @@ TEST_F(MagazaTutar, CommissionTotalIsTheSalesCommissionOfOneCurrency)
     TDMtr m(host, &errors);
     editVisit(m, 1);
     tour::MagTopKom_Hesapla(m);
-    const QString dov = visitText(m, "KomDov");
-    const double tut = visitFloat(m, "KomTut");
-    EXPECT_TRUE((dov == QLatin1String("EUR") && tut == 50.25) || (dov == QLatin1String("USD") && tut == 10))
-        << dov.toStdString() << " " << tut;
+    EXPECT_EQ(visitText(m, "KomDov"), QStringLiteral("EUR"));
+    EXPECT_DOUBLE_EQ(visitFloat(m, "KomTut"), 50.25);
 }
 
 TEST_F(MagazaTutar, CommissionTotalCountsASaleWithoutCommissionAsNothing)

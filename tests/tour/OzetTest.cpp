@@ -5,6 +5,7 @@
 #include "tour/summary/Ozet.h"
 
 #include "platform/ui/ScriptedMessageService.h"
+#include "support/DbErrorMatchers.h"
 
 using tour::TDMtr;
 
@@ -151,10 +152,10 @@ TEST_F(Ozet, DatabaseErrorReachesTheCallerAndClosesTheScratchQuery)
     TDMtr m(host, &errors);
     openGroupA(m);
     execute("drop table ShpSat");
-    EXPECT_ANY_THROW(tour::MagIcm_Hesapla(m));
+    EXPECT_THAT([&] { tour::MagIcm_Hesapla(m); }, testsupport::throwsDbError(db::errors::InvalidObject));
     EXPECT_FALSE(m.TmpQry.isOpen());
     EXPECT_EQ(m.Magicm.recordCount(), 3) << "the stores' fee rows of the first statement stay";
-    EXPECT_ANY_THROW(tour::ShpIcm_Hesapla(m));
+    EXPECT_THAT([&] { tour::ShpIcm_Hesapla(m); }, testsupport::throwsDbError(db::errors::InvalidObject));
     EXPECT_FALSE(m.TmpQry.isOpen());
 }
 

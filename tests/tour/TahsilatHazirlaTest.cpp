@@ -5,6 +5,7 @@
 #include "tour/dm/TurRezDM.h"
 
 #include "platform/db/Query.h"
+#include "support/DbErrorMatchers.h"
 
 #include <functional>
 
@@ -282,7 +283,7 @@ TEST_F(TahsilatHazirla, DatabaseErrorReachesTheCallerAfterTheDelete)
     openVisit(m, 3);
     tour::GarantiTahsilatHazirla(m);
     execute("drop table SatisYok");
-    EXPECT_ANY_THROW(tour::GarantiTahsilatHazirla(m));
+    EXPECT_THAT([&] { tour::GarantiTahsilatHazirla(m); }, testsupport::throwsDbError(db::errors::InvalidObject));
     const auto rows = rowsOf(visitId(m));
     ASSERT_EQ(rows.size(), 1u) << "the old rows are deleted, the store's row is written again";
     EXPECT_EQ(rows[0].KodTuru, QStringLiteral("M"));

@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "tour/backoffice/TavlonAktar.h"
 #include "tour/dm/TurRezDM.h"
+#include "support/DbErrorMatchers.h"
 
 #include <stdexcept>
 
@@ -210,7 +211,8 @@ TEST_F(TavlonAktar, RegionOutsideTheUsersRegionsFailsTheCopyWithoutLeavingRows)
     platform::ui::ScriptedMessageService messages;
     messages.answer(MrYes);
 
-    EXPECT_ANY_THROW(tour::TavlonTanimlariAktar(m, TavlonTanim::Bolge, QStringLiteral("ANT"), QString()));
+    EXPECT_THAT([&] { tour::TavlonTanimlariAktar(m, TavlonTanim::Bolge, QStringLiteral("ANT"), QString()); },
+                testsupport::throwsDbError(db::errors::DuplicateKey));
 
     EXPECT_EQ(shopRegions(), (QStringList{"ALN", "KEM", "SID"}));
     EXPECT_EQ(m.Bolge.state(), db::DataSetState::Browse);
