@@ -33,10 +33,13 @@ struct Codes : ::testing::Test {
 TEST_F(Codes, WalksForwardAndBackWithTheFlags)
 {
     QStringList seen;
-    for (t.first(); !t.eof(); t.next())
+    for (t.first(); !t.eof(); t.next()) {
+        ASSERT_LE(t.recNo(), t.recordCount()) << "a step went past the last row";
         seen << QString::number(t["Adet"].asInteger());
+    }
     EXPECT_EQ(seen.join(","), "1,2,3,4,5");
-    EXPECT_EQ(t.recNo(), 5);
+    ASSERT_EQ(t.recNo(), 5) << "a step at the end leaves the last row current";
+    EXPECT_EQ(t["Adet"].asInteger(), 5);
     t.prior();
     EXPECT_FALSE(t.eof());
     EXPECT_EQ(t.recNo(), 4);
@@ -52,8 +55,12 @@ TEST_F(Codes, MoveByStopsAtTheEndsAndTellsHowFarItWent)
     EXPECT_EQ(t.recNo(), 3);
     EXPECT_EQ(t.moveBy(10), 2);
     EXPECT_TRUE(t.eof());
+    ASSERT_EQ(t.recNo(), 5) << "a move past the end stops on the last row";
+    EXPECT_EQ(t["Adet"].asInteger(), 5);
     EXPECT_EQ(t.moveBy(-10), -4);
     EXPECT_TRUE(t.bof());
+    ASSERT_EQ(t.recNo(), 1) << "a move past the start stops on the first row";
+    EXPECT_EQ(t["Adet"].asInteger(), 1);
     t.setRecNo(4);
     EXPECT_EQ(t["Adet"].asInteger(), 4);
 }
