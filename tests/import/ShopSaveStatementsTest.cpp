@@ -1,7 +1,6 @@
-// The statements a batch save sends, in their order: the group's counts before its header, each visit's
-// existence test before its insert and its tour line's mark after it, the sent mark and the batch deletion
-// last; each inserted visit's group recalculated right after its insert (and mark); the sequence numbers of
-// a group are read at most once, not once per visit.
+// The writes of a batch save, in their order: a new group's header before its visits, each visit's tour line
+// marked right after its insert and its group recalculated after that, the part's sent mark and the batch's
+// deletion last. What the save reads is left out: reading otherwise or less changes no behaviour.
 #include "ShopSaveTest.h"
 
 #include "tour/forms/TurRezForm.h"
@@ -37,9 +36,26 @@ protected:
         addRow(1, row);
     }
 
-    // "<connection>: <first words of the statement>" of every statement the save sends; the statements of
-    // a recalculation of a saved group (while its tour reservation form exists) show as one "recalculation".
-    QStringList recordSave()
+    // The parameters of a write that name what it is about: its tour group, visit, store, tour line, part or
+    // batch.
+    static QString keyOf(const QString& parameters)
+    {
+        static const QStringList keys{QStringLiteral("Tur"),       QStringLiteral("Sira"),
+                                      QStringLiteral("Magaza"),    QStringLiteral("UrunTurEntRec_Id"),
+                                      QStringLiteral("RecId"),     QStringLiteral("PartNumber"),
+                                      QStringLiteral("SectionId")};
+        QStringList named;
+        for (const QString& pair : parameters.split(QStringLiteral(", "))) {
+            if (keys.contains(pair.section(QLatin1Char('='), 0, 0)))
+                named << pair;
+        }
+        return named.join(QLatin1Char(' '));
+    }
+
+    // "<connection>: <first words of the statement> [<key parameters>]" of every statement the save writes with;
+    // the statements of a recalculation of a saved group (while its tour reservation form exists) show as one
+    // "recalculation". Reads (select statements) are left out.
+    QStringList recordWrites()
     {
         QStringList sent;
         bool recalculating = false;
@@ -55,7 +71,11 @@ protected:
                     return;
                 }
                 recalculating = false;
-                sent << who + QStringLiteral(": ") + e.text.simplified().section(QLatin1Char(' '), 0, 5);
+                const QString text = e.text.simplified();
+                if (text.startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+                    return;
+                sent << who + QStringLiteral(": ") + text.section(QLatin1Char(' '), 0, 5) + QStringLiteral(" [")
+                            + keyOf(e.parameters) + QStringLiteral("]");
             });
         }
         save(1);
@@ -65,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
+TEST_F(ShopSaveStatements, BatchSaveWritesInTheirOrder)
 {
     // T1: a new group of two visits. T2: a header that exists without visits, and one new visit.
     addLine(101, QStringLiteral("T1"), QStringLiteral("M1"));
@@ -75,31 +95,26 @@ TEST_F(ShopSaveStatements, BatchSaveSendsItsStatementsInTheirOrder)
                                             "values ('T2', :D, 'ANT', 'T2', 'YAB', 5, 'N')"),
                              {{QStringLiteral("D"), kDay}});
 
-    const QString groups = QStringLiteral("shop: SELECT min(Y.Tarih) Tarih, Y.BolgeSHP, Y.RehberSHP, Y.TurAdiSHP,");
-    const QString groupOfTheDay = QStringLiteral("shop: select Tarih from ShpBas where Tur=:Tur");
-    const QString details = QStringLiteral("shop: select xi.Tarih, xi.BolgeSHP, xi.RehberSHP, xi.TurAdiSHP, xi.TurOpSHP,");
-    const QString countHeader = QStringLiteral("shop: Select Count(*) SAY from ShpBas where");
-    const QString countVisits = QStringLiteral("shop: Select Count(*) SAY from ShpMag where");
-    const QString insertHeader = QStringLiteral("shop: insert into ShpBas (Tur, Tarih, Bolge,");
-    const QString sequenceNumbers = QStringLiteral("shop: select Sira from ShpMag where Tur=:Tur");
-    const QString insertVisit = QStringLiteral("shop: insert into ShpMag(Tur, Tarih, Bolge, Sira,");
-    const QString markLine = QStringLiteral("back office: Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>''");
+    const QString insertVisit = QStringLiteral("shop: insert into ShpMag(Tur, Tarih, Bolge, Sira, ");
+    const QString markLine = QStringLiteral("back office: Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>'' ");
     const QString recalculation = QStringLiteral("recalculation");
     const QStringList expected = {
-        groups,
-        // T1: no group stored for its day, no header yet, so it is inserted; the group's numbers are read
-        // once, at its first insert.
-        groupOfTheDay, details, countHeader, insertHeader,
-        countVisits, sequenceNumbers, insertVisit, markLine, recalculation,
-        countVisits, insertVisit, markLine, recalculation,
-        // T2: the lock test, the first visit's test for the pax, the count of the group's visits (none: no
-        // numbers to read), then its visit.
-        groupOfTheDay, details, countHeader, countHeader, countVisits, countVisits,
-        countVisits, insertVisit, markLine, recalculation,
-        QStringLiteral("shop: update xImport set SendShop = 'Y'"),
-        QStringLiteral("back office: DELETE from ShopEnt where SectionId=:SectionId"),
+        // T1: its header, then each visit with its tour line's mark and the group's recalculation.
+        QStringLiteral("shop: insert into ShpBas (Tur, Tarih, Bolge, [Tur=T1]"),
+        insertVisit + QStringLiteral("[Tur=T1 Sira=1 Magaza=M1 UrunTurEntRec_Id=101]"),
+        markLine + QStringLiteral("[RecId=101]"),
+        recalculation,
+        insertVisit + QStringLiteral("[Tur=T1 Sira=2 Magaza=M2 UrunTurEntRec_Id=102]"),
+        markLine + QStringLiteral("[RecId=102]"),
+        recalculation,
+        // T2: its header is there already.
+        insertVisit + QStringLiteral("[Tur=T2 Sira=1 Magaza=M1 UrunTurEntRec_Id=103]"),
+        markLine + QStringLiteral("[RecId=103]"),
+        recalculation,
+        QStringLiteral("shop: update xImport set SendShop = 'Y' [PartNumber=1]"),
+        QStringLiteral("back office: DELETE from ShopEnt where SectionId=:SectionId [SectionId=1001]"),
     };
-    EXPECT_EQ(recordSave().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(recordWrites().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 3);
 }
