@@ -1,6 +1,7 @@
 // The store visit's and the sale's posting events: checks on screen and in batch mode, the group posted
 // first, numbering within the tour group, the guide's and the store's changes, the lock.
 #include "TurRezEventsFixture.h"
+#include "support/CaseName.h"
 
 using platform::ui::SilentStop;
 
@@ -226,9 +227,27 @@ TEST_F(VisitEvents, VisitWaitsWhileItsGroupIsRefused)
     EXPECT_EQ(text(m->ShpMag, "Magaza"), QStringLiteral("M03"));
 }
 
-TEST_F(VisitEvents, TopluHesapReadsNoContractButStillAuditsAndNumbers)
+// A visit posted where no contract is read, in the batch's recalculation or while the form is being left: no
+// message and no contract, while the new visit still gets its number and its creator.
+struct NoContractCase {
+    const char* name;
+    bool topluHesap;
+    bool cikisFocus;
+};
+
+void PrintTo(const NoContractCase& c, std::ostream* os) { *os << c.name; }
+
+const NoContractCase noContractCases[] = {
+    {"TopluHesap", true, false},
+    {"LeavingTheForm", false, true},
+};
+
+class VisitPostedWithoutContract : public VisitEvents, public ::testing::WithParamInterface<NoContractCase> {};
+
+TEST_P(VisitPostedWithoutContract, StillAuditsAndNumbersTheNewVisit)
 {
-    recHost.topluHesap = true;
+    recHost.topluHesap = GetParam().topluHesap;
+    recHost.cikisFocus = GetParam().cikisFocus;
     dm.UserCode = QStringLiteral("AYSE");
     openGroup();
     m->ShpMag.append();
@@ -241,20 +260,8 @@ TEST_F(VisitEvents, TopluHesapReadsNoContractButStillAuditsAndNumbers)
     EXPECT_EQ(visitValue("CrtUser", 3).toString(), QStringLiteral("AYSE"));
 }
 
-TEST_F(VisitEvents, LeavingTheFormWithoutContractStillNumbersTheNewVisit)
-{
-    recHost.cikisFocus = true;
-    dm.UserCode = QStringLiteral("AYSE");
-    openGroup();
-    m->ShpMag.append();
-    set(m->ShpMag, "Magaza", QStringLiteral("M03"));
-    set(m->ShpMag, "GirYet", 2);
-    m->ShpMag.post();
-    EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_FALSE(m->MagKont.isActive());
-    EXPECT_EQ(visitValue("Magaza", 3).toString(), QStringLiteral("M03"));
-    EXPECT_EQ(visitValue("CrtUser", 3).toString(), QStringLiteral("AYSE"));
-}
+INSTANTIATE_TEST_SUITE_P(Posting, VisitPostedWithoutContract, ::testing::ValuesIn(noContractCases),
+                         testsupport::CaseName());
 
 TEST_F(VisitEvents, ChangedGuideDropsTheOldGuidesNoSaleShares)
 {
