@@ -48,10 +48,12 @@ function(tezmar_module name dir)
 endfunction()
 
 # A test program of the files of a test folder, run by ctest one suite per process (cmake/TestSuites.cmake).
-# RUN_ALONE names suites (regular expressions) that no other test may run beside, such as a listener on a fixed
-# port or a measurement of time.
+# MAIN is the entry point of the layers it tests (tests/CMakeLists.txt): plain, widgets or program (the default).
 function(tezmar_tests name dir)
-  cmake_parse_arguments(T "" "" "DEPS;RUN_ALONE" ${ARGN})
+  cmake_parse_arguments(T "" "MAIN" "DEPS" ${ARGN})
+  if(NOT T_MAIN)
+    set(T_MAIN program)
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
@@ -61,23 +63,22 @@ function(tezmar_tests name dir)
   add_executable(${name} ${_src})
   tezmar_rescan_moc_on_new_files(${name} "${_src}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} test_main_${T_MAIN} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       TEZMAR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       TEZMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  tezmar_test_suites(${name} RUN_ALONE ${T_RUN_ALONE})
+  tezmar_test_suites(${name})
   set_property(GLOBAL APPEND PROPERTY TEZMAR_TEST_PROGRAMS ${name})
 endfunction()
 
 # Lists the suites of a test program each time it links and has ctest include one test per suite.
 function(tezmar_test_suites name)
-  cmake_parse_arguments(S "" "" "RUN_ALONE" ${ARGN})
   set(_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
       BYPRODUCTS ${_tests}
       COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUTPUT=${_tests}
-              -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} "-DRUN_ALONE=${S_RUN_ALONE}"
+              -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
               -P ${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake
       VERBATIM)
   file(WRITE ${_include}
@@ -100,6 +101,10 @@ function(tezmar_test_names_check)
   add_test(NAME test_names
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${_files}" -DBUILD_DIR=${PROJECT_BINARY_DIR}
                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestNames.cmake)
+  # The listing scripts themselves, over planted listings.
+  add_test(NAME test_listing
+           COMMAND ${CMAKE_COMMAND} -DWORK_DIR=${PROJECT_BINARY_DIR}/test_listing
+                   -P ${PROJECT_SOURCE_DIR}/tests/cmake/TestListingTest.cmake)
 endfunction()
 
 # The soname of a shared library file, for a library the program loads with dlopen when it first needs it

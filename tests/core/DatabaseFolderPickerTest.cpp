@@ -1,7 +1,7 @@
 // Two programs on one embedded shop database, and the file picker listing the database's folder in one of
 // them: the picker must not touch the database files, or the first program loses its locks and the second,
 // when it exits, takes the write-ahead log away from under it. The test binary runs itself as the other
-// program (the OtherProgram test below).
+// program (the OtherProgramChild test below).
 #include "core/MainDM.h"
 #include "platform/db/Query.h"
 #include "platform/ui/FileDialogs.h"
@@ -24,7 +24,7 @@ namespace {
 int runOtherProgram(const QString& folder, const QString& action, const QString& out = {})
 {
     QProcess p;
-    testsupport::startTestProgram(p, QStringLiteral("OtherProgram.*"),
+    testsupport::startTestProgram(p, QStringLiteral("OtherProgramChild.*"),
                                   {{QStringLiteral("TEZMAR_PICKER_FOLDER"), folder},
                                    {QStringLiteral("TEZMAR_PICKER_ACTION"), action},
                                    {QStringLiteral("TEZMAR_PICKER_OUT"), out}});
@@ -101,7 +101,7 @@ TEST(DatabaseFolderPicker, AnotherProgramExitingAfterThePickerLosesNothing)
     EXPECT_EQ(rowsSeenByOtherProgram(dir), 3);
 }
 
-TEST(OtherProgram, WorksOnTheShopDatabase)
+TEST(OtherProgramChild, WorksOnTheShopDatabase)
 {
     const QString folder = qEnvironmentVariable("TEZMAR_PICKER_FOLDER");
     if (folder.isEmpty())

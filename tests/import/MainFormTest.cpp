@@ -282,7 +282,7 @@ TEST(ImportTables, CreatedOnceAndWidenedSilently)
 }
 
 // Two programs drawing part numbers on one embedded database at once never get the same number. The test
-// binary runs itself twice as the drawing program (the PartNumberDrawer test below).
+// binary runs itself twice as the drawing program (the PartNumberDrawerChild test below).
 TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)
 {
     testsupport::TempDir dir;
@@ -295,7 +295,7 @@ TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)
     QList<QProcess*> drawers;
     for (int i = 0; i < 2; ++i) {
         auto* p = new QProcess;
-        testsupport::startTestProgram(*p, QStringLiteral("PartNumberDrawer.*"),
+        testsupport::startTestProgram(*p, QStringLiteral("PartNumberDrawerChild.*"),
                                       {{QStringLiteral("TEZMAR_DRAW_FOLDER"), dir.path()},
                                        {QStringLiteral("TEZMAR_DRAW_COUNT"), QString::number(perProcess)},
                                        {QStringLiteral("TEZMAR_DRAW_OUT"), dir.file(QStringLiteral("drawn%1.txt").arg(i))}});
@@ -318,7 +318,7 @@ TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)
         EXPECT_EQ(all[i], i + 1);
 }
 
-TEST(PartNumberDrawer, DrawsNumbersIntoAFile)
+TEST(PartNumberDrawerChild, DrawsNumbersIntoAFile)
 {
     const QString folder = qEnvironmentVariable("TEZMAR_DRAW_FOLDER");
     if (folder.isEmpty())
