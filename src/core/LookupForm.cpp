@@ -20,17 +20,9 @@ namespace {
 
 LookupDialogLayout layoutOf(const FullLookupDef& def)
 {
-    LookupDialogLayout l{def.kind};
-    l.formName = def.formName;
-    l.caption = def.caption;
-    l.gridName = def.gridName;
-    l.searchEditName = QStringLiteral("Bul");
-    l.keyField = def.keyField;
-    l.ownOkCaption = def.ownOkCaption;
-    l.closeBox = def.closeBox;
-    l.titleRow = def.titleRow;
-    l.upperCaseKeys = def.upperCaseKeys;
-    return l;
+    return {.kind = def.kind, .formName = def.formName, .caption = def.caption, .gridName = def.gridName,
+            .searchEditName = QStringLiteral("Bul"), .keyField = def.keyField, .ownOkCaption = def.ownOkCaption,
+            .closeBox = def.closeBox, .titleRow = def.titleRow, .upperCaseKeys = def.upperCaseKeys};
 }
 
 const QString kSearchParam = QStringLiteral("Bul");

@@ -10,16 +10,9 @@ namespace {
 
 LookupDialogLayout layoutOf(const SimpleLookupDef& def)
 {
-    LookupDialogLayout l{def.kind};
-    l.formName = def.formName;
-    l.caption = def.caption;
-    l.gridName = def.gridName;
-    l.searchEditName = def.searchEditName;
-    l.keyField = def.keyField;
-    l.closeBox = def.closeBox;
-    l.rowSelect = true;
-    l.upperCaseKeys = def.upperCaseKeys;
-    return l;
+    return {.kind = def.kind, .formName = def.formName, .caption = def.caption, .gridName = def.gridName,
+            .searchEditName = def.searchEditName, .keyField = def.keyField, .closeBox = def.closeBox,
+            .rowSelect = true, .upperCaseKeys = def.upperCaseKeys};
 }
 
 } // namespace

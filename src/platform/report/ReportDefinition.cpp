@@ -5,13 +5,7 @@ namespace report {
 namespace {
 BandItem makeItem(BandItem::Kind kind, UnitRect rect, const QString& text, const ReportFont& font, Alignment alignment)
 {
-    BandItem item;
-    item.kind = kind;
-    item.rect = rect;
-    item.text = text;
-    item.font = font;
-    item.alignment = alignment;
-    return item;
+    return BandItem{.kind = kind, .rect = rect, .text = text, .font = font, .alignment = alignment};
 }
 } // namespace
 

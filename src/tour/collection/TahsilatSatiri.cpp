@@ -3,15 +3,22 @@
 #include "core/MainDM.h"
 #include "tour/dm/TurRezDM.h"
 
+#include <utility>
+
 namespace tour {
 
 namespace {
 
-void setText(db::DataSet& d, const char* name, const QString& value)
-{
-    if (!value.isEmpty())
-        d.field(QString::fromLatin1(name)).setAsString(value);
-}
+// The text columns of a collection row, each written only when it is not empty.
+const std::pair<const char*, QString TahsilatSatiri::*> kTextColumns[] = {
+    {"Islem", &TahsilatSatiri::Islem},         {"IslemSekli", &TahsilatSatiri::IslemSekli},
+    {"Kod", &TahsilatSatiri::Kod},             {"KodTuru", &TahsilatSatiri::KodTuru},
+    {"KomisyonAlan", &TahsilatSatiri::KomisyonAlan}, {"Doviz", &TahsilatSatiri::Doviz},
+    {"CevDoviz", &TahsilatSatiri::CevDoviz},   {"Tur", &TahsilatSatiri::Tur},
+    {"Operator", &TahsilatSatiri::Operator},   {"Bolge", &TahsilatSatiri::Bolge},
+    {"Aciklama", &TahsilatSatiri::Aciklama},   {"OdemeTuru", &TahsilatSatiri::OdemeTuru},
+    {"KrediMi", &TahsilatSatiri::KrediMi},     {"CrtUser", &TahsilatSatiri::CrtUser},
+};
 
 // Closes the dataset on every way out.
 struct Closer {
@@ -46,23 +53,13 @@ void TahsilatYaz(TDMtr& dm, const std::vector<TahsilatSatiri>& rows)
         q.append();
         q.field(QStringLiteral("ShpSatId")).setAsInteger(r.ShpSatId);
         q.field(QStringLiteral("MgzID")).setValue(r.MgzID);
-        setText(q, "Islem", r.Islem);
-        setText(q, "IslemSekli", r.IslemSekli);
-        setText(q, "Kod", r.Kod);
-        setText(q, "KodTuru", r.KodTuru);
-        setText(q, "KomisyonAlan", r.KomisyonAlan);
         q.field(QStringLiteral("Tarih")).setValue(r.Tarih);
         q.field(QStringLiteral("Tutar")).setAsFloat(r.Tutar);
-        setText(q, "Doviz", r.Doviz);
         q.field(QStringLiteral("CevTutar")).setAsFloat(r.CevTutar);
-        setText(q, "CevDoviz", r.CevDoviz);
-        setText(q, "Tur", r.Tur);
-        setText(q, "Operator", r.Operator);
-        setText(q, "Bolge", r.Bolge);
-        setText(q, "Aciklama", r.Aciklama);
-        setText(q, "OdemeTuru", r.OdemeTuru);
-        setText(q, "KrediMi", r.KrediMi);
-        setText(q, "CrtUser", r.CrtUser);
+        for (const auto& [column, text] : kTextColumns) {
+            if (!(r.*text).isEmpty())
+                q.field(QString::fromLatin1(column)).setAsString(r.*text);
+        }
         q.post();
     }
 }

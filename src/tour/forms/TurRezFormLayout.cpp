@@ -37,6 +37,15 @@ platform::ui::DataEdit* dataEdit(QWidget* parent, const char* name, int x, int y
     return e;
 }
 
+// A label of a looked-up name, one line high.
+platform::ui::DataLabel* dataLabel(QWidget* parent, const char* name, int x, int y, int width)
+{
+    auto* l = new platform::ui::DataLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, width, 15);
+    return l;
+}
+
 QToolButton* speedButton(QWidget* parent, const char* name, int x, int y)
 {
     auto* b = new QToolButton(parent);
@@ -92,24 +101,18 @@ void TTurRezForm::buildHeader(QWidget* p)
     label(p, "Tur", 8, 4);
     Tur = dataEdit(p, "Tur", 8, 20, 70);
     TurSpeed = speedButton(p, "TurSpeed", 80, 20);
-    TurLbl = new platform::ui::DataLabel(p);
-    TurLbl->setObjectName(QStringLiteral("TurLbl"));
-    TurLbl->setGeometry(153, 4, 170, 15);
+    TurLbl = dataLabel(p, "TurLbl", 153, 4, 170);
     label(p, "Bölge", 116, 44);
     Bolge = dataEdit(p, "Bolge", 116, 60, 50);
     BolgeSpeed = speedButton(p, "BolgeSpeed", 168, 60);
-    BolgeLbl = new platform::ui::DataLabel(p);
-    BolgeLbl->setObjectName(QStringLiteral("BolgeLbl"));
-    BolgeLbl->setGeometry(192, 64, 140, 15);
+    BolgeLbl = dataLabel(p, "BolgeLbl", 192, 64, 140);
     label(p, "Tarih", 8, 44);
     Tarih = dataEdit(p, "Tarih", 8, 60, 82);
     TgSpeed = speedButton(p, "TgSpeed", 92, 60);
     label(p, "Operatör", 340, 4);
     Turop = dataEdit(p, "Turop", 340, 20, 70);
     TuropSpeed = speedButton(p, "TuropSpeed", 412, 20);
-    TurOpLbl = new platform::ui::DataLabel(p);
-    TurOpLbl->setObjectName(QStringLiteral("TurOpLbl"));
-    TurOpLbl->setGeometry(340, 44, 170, 15);
+    TurOpLbl = dataLabel(p, "TurOpLbl", 340, 44, 170);
     label(p, "Tur Tipi", 440, 4);
     MusTip = new QComboBox(p);
     MusTip->setObjectName(QStringLiteral("MusTip"));

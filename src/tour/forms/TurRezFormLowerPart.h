@@ -28,4 +28,19 @@ inline void appendAfterCurrent(db::DataSet& d)
     d.append();
 }
 
+// The rows above a new or saved row, posted first: the tour group's header for a store visit ...
+inline bool groupPosted(db::DataSet& group)
+{
+    postIfEditing(group);
+    return !group.isEmpty();
+}
+
+// ... and the header and the store visit for a sale. False when one of them has no row to stand on.
+inline bool visitPosted(db::DataSet& group, db::DataSet& visit)
+{
+    postIfEditing(group);
+    postIfEditing(visit);
+    return !group.isEmpty() && !visit.isEmpty();
+}
+
 } // namespace tour::lower

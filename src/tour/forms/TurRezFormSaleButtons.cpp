@@ -22,9 +22,7 @@ void TTurRezForm::ShopYeniClick()
     if (CikisHasFocus())
         return;
     TDMtr& m = dm();
-    postIfEditing(m.ShpBas);
-    postIfEditing(m.ShpMag);
-    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+    if (!lower::visitPosted(m.ShpBas, m.ShpMag))
         return;
     lower::appendAfterCurrent(m.ShpSat);
     selectShopColumn(QStringLiteral("Rehber"));
@@ -51,9 +49,7 @@ void TTurRezForm::ShopSilButClick()
     if (core::mDM && !core::mDM->UserRight(13, 1))
         return;
     TDMtr& m = dm();
-    postIfEditing(m.ShpBas);
-    postIfEditing(m.ShpMag);
-    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+    if (!lower::visitPosted(m.ShpBas, m.ShpMag))
         return;
     if (m.ShpSat.isEditing()) {
         // A sale not yet stored is only discarded.

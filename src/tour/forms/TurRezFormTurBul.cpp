@@ -24,7 +24,10 @@ QDateTime typedDay(const QString& text)
     return QDateTime(date->date(), QTime(0, 0));
 }
 
-void bindKey(db::Query& q, const QString& tur, const QString& bolge, const QDateTime& tarih, const QString& op,
+// Binds a tour group's key to a statement (a query or a dataset) that names it :Tur, :Bolge, :Tarih,
+// :Operator and :MusTipi.
+template <class Statement>
+void bindKey(Statement& q, const QString& tur, const QString& bolge, const QDateTime& tarih, const QString& op,
              const QString& musTipi)
 {
     q.setParam(QStringLiteral("Tur"), tur);
@@ -57,11 +60,7 @@ void TTurRezForm::Tur_Bul(const QString& Tur, const QString& Bolge, const QStrin
         m.ShpBas.cancel();
     m.ShpBas.setSql(QStringLiteral("Select * From ShpBas with (NOLOCK) Where Tur=:Tur and Bolge=:Bolge and "
                                    "Tarih=:Tarih and Operator=:Operator and MusTipi = :MusTipi "));
-    m.ShpBas.setParam(QStringLiteral("Tur"), Tur);
-    m.ShpBas.setParam(QStringLiteral("Bolge"), Bolge);
-    m.ShpBas.setParam(QStringLiteral("Tarih"), day);
-    m.ShpBas.setParam(QStringLiteral("Operator"), Operator);
-    m.ShpBas.setParam(QStringLiteral("MusTipi"), MusTipi);
+    bindKey(m.ShpBas, Tur, Bolge, day, Operator, MusTipi);
     m.ShpBas.open();
     if (!m.ShpBas.isEmpty())
         m.TurOp.locate(QStringLiteral("Kodu"), m.ShpBas.field(QStringLiteral("Operator")).value());

@@ -18,8 +18,7 @@ void TTurRezForm::MagYeniClick()
     if (CikisHasFocus())
         return;
     TDMtr& m = dm();
-    postIfEditing(m.ShpBas);
-    if (m.ShpBas.isEmpty())
+    if (!lower::groupPosted(m.ShpBas))
         return;
     lower::appendAfterCurrent(m.ShpMag);
     selectShpMagColumn(QStringLiteral("Magaza"));
@@ -30,8 +29,7 @@ void TTurRezForm::ShpMagKaydetClick()
     if (CikisHasFocus())
         return;
     TDMtr& m = dm();
-    postIfEditing(m.ShpBas);
-    if (m.ShpBas.isEmpty())
+    if (!lower::groupPosted(m.ShpBas))
         return;
     postIfEditing(m.ShpMag);
     selectShpMagColumn(QStringLiteral("Magaza"));
@@ -44,8 +42,7 @@ void TTurRezForm::MagSilButClick()
     if (CikisHasFocus())
         return;
     TDMtr& m = dm();
-    postIfEditing(m.ShpBas);
-    if (m.ShpBas.isEmpty() || m.ShpMag.isEmpty())
+    if (!lower::groupPosted(m.ShpBas) || m.ShpMag.isEmpty())
         return;
     if (m.ShpMag.isEditing()) {
         // A visit not yet stored is only discarded.

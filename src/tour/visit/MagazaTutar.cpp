@@ -7,9 +7,9 @@
 
 namespace tour {
 
-using magazatutar::bindVisitKey;
 using magazatutar::field;
 using magazatutar::gunu;
+using magazatutar::openByVisitKey;
 
 bool MagKontOku(TDMtr& dm)
 {
@@ -61,21 +61,20 @@ void MagTopKom_Hesapla(TDMtr& dm)
     const int sira = field(visit, "Sira").asInteger();
 
     db::Query satislar(dm.ShpMag.connection());
-    satislar.setSql(QStringLiteral(
-        "Select * from ShpSat Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and "
-        "Mustipi=:MusTipi and MgzSira=:Sira"));
-    bindVisitKey(satislar, visit, sira);
-    satislar.open();
+    openByVisitKey(satislar,
+                   QStringLiteral("Select * from ShpSat Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
+                                  "Operator=:Operator and Mustipi=:MusTipi and MgzSira=:Sira"),
+                   visit, sira);
     if (satislar.isEmpty())
         return;   // the guarantee step's commission stays
 
     // No order and no conversion: the first currency group returned makes up the total.
     db::Query komisyon(dm.ShpMag.connection());
-    komisyon.setSql(QStringLiteral(
-        "Select CiroDov,Sum(isnull(KomTut,0)) As KomTop From ShpSat Where Tur=:Tur and Tarih=:Tarih and "
-        "Bolge=:Bolge and Mgzsira=:Sira  and Operator=:Operator and MusTipi=:MusTipi Group By CiroDov "));
-    bindVisitKey(komisyon, visit, sira);
-    komisyon.open();
+    openByVisitKey(komisyon,
+                   QStringLiteral("Select CiroDov,Sum(isnull(KomTut,0)) As KomTop From ShpSat Where Tur=:Tur and "
+                                  "Tarih=:Tarih and Bolge=:Bolge and Mgzsira=:Sira  and Operator=:Operator and "
+                                  "MusTipi=:MusTipi Group By CiroDov "),
+                   visit, sira);
     field(visit, "KomTut").setAsFloat(komisyon.asFloat(QStringLiteral("KomTop")));
     field(visit, "KomDov").setAsString(komisyon.asString(QStringLiteral("CiroDov")));
 }

@@ -13,9 +13,9 @@
 
 namespace tour {
 
-using magazatutar::bindVisitKey;
 using magazatutar::field;
 using magazatutar::gunu;
+using magazatutar::openByVisitKey;
 
 namespace {
 
@@ -74,12 +74,12 @@ void guaranteeWithSales(TDMtr& dm)
     field(visit, "GarHakKont").setAsFloat(field(dm.MagKont, "GarHakTut").asFloat());
 
     db::Query ciro(visit.connection());
-    ciro.setSql(QStringLiteral(
-        "Select Tarih,isNull(CiroDov,'') as CiroDov,Sum(isNull(CiroTut,0)) as CiroTop ,"
-        "Sum(isNull(CiroiadeTut,0)) as CiroiadeTop from ShpSat Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge "
-        "and Mgzsira=:Sira and Operator=:Operator and MusTipi=:MusTipi Group By isNull(CiroDov,''),Tarih  "));
-    bindVisitKey(ciro, visit, field(visit, "Sira").asInteger());
-    ciro.open();
+    openByVisitKey(ciro,
+                   QStringLiteral("Select Tarih,isNull(CiroDov,'') as CiroDov,Sum(isNull(CiroTut,0)) as CiroTop ,"
+                                  "Sum(isNull(CiroiadeTut,0)) as CiroiadeTop from ShpSat Where Tur=:Tur and "
+                                  "Tarih=:Tarih and Bolge=:Bolge and Mgzsira=:Sira and Operator=:Operator and "
+                                  "MusTipi=:MusTipi Group By isNull(CiroDov,''),Tarih  "),
+                   visit, field(visit, "Sira").asInteger());
 
     // The target is the currency the visit holds now; it is refreshed from the contract below.
     const QString hedef = field(visit, "GarHakDov").asString();
@@ -129,11 +129,10 @@ void Garantili_Hesapla(TDMtr& dm)
     }
 
     db::Query satislar(visit.connection());
-    satislar.setSql(QStringLiteral(
-        "Select * from ShpSat where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and Operator=:Operator and "
-        "MusTipi=:MusTipi and Mgzsira=:Sira"));
-    bindVisitKey(satislar, dm.ShpBas, field(visit, "Sira").asInteger());
-    satislar.open();
+    openByVisitKey(satislar,
+                   QStringLiteral("Select * from ShpSat where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and "
+                                  "Operator=:Operator and MusTipi=:MusTipi and Mgzsira=:Sira"),
+                   dm.ShpBas, field(visit, "Sira").asInteger());
 
     if (satislar.isEmpty())
         guaranteeWithoutSales(dm);

@@ -16,13 +16,16 @@ inline QDateTime gunu(const db::Field& field)
     return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
 }
 
-// Binds :Tur, :Tarih (the day), :Bolge, :Operator and :MusTipi from `keyRow` and :Sira (0 when empty).
-inline void bindVisitKey(db::Query& query, const db::DataSet& keyRow, int sira)
+// Opens `query` on `sql` with :Tur, :Tarih (the day), :Bolge, :Operator and :MusTipi bound from `keyRow` and
+// :Sira (0 when empty).
+inline void openByVisitKey(db::Query& query, const QString& sql, const db::DataSet& keyRow, int sira)
 {
+    query.setSql(sql);
     for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
         query.setParam(QString::fromLatin1(name), keyRow.field(QString::fromLatin1(name)).asString());
     query.setParam(QStringLiteral("Tarih"), gunu(keyRow.field(QStringLiteral("Tarih"))));
     query.setParam(QStringLiteral("Sira"), sira);
+    query.open();
 }
 
 inline db::Field& field(db::DataSet& dataSet, const char* name)

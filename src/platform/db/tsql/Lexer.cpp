@@ -102,26 +102,25 @@ private:
     void scan(Token& t)
     {
         const QChar c = m_s[m_i];
-        if ((c == u'N' || c == u'n') && at(m_i + 1) == u'\'') {
-            ++m_i;
-            t.kind = TokKind::String;
-            t.value = quoted(u'\'', "string");
-            return;
-        }
-        if (c == u'\'') {
-            t.kind = TokKind::String;
-            t.value = quoted(u'\'', "string");
-            return;
-        }
-        if (c == u'[') {
-            t.kind = TokKind::QuotedName;
-            t.value = quoted(u']', "bracketed name");
-            return;
-        }
-        if (c == u'"') {
-            t.kind = TokKind::QuotedName;
-            t.value = quoted(u'"', "quoted name");
-            return;
+        static const struct {
+            char16_t open;
+            char16_t close;
+            TokKind kind;
+            const char* what;
+        } quotes[] = {
+            {u'\'', u'\'', TokKind::String, "string"},
+            {u'[', u']', TokKind::QuotedName, "bracketed name"},
+            {u'"', u'"', TokKind::QuotedName, "quoted name"},
+        };
+        // N'...' is a string as '...' is.
+        const int open = (c == u'N' || c == u'n') && at(m_i + 1) == u'\'' ? m_i + 1 : m_i;
+        for (const auto& q : quotes) {
+            if (m_s[open] == q.open) {
+                m_i = open;
+                t.kind = q.kind;
+                t.value = quoted(q.close, q.what);
+                return;
+            }
         }
         if (isDigit(c) || (c == u'.' && isDigit(at(m_i + 1)))) {
             // The server reads a number and a keyword glued to it apart ("12update"), so the number ends at

@@ -176,12 +176,18 @@ StmtP Parser::selectStatement()
     return s;
 }
 
-StmtP Parser::insertStatement()
+StmtP Parser::startStatement(const char* word)
 {
     auto s = std::make_unique<Stmt>();
-    s->k = Stmt::K::Insert;
     s->first = m_i;
-    expectWord("INSERT");
+    expectWord(word);
+    return s;
+}
+
+StmtP Parser::insertStatement()
+{
+    auto s = startStatement("INSERT");
+    s->k = Stmt::K::Insert;
     acceptWord("INTO");
     s->table = tableName();
     tableHints(s->hintFirst, s->hintLast);
@@ -221,10 +227,8 @@ StmtP Parser::insertStatement()
 
 StmtP Parser::updateStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("UPDATE");
     s->k = Stmt::K::Update;
-    s->first = m_i;
-    expectWord("UPDATE");
     if (peek().isWord("TOP"))
         unsupported(QStringLiteral("UPDATE TOP"));
     s->table = tableName();
@@ -255,10 +259,8 @@ StmtP Parser::updateStatement()
 
 StmtP Parser::deleteStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("DELETE");
     s->k = Stmt::K::Delete;
-    s->first = m_i;
-    expectWord("DELETE");
     if (peek().isWord("TOP"))
         unsupported(QStringLiteral("DELETE TOP"));
     if (peek().isWord("FROM")) {
@@ -278,10 +280,8 @@ StmtP Parser::deleteStatement()
 
 StmtP Parser::dropStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("DROP");
     s->k = Stmt::K::DropTable;
-    s->first = m_i;
-    expectWord("DROP");
     if (!peek().isWord("TABLE"))
         unsupported(QStringLiteral("DROP ") + peek().text);
     next();
@@ -298,10 +298,8 @@ StmtP Parser::dropStatement()
 
 StmtP Parser::truncateStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("TRUNCATE");
     s->k = Stmt::K::Truncate;
-    s->first = m_i;
-    expectWord("TRUNCATE");
     expectWord("TABLE");
     s->table = tableName();
     s->last = m_i - 1;
@@ -310,10 +308,8 @@ StmtP Parser::truncateStatement()
 
 StmtP Parser::declareStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("DECLARE");
     s->k = Stmt::K::Declare;
-    s->first = m_i;
-    expectWord("DECLARE");
     do {
         Stmt::VarDecl d;
         if (peek().kind != TokKind::Variable)
@@ -338,9 +334,7 @@ StmtP Parser::declareStatement()
 
 StmtP Parser::setStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->first = m_i;
-    expectWord("SET");
+    auto s = startStatement("SET");
     if (peek().kind == TokKind::Variable) {
         s->k = Stmt::K::SetVar;
         s->var = m_i;
@@ -368,10 +362,8 @@ StmtP Parser::setStatement()
 
 StmtP Parser::ifStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("IF");
     s->k = Stmt::K::If;
-    s->first = m_i;
-    expectWord("IF");
     s->cond = expr();
     s->thenStmt = statement();
     while (peek().isOp(";") && peek(1).isWord("ELSE"))
@@ -384,10 +376,8 @@ StmtP Parser::ifStatement()
 
 StmtP Parser::blockStatement()
 {
-    auto s = std::make_unique<Stmt>();
+    auto s = startStatement("BEGIN");
     s->k = Stmt::K::Block;
-    s->first = m_i;
-    expectWord("BEGIN");
     if (peek().isWord("TRAN") || peek().isWord("TRANSACTION") || peek().isWord("TRY")
         || peek().isWord("DISTRIBUTED"))
         unsupported(QStringLiteral("BEGIN ") + peek().value.toUpper());

@@ -24,6 +24,8 @@ public:
 private:
     // statements
     StmtP statement();
+    // A new statement that starts here, with `word` (its first word, which it takes).
+    StmtP startStatement(const char* word);
     StmtP selectStatement();
     StmtP insertStatement();
     StmtP updateStatement();

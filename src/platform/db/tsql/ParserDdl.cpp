@@ -6,9 +6,7 @@ namespace tsql::detail {
 
 StmtP Parser::createStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->first = m_i;
-    expectWord("CREATE");
+    auto s = startStatement("CREATE");
     if (acceptWord("TABLE")) {
         s->k = Stmt::K::CreateTable;
         s->table = tableName();
@@ -51,9 +49,7 @@ StmtP Parser::createStatement()
 
 StmtP Parser::alterStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->first = m_i;
-    expectWord("ALTER");
+    auto s = startStatement("ALTER");
     expectWord("TABLE");
     s->table = tableName();
     if (acceptWord("ADD")) {

@@ -2,6 +2,8 @@
 #include "platform/db/tsql/Mappings.h"
 #include "platform/db/tsql/Parser.h"
 
+#include <utility>
+
 namespace tsql::detail {
 
 QueryP Parser::query()
@@ -134,6 +136,15 @@ SelectItem Parser::selectItem(bool allowAssign)
             return it;
         }
     }
+    // "@v = expression" or "alias = expression", at the name: the "=" and the expression after it.
+    const auto assignment = [&]() {
+        next();
+        it.eq = m_i;
+        next();
+        it.e = expr();
+        it.last = m_i - 1;
+        return std::move(it);
+    };
     if (t.kind == TokKind::Variable && peek(1).isOp("=")) {
         if (!allowAssign)
             fail(QStringLiteral("variable assignment not allowed here"));
@@ -141,22 +152,12 @@ SelectItem Parser::selectItem(bool allowAssign)
         it.var = m_i;
         if (!m_vars.contains(t.value.toLower()))
             fail(QStringLiteral("the variable @%1 is not declared").arg(t.value));
-        next();
-        it.eq = m_i;
-        next();
-        it.e = expr();
-        it.last = m_i - 1;
-        return it;
+        return assignment();
     }
     if ((isAliasToken(t) || t.kind == TokKind::String) && peek(1).isOp("=")) {
         it.k = SelectItem::K::AliasEq;
         it.alias = m_i;
-        next();
-        it.eq = m_i;
-        next();
-        it.e = expr();
-        it.last = m_i - 1;
-        return it;
+        return assignment();
     }
     it.k = SelectItem::K::Plain;
     it.e = expr();
