@@ -57,6 +57,27 @@ bool holds(const db::DataSet& d, const QString& keyField, const QString& code)
     return !d.lookup(keyField, {code}, keyField).isNull();
 }
 
+// A code and its name, as a definition table names them.
+struct CodeColumns {
+    const char* code;
+    const char* name;
+};
+
+// Appends to `shop` each row of the open back-office list `tavlon` whose code `shop` does not hold yet: its
+// code and its name.
+void appendMissing(db::DataSet& tavlon, CodeColumns from, db::DataSet& shop, CodeColumns to)
+{
+    for (tavlon.first(); !tavlon.eof(); tavlon.next()) {
+        const QString code = tavlon.field(QString::fromLatin1(from.code)).asString();
+        if (holds(shop, QString::fromLatin1(to.code), code))
+            continue;
+        shop.append();
+        shop.field(QString::fromLatin1(to.code)).setAsString(code);
+        shop.field(QString::fromLatin1(to.name)).setAsString(tavlon.field(QString::fromLatin1(from.name)).asString());
+        shop.post();
+    }
+}
+
 QString question(TavlonTanim kind)
 {
     switch (kind) {
@@ -118,15 +139,7 @@ void Bolge_Aktar(TDMtr& dm, const QString& tur)
     dm.BolgeTavlon.close();
     dm.BolgeTavlon.setParam(QStringLiteral("Tur"), tur);
     dm.BolgeTavlon.open();
-    for (dm.BolgeTavlon.first(); !dm.BolgeTavlon.eof(); dm.BolgeTavlon.next()) {
-        const QString kod = dm.BolgeTavlon.field(QStringLiteral("Kod")).asString();
-        if (holds(dm.Bolge, QStringLiteral("KOD"), kod))
-            continue;
-        dm.Bolge.append();
-        dm.Bolge.field(QStringLiteral("KOD")).setAsString(kod);
-        dm.Bolge.field(QStringLiteral("ADI")).setAsString(dm.BolgeTavlon.field(QStringLiteral("AdI")).asString());
-        dm.Bolge.post();
-    }
+    appendMissing(dm.BolgeTavlon, {"Kod", "AdI"}, dm.Bolge, {"KOD", "ADI"});
 }
 
 void TurOp_Aktar(TDMtr& dm, const QString& tur, const QString& bolge)
@@ -136,15 +149,7 @@ void TurOp_Aktar(TDMtr& dm, const QString& tur, const QString& bolge)
     dm.TurOpTavlon.setParam(QStringLiteral("Tur"), tur);
     dm.TurOpTavlon.setParam(QStringLiteral("Bolge"), bolge);
     dm.TurOpTavlon.open();
-    for (dm.TurOpTavlon.first(); !dm.TurOpTavlon.eof(); dm.TurOpTavlon.next()) {
-        const QString kodu = dm.TurOpTavlon.field(QStringLiteral("Kodu")).asString();
-        if (holds(dm.TurOp, QStringLiteral("Kodu"), kodu))
-            continue;
-        dm.TurOp.append();
-        dm.TurOp.field(QStringLiteral("Kodu")).setAsString(kodu);
-        dm.TurOp.field(QStringLiteral("Adi")).setAsString(dm.TurOpTavlon.field(QStringLiteral("Adi")).asString());
-        dm.TurOp.post();
-    }
+    appendMissing(dm.TurOpTavlon, {"Kodu", "Adi"}, dm.TurOp, {"Kodu", "Adi"});
 }
 
 bool ShopTanimiVar(const TDMtr& dm, TavlonTanim kind, const QString& code)

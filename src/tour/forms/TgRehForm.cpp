@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -129,6 +128,7 @@ TTgRehDialog::TTgRehDialog(bool tavlon, QWidget* parent) : QDialog(parent), TurL
     actions.isDateField = [this](const QLineEdit* e) { return e == srcTarih_; };
     actions.checkDate = [this](QLineEdit*) { srcTarihExit(); };
     auto* keys = new SearchDialogKeys(*this, grid_, std::move(actions));
+    keys->watch(this);   // F5 anywhere in the dialog
     connect(grid_, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto* searchPanel = new QHBoxLayout;
@@ -276,15 +276,6 @@ void TTgRehDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     platform::ui::runUserAction([this] { FirstList(); });
-}
-
-void TTgRehDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F5) {
-        platform::ui::runUserAction([this] { AraSpeedClick(); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tour

@@ -50,7 +50,6 @@ public:
 protected:
     TTgRehDialog(bool tavlon, QWidget* parent);
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void run(const QString& text, const db::ParamList& params);

@@ -71,6 +71,19 @@ TEST_F(TgReh, BackOfficeListShowsTheCallersTourFirstThenSearchesAndReturnsTheCho
     EXPECT_EQ(form.TurList.field(QStringLiteral("Tarih")).asString(), QStringLiteral("16/05/2026"));
 }
 
+// F5 searches from any control of the dialog, also from one that is no search field.
+TEST_F(TgReh, F5OnAControlThatIsNoSearchFieldSearches)
+{
+    tour::TTgRehFormTav form;
+    form.TurKod = QStringLiteral("PAM");
+    form.show();
+    ASSERT_EQ(listed(form).size(), 2);
+    form.edit(QStringLiteral("srcTur"))->setText(QStringLiteral("EFS"));
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(form.SecBut(), &f5);
+    EXPECT_EQ(listed(form), (QStringList{"EFS 16/05/2026", "EFS 16/05/2026"}));
+}
+
 TEST_F(TgReh, EnterAndDownMoveToTheNextEditUpBackAndTheGridKeepsItsArrows)
 {
     platform::ui::ScriptedMessageService messages;
