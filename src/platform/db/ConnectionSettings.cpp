@@ -3,6 +3,7 @@
 #include "platform/db/ServerName.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace db {
 
@@ -54,22 +55,61 @@ QString ConnectionSettings::defaultOdbcDriver() const
 
 bool ConnectionSettings::usesFreeTds() const
 {
-    return odbcConnectionString.isEmpty()
-           && (odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver).contains(QLatin1String("FreeTDS"),
-                                                                                 Qt::CaseInsensitive);
+    if (!odbcConnectionString.isEmpty())
+        return false;
+    // The driver as the driver manager lists it, or its library by path or by file name.
+    const QString driver = (odbcDriver.isEmpty() ? defaultOdbcDriver() : odbcDriver).trimmed();
+    const QString file = QFileInfo(driver).fileName();
+    return driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)
+           || file.startsWith(QLatin1String("libtdsodbc"), Qt::CaseInsensitive)
+           || file.startsWith(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
 }
 
 namespace {
-// Braces protect values holding ';' or '}' as ODBC connection strings define it.
-QString odbcValue(const QString& v)
+
+// FreeTDS ends a value in braces at the first "};" and undoes nothing inside it.
+const QLatin1String freeTdsUnquotable("};");
+
+// Braces protect values holding ';' or braces. ODBC doubles a closing brace inside them; FreeTDS takes the
+// value up to "};" as it stands, so it gets no doubling (and a value holding "};" is refused before).
+QString odbcValue(const QString& v, bool freeTds)
 {
     if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('{')) && !v.contains(QLatin1Char('}')))
         return v;
     QString escaped = v;
-    escaped.replace(QLatin1String("}"), QLatin1String("}}"));
+    if (!freeTds)
+        escaped.replace(QLatin1String("}"), QLatin1String("}}"));
     return QLatin1Char('{') + escaped + QLatin1Char('}');
 }
+
 } // namespace
+
+QString ConnectionSettings::odbcFault() const
+{
+    if (!usesFreeTds())
+        return {};
+    const ServerAddress address = parseServerName(server);
+    if (!address.fault.isEmpty())
+        return address.fault;
+    // FreeTDS lets this variable override the connection's protocol version; a version below 7 (or "auto",
+    // which falls back to one) sends the login with the password in clear text.
+    const QString version = qEnvironmentVariable("TDSVER").trimmed();
+    if (!version.isEmpty() && !version.startsWith(QLatin1Char('7')) && !version.startsWith(QLatin1Char('8')))
+        return QStringLiteral("Ortam değişkeni TDSVER=%1, FreeTDS'e parolayı açık metin olarak gönderen bir protokol "
+                              "sürümü seçtiriyor: değişkeni kaldırın ya da 7.4 yapın")
+            .arg(version);
+    const struct {
+        const QString& value;
+        const char* what;
+    } values[] = {{database, "Veritabanı adında"}, {user, "Kullanıcı adında"}, {password, "Parolada"}};
+    for (const auto& v : values) {
+        if (v.value.contains(freeTdsUnquotable))
+            return QStringLiteral("%1 '};' bir arada geçiyor: FreeTDS sürücüsü bu ikiliyi bağlantıya taşıyamaz, "
+                                  "değeri değiştirin")
+                .arg(QString::fromUtf8(v.what));
+    }
+    return {};
+}
 
 QString ConnectionSettings::odbcConnectionText(bool forDisplay) const
 {
@@ -89,25 +129,27 @@ QString ConnectionSettings::odbcConnectionText(bool forDisplay) const
     QString s = QStringLiteral("DRIVER={%1};").arg(driver);
     const ServerAddress address = parseServerName(server);
     if (!freeTds || !address.fault.isEmpty()) {
-        s += QStringLiteral("SERVER=%1;").arg(odbcValue(odbcServer()));
+        s += QStringLiteral("SERVER=%1;").arg(odbcValue(odbcServer(), freeTds));
     } else if (!address.instance.isEmpty()) {
         // FreeTDS asks the server's browser service for the instance's port.
-        s += QStringLiteral("SERVER=%1;").arg(odbcValue(address.host + QLatin1Char('\\') + address.instance));
+        s += QStringLiteral("SERVER=%1;").arg(odbcValue(address.host + QLatin1Char('\\') + address.instance, freeTds));
     } else {
         // Without a port FreeTDS takes one from its own configuration and, having none, does not connect.
-        s += QStringLiteral("SERVER=%1;PORT=%2;").arg(odbcValue(address.host)).arg(address.port);
+        s += QStringLiteral("SERVER=%1;PORT=%2;").arg(odbcValue(address.host, freeTds)).arg(address.port);
     }
-    s += QStringLiteral("DATABASE=%1;APP=%2;").arg(odbcValue(database), odbcValue(applicationName));
+    s += QStringLiteral("DATABASE=%1;APP=%2;").arg(odbcValue(database, freeTds), odbcValue(applicationName, freeTds));
     if (freeTds) {
         // FreeTDS takes text for UTF-8 unless told the client character set of the bytes the engine sends.
-        // Left to guess the protocol version, it falls back to Sybase's on a server that does not answer and
-        // then hangs past any login timeout; 7.4 is the highest SQL Server's, which older servers lower.
+        // Left to guess the protocol version, it falls back to Sybase's on a server that does not answer, whose
+        // login carries the password in clear text, and then hangs past any login timeout; 7.4 is the highest
+        // SQL Server's, which older servers lower, and every 7.x login hides the password.
         s += QStringLiteral("TDS_Version=7.4;ClientCharset=%1;").arg(odbcClientCharset());
     }
     if (windowsLogin)
         s += QStringLiteral("Trusted_Connection=Yes;");
     else
-        s += QStringLiteral("UID=%1;PWD=%2;").arg(odbcValue(user), forDisplay ? QStringLiteral("***") : odbcValue(password));
+        s += QStringLiteral("UID=%1;PWD=%2;")
+                 .arg(odbcValue(user, freeTds), forDisplay ? QStringLiteral("***") : odbcValue(password, freeTds));
     return s;
 }
 

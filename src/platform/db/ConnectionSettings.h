@@ -43,8 +43,12 @@ struct ConnectionSettings {
     QString odbcServer() const;
     QString embeddedFilePath() const;
     QString defaultOdbcDriver() const;
-    // The connection goes through FreeTDS, which is given the server as a host and a port or an instance.
+    // The connection goes through FreeTDS (named as the driver manager lists it, or by its library's path or
+    // file name), which is given the server as a host and a port or an instance.
     bool usesFreeTds() const;
+    // Why the settings cannot be handed to the driver as written, or FreeTDS's environment would send the
+    // password in clear text (in the program's language); empty when they can. Checked before anything is sent.
+    QString odbcFault() const;
     bool odbcTextIsUtf8() const;
     // The character set of the text the ODBC engine sends and reads, as the connection string names it.
     QString odbcClientCharset() const;

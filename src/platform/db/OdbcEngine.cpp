@@ -1,14 +1,13 @@
 #include "platform/db/OdbcEngine.h"
 
 #include "platform/db/DateValue.h"
+#include "platform/db/OdbcConnectFailure.h"
 #include "platform/db/OdbcDiagnostics.h"
 #include "platform/db/OdbcLibrary.h"
 #include "platform/db/OdbcResults.h"
-#include "platform/db/ServerName.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translation.h"
 #include "platform/db/tsql/Tsql.h"
-#include "platform/text/Cp1254.h"
 
 #include <QHash>
 #include <list>
@@ -45,21 +44,6 @@ struct OdbcEngine::BoundValue {
     SQLLEN indicator = 0;
 };
 
-namespace {
-
-// A connection that could not be made, told with the server and the database tried and the driver's own text.
-DbError connectionFailure(const ConnectionSettings& settings, const DbError& cause)
-{
-    QString driverText = cause.message();
-    driverText.replace(QLatin1Char('\n'), QLatin1String("; "));
-    return DbError(ErrorCategory::Connection, cause.nativeError(),
-                   cause.sqlState().isEmpty() ? QStringLiteral("08001") : cause.sqlState(),
-                   QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı %2 (%3)")
-                       .arg(settings.odbcServer(), settings.database, driverText));
-}
-
-} // namespace
-
 OdbcEngine::OdbcEngine()
     : h_(std::make_unique<Handles>())
 {
@@ -73,46 +57,54 @@ OdbcEngine::~OdbcEngine()
 void OdbcEngine::open(const ConnectionSettings& settings)
 {
     close();
-    embeddedDialect_ = settings.odbcEmbeddedDialect;
-    utf8_ = settings.odbcTextIsUtf8();
+    // FreeTDS reads an 8-bit connection string as Latin-1, so the login's Turkish letters go by the wide call.
+    peer_ = OdbcPeer{settings.odbcEmbeddedDialect, settings.odbcTextIsUtf8(), settings.usesFreeTds()};
     // The driver's SQLite has neither the collation TR nor the single-row check of scalar sub-selects.
     tsql::TranslateOptions options;
     options.turkishCollation = false;
     options.singleRowSubqueries = false;
     translator_ = std::make_unique<tsql::Translator>(options);
+    const QString fault = settings.odbcFault();
+    if (!fault.isEmpty())
+        throw connectionRefusedBeforeSending(settings, fault);
     try {
         connect(settings);
     } catch (const DbError& e) {
+        // The records of the call that failed are still on the connection's handle until it is freed.
+        const QString reason = h_->dbc != SQL_NULL_HDBC
+                                   ? connectFailureReason(odbcDiagRecords(SQL_HANDLE_DBC, h_->dbc, peer_), settings)
+                                   : QString();
         close();
-        throw connectionFailure(settings, e);
+        throw connectionFailure(settings, e, reason);
     }
 }
 
 void OdbcEngine::connect(const ConnectionSettings& settings)
 {
-    if (settings.usesFreeTds()) {
-        const ServerAddress address = parseServerName(settings.server);
-        if (!address.fault.isEmpty())
-            throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08001"), address.fault);
-    }
     if (!odbcSucceeded(odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env)))
-        throw odbcDiagnostic(SQL_HANDLE_ENV, SQL_NULL_HANDLE, ErrorCategory::Connection, false, "SQLAllocHandle");
-    const OdbcCheck onEnv{SQL_HANDLE_ENV, h_->env, ErrorCategory::Connection, false};
+        throw odbcDiagnostic(SQL_HANDLE_ENV, SQL_NULL_HANDLE, ErrorCategory::Connection, peer_, "SQLAllocHandle");
+    const OdbcCheck onEnv{SQL_HANDLE_ENV, h_->env, ErrorCategory::Connection, peer_};
     onEnv(odbc().SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
           "SQLSetEnvAttr");
     onEnv(odbc().SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc), "SQLAllocHandle");
-    const OdbcCheck onDbc{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, false};
+    const OdbcCheck onDbc{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, peer_};
     // A server that accepts the connection but never answers must not hold the program forever.
     onDbc(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_LOGIN_TIMEOUT,
                                    reinterpret_cast<SQLPOINTER>(SQLULEN(settings.saneLoginTimeout())), 0),
           "SQLSetConnectAttr");
     queryTimeoutSeconds_ = settings.saneQueryTimeout();
-    const QByteArray connect = settings.odbcConnectionText(false).toUtf8();
-    SQLCHAR out[1024];
-    SQLSMALLINT outLen = 0;
-    onDbc(odbc().SQLDriverConnectA(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.constData())),
-                                   SQLSMALLINT(connect.size()), out, sizeof out, &outLen, SQL_DRIVER_NOPROMPT),
-          "SQLDriverConnect");
+    const QString connectText = settings.odbcConnectionText(false);
+    SQLRETURN connected;
+    if (peer_.wide) {
+        std::u16string text = connectText.toStdU16String();
+        connected = odbc().SQLDriverConnectW(h_->dbc, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                             SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    } else {
+        QByteArray text = connectText.toUtf8();
+        connected = odbc().SQLDriverConnectA(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                                             SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    }
+    onDbc(connected, "SQLDriverConnect");
     h_->connected = true;
     for (const int info : {SQL_CURSOR_COMMIT_BEHAVIOR, SQL_CURSOR_ROLLBACK_BEHAVIOR}) {
         SQLUSMALLINT behavior = SQL_CB_DELETE;
@@ -120,7 +112,7 @@ void OdbcEngine::connect(const ConnectionSettings& settings)
             || behavior == SQL_CB_DELETE)
             h_->commitDropsPrepared = true;
     }
-    if (!embeddedDialect_)
+    if (!peer_.embeddedDialect)
         onDbc(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_TXN_ISOLATION,
                                        reinterpret_cast<SQLPOINTER>(SQL_TXN_READ_COMMITTED), 0),
               "SQLSetConnectAttr");
@@ -149,15 +141,30 @@ bool OdbcEngine::isOpen() const
     return h_->connected;
 }
 
-QByteArray OdbcEngine::encode(const QString& s) const
+SQLRETURN OdbcEngine::prepareText(SQLHSTMT statement, const QString& sql) const
 {
-    return utf8_ ? s.toUtf8() : text::encodeCp1254(s);
+    if (peer_.wide) {
+        std::u16string text = sql.toStdU16String();
+        return odbc().SQLPrepareW(statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()));
+    }
+    QByteArray text = peer_.encode(sql);
+    return odbc().SQLPrepareA(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
+}
+
+SQLRETURN OdbcEngine::executeText(SQLHSTMT statement, const QString& sql) const
+{
+    if (peer_.wide) {
+        std::u16string text = sql.toStdU16String();
+        return odbc().SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()));
+    }
+    QByteArray text = peer_.encode(sql);
+    return odbc().SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
 }
 
 SQLHSTMT OdbcEngine::newStatement()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_}(
+    OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_}(
         odbc().SQLAllocHandle(SQL_HANDLE_STMT, h_->dbc, &statement), "SQLAllocHandle");
     return statement;
 }
@@ -176,11 +183,8 @@ const OdbcEngine::Prepared* OdbcEngine::preparedStatement(const QString& sql, QS
     if (p.markers.isEmpty())
         return nullptr;
     p.statement = newStatement();
-    const QByteArray text = encode(positional);
-    if (!odbcSucceeded(odbc().SQLPrepareA(p.statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
-                                          SQLINTEGER(text.size())))) {
-        const DbError e = odbcDiagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, embeddedDialect_,
-                                         "SQLPrepare");
+    if (!odbcSucceeded(prepareText(p.statement, positional))) {
+        const DbError e = odbcDiagnostic(SQL_HANDLE_STMT, p.statement, ErrorCategory::Statement, peer_, "SQLPrepare");
         odbc().SQLFreeHandle(SQL_HANDLE_STMT, p.statement);
         throw e;
     }
@@ -222,7 +226,7 @@ tsql::Rows OdbcEngine::runChecked(const QString& sql, const MarkerValue& valueOf
             }
         }
     } release{st, kept != nullptr};
-    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_};
+    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, peer_};
     check(odbc().SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(queryTimeoutSeconds_)),
                                 0),
           "SQLSetStmtAttr");
@@ -233,22 +237,20 @@ tsql::Rows OdbcEngine::runChecked(const QString& sql, const MarkerValue& valueOf
     if (kept) {
         rc = odbc().SQLExecute(st);
     } else {
-        const QByteArray text = encode(direct);
-        rc = odbc().SQLExecDirectA(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
-                                   SQLINTEGER(text.size()));
+        rc = executeText(st, direct);
         if ((odbcSucceeded(rc) || rc == SQL_NO_DATA) && changesSchema(sql))
             h_->freePrepared();   // kept statements may name what changed
     }
     if (rc == SQL_NO_DATA)
         return {};
     check(rc, kept ? "SQLExecute" : "SQLExecDirect");
-    return OdbcResults(st, embeddedDialect_, utf8_).readAll();
+    return OdbcResults(st, peer_).readAll();
 }
 
 void OdbcEngine::bindParameters(SQLHSTMT st, const QStringList& markers, const MarkerValue& valueOf,
                                 std::list<BoundValue>& buffers)
 {
-    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, embeddedDialect_};
+    const OdbcCheck check{SQL_HANDLE_STMT, st, ErrorCategory::Statement, peer_};
     for (int i = 0; i < markers.size(); ++i) {
         const QVariant* given = valueOf(markers[i], i);
         const QVariant v = given ? *given : QVariant();
@@ -259,7 +261,7 @@ void OdbcEngine::bindParameters(SQLHSTMT st, const QStringList& markers, const M
             b.indicator = SQL_NULL_DATA;
             rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0,
                                          &b.indicator);
-        } else if (isDateValue(v) && embeddedDialect_) {
+        } else if (isDateValue(v) && peer_.embeddedDialect) {
             b.real = dayNumberOf(v);
             rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0,
                                          nullptr);
@@ -276,7 +278,7 @@ void OdbcEngine::bindParameters(SQLHSTMT st, const QStringList& markers, const M
                                          nullptr);
         } else if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray
                    || v.metaType().id() == QMetaType::QChar) {
-            b.bytes = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : encode(v.toString());
+            b.bytes = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : peer_.encode(v.toString());
             b.indicator = SQLLEN(b.bytes.size());
             rc = odbc().SQLBindParameter(st, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
                                          SQLULEN(std::max<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(),
@@ -296,7 +298,7 @@ ExecResult OdbcEngine::execute(const tsql::TextKey& key, ParamView params)
     if (!isOpen())
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
     tsql::Rows rows;
-    if (embeddedDialect_) {
+    if (peer_.embeddedDialect) {
         const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, key);
         rows = runProgram(*program, params,
                           [this](const QString& s, const MarkerValue& valueOf) { return runOne(s, valueOf, u":@"); });
@@ -310,12 +312,12 @@ ExecResult OdbcEngine::execute(const tsql::TextKey& key, ParamView params)
 
 QStringList OdbcEngine::sentStatements(const QString& sql)
 {
-    return embeddedDialect_ ? translatedStatements(*translator_, sql) : QStringList{sql};
+    return peer_.embeddedDialect ? translatedStatements(*translator_, sql) : QStringList{sql};
 }
 
 QVariant OdbcEngine::lastIdentity()
 {
-    const tsql::Rows r = runOne(embeddedDialect_ ? QStringLiteral("select last_insert_rowid()")
+    const tsql::Rows r = runOne(peer_.embeddedDialect ? QStringLiteral("select last_insert_rowid()")
                                                  : QStringLiteral("select @@IDENTITY"),
                                 [](const QString&, qsizetype) -> const QVariant* { return nullptr; }, u":");
     return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
@@ -325,7 +327,7 @@ void OdbcEngine::beginTransaction()
 {
     // Counted only once begun, as on the embedded engine.
     if (transactionDepth_ == 0)
-        OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_}(
+        OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_}(
             odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
             "SQLSetConnectAttr");
     ++transactionDepth_;
@@ -333,7 +335,7 @@ void OdbcEngine::beginTransaction()
 
 void OdbcEngine::endTransaction(bool commitWork)
 {
-    const OdbcCheck check{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, embeddedDialect_};
+    const OdbcCheck check{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_};
     const SQLRETURN ended = odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
     if (h_->commitDropsPrepared)
         h_->freePrepared();

@@ -1,8 +1,9 @@
 #pragma once
 // SQL Server through ODBC (FreeTDS on Linux, the system driver on Windows). T-SQL goes to the server as
-// written, with the ":Name" markers bound as positional parameters and text sent as 8-bit code-page-1254.
+// written, with the ":Name" markers bound as positional parameters and values sent as 8-bit code-page-1254.
 // With `odbcEmbeddedDialect` the peer is the SQLite ODBC driver and statements are translated first.
 #include "platform/db/Engine.h"
+#include "platform/db/OdbcDiagnostics.h"
 #include "platform/db/SqlScanner.h"
 
 #include <list>
@@ -45,13 +46,14 @@ private:
     // The kept prepared statement of `sql`, prepared on first use; nullptr when `sql` is run directly (no
     // parameters, or a change of the schema).
     const Prepared* preparedStatement(const QString& sql, QStringView markerPrefixes);
-    QByteArray encode(const QString& text) const;   // as the driver takes text
+    // A statement's text handed to the driver, in the form the connection takes it.
+    SQLRETURN prepareText(SQLHSTMT statement, const QString& sql) const;
+    SQLRETURN executeText(SQLHSTMT statement, const QString& sql) const;
     void endTransaction(bool commit);
 
     std::unique_ptr<Handles> h_;
     std::unique_ptr<tsql::Translator> translator_;
-    bool embeddedDialect_ = false;
-    bool utf8_ = false;
+    OdbcPeer peer_;
     int queryTimeoutSeconds_ = 0;
     int transactionDepth_ = 0;
 };

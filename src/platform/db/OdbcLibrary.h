@@ -14,18 +14,23 @@ namespace db {
     X(SQLSetEnvAttr)                                                                                           \
     X(SQLSetConnectAttr)                                                                                       \
     X(SQLDriverConnectA)                                                                                       \
+    X(SQLDriverConnectW)                                                                                       \
     X(SQLGetInfoA)                                                                                             \
     X(SQLDisconnect)                                                                                           \
     X(SQLGetDiagRecA)                                                                                          \
+    X(SQLGetDiagRecW)                                                                                          \
     X(SQLPrepareA)                                                                                             \
+    X(SQLPrepareW)                                                                                             \
     X(SQLFreeStmt)                                                                                             \
     X(SQLBindParameter)                                                                                        \
     X(SQLExecute)                                                                                              \
     X(SQLExecDirectA)                                                                                          \
+    X(SQLExecDirectW)                                                                                          \
     X(SQLSetStmtAttr)                                                                                          \
     X(SQLNumResultCols)                                                                                        \
     X(SQLRowCount)                                                                                             \
     X(SQLDescribeColA)                                                                                         \
+    X(SQLDescribeColW)                                                                                         \
     X(SQLFetch)                                                                                                \
     X(SQLGetData)                                                                                              \
     X(SQLMoreResults)                                                                                          \

@@ -2,8 +2,8 @@
 
 #include "platform/db/DateValue.h"
 #include "platform/db/OdbcLibrary.h"
-#include "platform/text/Cp1254.h"
 
+#include <iterator>
 #include <sqlext.h>
 
 namespace db {
@@ -37,11 +37,10 @@ QString typeName(SQLSMALLINT type)
 
 } // namespace
 
-OdbcResults::OdbcResults(SQLHSTMT statement, bool embeddedDialect, bool utf8)
+OdbcResults::OdbcResults(SQLHSTMT statement, const OdbcPeer& peer)
     : statement_(statement),
-      embeddedDialect_(embeddedDialect),
-      utf8_(utf8),
-      check_{SQL_HANDLE_STMT, statement, ErrorCategory::Statement, embeddedDialect}
+      peer_(peer),
+      check_{SQL_HANDLE_STMT, statement, ErrorCategory::Statement, peer}
 {
 }
 
@@ -74,15 +73,28 @@ void OdbcResults::describeColumns(SQLSMALLINT count, tsql::Rows& out)
     out.hasResultSet = true;
     types_.resize(count);
     for (SQLUSMALLINT c = 1; c <= count; ++c) {
-        SQLCHAR name[256] = {0};
-        SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
-        SQLULEN size = 0;
-        check_(odbc().SQLDescribeColA(statement_, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable),
-               "SQLDescribeCol");
-        out.columns << decode(QByteArray(reinterpret_cast<const char*>(name)));
+        SQLSMALLINT type = 0;
+        out.columns << columnName(c, type);
         types_[c - 1] = type;
         out.declaredTypes << typeName(type);
     }
+}
+
+QString OdbcResults::columnName(SQLUSMALLINT c, SQLSMALLINT& type)
+{
+    SQLSMALLINT nameLen = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    if (peer_.wide) {
+        SQLWCHAR name[256] = {0};
+        check_(odbc().SQLDescribeColW(statement_, c, name, SQLSMALLINT(std::size(name)), &nameLen, &type, &size, &digits,
+                                      &nullable),
+               "SQLDescribeCol");
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(name));
+    }
+    SQLCHAR name[256] = {0};
+    check_(odbc().SQLDescribeColA(statement_, c, name, sizeof name, &nameLen, &type, &size, &digits, &nullable),
+           "SQLDescribeCol");
+    return peer_.decode(QByteArray(reinterpret_cast<const char*>(name)));
 }
 
 void OdbcResults::readRows(tsql::Rows& out, bool keep)
@@ -113,7 +125,7 @@ QVariant OdbcResults::readColumn(SQLUSMALLINT c, SQLSMALLINT type)
         return x ? QVariant(*x) : QVariant();
     }
     case SQL_TYPE_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TIMESTAMP: case SQL_DATE: {
-        if (embeddedDialect_) {
+        if (peer_.embeddedDialect) {
             const std::optional<double> x = readFixed<double>(c, SQL_C_DOUBLE);
             return x ? QVariant(fromDayNumber(*x)) : QVariant();
         }
@@ -129,7 +141,7 @@ QVariant OdbcResults::readColumn(SQLUSMALLINT c, SQLSMALLINT type)
     }
     default: {
         const std::optional<QByteArray> bytes = readParts(c, SQL_C_CHAR);
-        return bytes ? QVariant(decode(*bytes)) : QVariant();
+        return bytes ? QVariant(peer_.decode(*bytes)) : QVariant();
     }
     }
 }
@@ -166,11 +178,6 @@ std::optional<QByteArray> OdbcResults::readParts(SQLUSMALLINT c, SQLSMALLINT cTy
             break;
     }
     return all;
-}
-
-QString OdbcResults::decode(const QByteArray& bytes) const
-{
-    return utf8_ ? QString::fromUtf8(bytes) : text::decodeCp1254(bytes);
 }
 
 } // namespace db

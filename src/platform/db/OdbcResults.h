@@ -12,9 +12,7 @@ namespace db {
 
 class OdbcResults {
 public:
-    // `utf8`: the driver's text is UTF-8, else code page 1254. `embeddedDialect`: the peer is the SQLite ODBC
-    // driver, whose dates are day numbers.
-    OdbcResults(SQLHSTMT statement, bool embeddedDialect, bool utf8);
+    OdbcResults(SQLHSTMT statement, const OdbcPeer& peer);
 
     tsql::Rows readAll();
 
@@ -27,11 +25,10 @@ private:
     std::optional<T> readFixed(SQLUSMALLINT column, SQLSMALLINT cType);
     // A value the driver may hand over in parts (text, binary); nullopt for NULL.
     std::optional<QByteArray> readParts(SQLUSMALLINT column, SQLSMALLINT cType);
-    QString decode(const QByteArray& bytes) const;
+    QString columnName(SQLUSMALLINT column, SQLSMALLINT& type);
 
     SQLHSTMT statement_;
-    bool embeddedDialect_;
-    bool utf8_;
+    OdbcPeer peer_;
     OdbcCheck check_;
     QVector<SQLSMALLINT> types_;
 };

@@ -17,7 +17,15 @@ ServerAddress parseServerName(const QString& name)
 {
     ServerAddress address;
     QString rest = name.trimmed();
-    const qsizetype comma = rest.lastIndexOf(QLatin1Char(','));
+    const QLatin1String tcp("tcp:");
+    if (rest.startsWith(tcp, Qt::CaseInsensitive))
+        rest = rest.mid(tcp.size()).trimmed();
+    if (rest.count(QLatin1Char(',')) > 1) {
+        address.fault = QStringLiteral("Sunucu adında birden çok virgül var: '%1' (yalnızca SUNUCU,PORT yazılabilir)")
+                            .arg(name.trimmed());
+        return address;
+    }
+    const qsizetype comma = rest.indexOf(QLatin1Char(','));
     if (comma >= 0) {
         const QString portText = rest.mid(comma + 1).trimmed();
         bool isNumber = false;

@@ -3,7 +3,8 @@
 //   HOST              the default instance on the default port 1433
 //   HOST,PORT         a given port (a named instance after the host is then not asked for)
 //   HOST\INSTANCE     a named instance, whose port the server's browser service tells on UDP 1434
-// where HOST "(local)", "." or "localhost", or no host at all, is this machine.
+// where HOST "(local)", "." or "localhost", or no host at all, is this machine. A leading "tcp:" (the protocol, as
+// the server's own clients accept it) names the same server.
 #include <QString>
 
 namespace db {

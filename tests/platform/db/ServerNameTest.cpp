@@ -33,6 +33,12 @@ const NameCase kNames[] = {
     {"dot and instance", ".\\SQLEXPRESS", "localhost", 0, "SQLEXPRESS", "SERVER=localhost\\SQLEXPRESS;"},
     {"local and port", "(local),2433", "localhost", 2433, "", "SERVER=localhost;PORT=2433;"},
     {"port alone", ",2433", "localhost", 2433, "", "SERVER=localhost;PORT=2433;"},
+    {"protocol and port", "tcp:SRV01,2433", "SRV01", 2433, "", "SERVER=SRV01;PORT=2433;"},
+    {"protocol in capitals", "TCP:10.0.0.5", "10.0.0.5", 1433, "", "SERVER=10.0.0.5;PORT=1433;"},
+    {"protocol and instance", "tcp:SRV01\\SHOP", "SRV01", 0, "SHOP", "SERVER=SRV01\\SHOP;"},
+    {"protocol and this machine", "tcp:(local),2433", "localhost", 2433, "", "SERVER=localhost;PORT=2433;"},
+    {"two commas", "SRV01,1433,14333", nullptr, 0, "", nullptr},
+    {"protocol alone", "tcp:", "localhost", 1433, "", "SERVER=localhost;PORT=1433;"},
     {"port not a number", "SRV01,abc", nullptr, 0, "", nullptr},
     {"port zero", "SRV01,0", nullptr, 0, "", nullptr},
     {"port too large", "SRV01,65536", nullptr, 0, "", nullptr},
@@ -88,6 +94,34 @@ TEST(ServerNamesOfOtherDrivers, AreGivenAsWritten)
         const QString text = s.odbcConnectionText();
         EXPECT_TRUE(text.contains(QStringLiteral("SERVER=%1;").arg(QString::fromLatin1(server)))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("PORT="))) << text.toStdString();
+    }
+}
+
+// FreeTDS is known by the name the driver manager lists it under, by its library's path or file name, and is then
+// always given the host and port and the protocol version that hides the password.
+TEST(OdbcDriverNames, FreeTdsIsKnownByNamePathOrFileName)
+{
+    const struct {
+        const char* driver;
+        bool freeTds;
+    } drivers[] = {
+        {"FreeTDS", true},
+        {"freetds", true},
+        {"/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so", true},
+        {"libtdsodbc.so", true},
+        {"libtdsodbc.so.0", true},
+        {"ODBC Driver 18 for SQL Server", false},
+        {"/opt/microsoft/msodbcsql18/lib64/libmsodbcsql-18.3.so.2.1", false},
+    };
+    for (const auto& d : drivers) {
+        db::ConnectionSettings s;
+        s.server = QStringLiteral("SRV01,2433");
+        s.database = QStringLiteral("ZEVA_SHOP");
+        s.odbcDriver = QString::fromLatin1(d.driver);
+        EXPECT_EQ(s.usesFreeTds(), d.freeTds) << d.driver;
+        const QString text = s.odbcConnectionText();
+        EXPECT_EQ(text.contains(QStringLiteral("SERVER=SRV01;PORT=2433;")), d.freeTds) << d.driver << ": " << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("TDS_Version=7.4;")), d.freeTds) << d.driver << ": " << text.toStdString();
     }
 }
 

@@ -5,11 +5,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/CaseName.h"
+#include "support/FreeTdsEnvironment.h"
 #include "support/SqlServerStandIn.h"
-#include "support/TempDir.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,26 +16,8 @@
 
 namespace {
 
-// FreeTDS reads the configuration file FREETDSCONF names: an empty one here, so that what the machine's own
-// configuration says (a default port, a protocol version) does not help or hinder the names tried.
 class ServerReach : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const QString conf = dir_.file(QStringLiteral("freetds.conf"));
-        QFile f(conf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        saved_ = qgetenv("FREETDSCONF");
-        hadConf_ = qEnvironmentVariableIsSet("FREETDSCONF");
-        qputenv("FREETDSCONF", conf.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (hadConf_)
-            qputenv("FREETDSCONF", saved_);
-        else
-            qunsetenv("FREETDSCONF");
-    }
 
     // Opens a FreeTDS connection to `server` and returns the message it fails with.
     static QString failureOf(const QString& server)
@@ -62,17 +43,15 @@ protected:
     }
 
 private:
-    testsupport::TempDir dir_;
-    QByteArray saved_;
-    bool hadConf_ = false;
+    testsupport::FreeTdsEnvironment freeTds_;
 };
 
 // The failure names the server as written and the database, and gives FreeTDS's own text after them.
 void expectToldInTurkish(const QString& message, const QString& server)
 {
-    const QString start = QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı ZEVA_SHOP (").arg(server);
+    const QString start = QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı ZEVA_SHOP").arg(server);
     EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("[FreeTDS]"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" ([FreeTDS]"))) << message.toStdString();
 }
 
 struct NameCase {
@@ -186,7 +165,7 @@ TEST_F(ServerReach, UnreadableNameIsRefusedBeforeAnyConnect)
     };
     for (const auto& n : names) {
         const QString message = failureOf(QString::fromLatin1(n.server));
-        EXPECT_TRUE(message.startsWith(QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı ZEVA_SHOP (")
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Veritabanı sunucusuna bağlanılamadı: sunucu %1, veritabanı ZEVA_SHOP. ")
                                            .arg(QString::fromLatin1(n.server))))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(n.reason))) << n.server << ": " << message.toStdString();
