@@ -275,6 +275,18 @@ void TdsLoginStandIn::run()
 {
     std::vector<Client> clients;
     while (!stop_) {
+        // A silent server lets its clients go after a while and refuses later connections, so that a client
+        // that waits without a limit, or tries again and again, fails late instead of hanging the test.
+        if (answer_ == Answer::Silent && !clients.empty()
+            && std::chrono::steady_clock::now() - clients.front().accepted > silentHold) {
+            ::shutdown(socket_, SHUT_RDWR);
+            for (const Client& c : clients)
+                ::close(c.socket);
+            clients.clear();
+            while (!stop_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return;
+        }
         std::vector<pollfd> watched{{socket_, POLLIN, 0}};
         for (const Client& c : clients)
             watched.push_back({c.socket, POLLIN, 0});
@@ -286,13 +298,6 @@ void TdsLoginStandIn::run()
         }
         for (size_t i = 1; i < watched.size(); ++i) {
             Client& client = clients[i - 1];
-            // A silent server lets a client that waits without a limit go after a while, so that it fails late
-            // instead of hanging the test.
-            if (answer_ == Answer::Silent && std::chrono::steady_clock::now() - client.accepted > silentHold) {
-                ::close(client.socket);
-                client.socket = -1;
-                continue;
-            }
             if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             char bytes[4096];

@@ -65,7 +65,8 @@ public:
     enum class Answer {
         CloseAfterLogin,   // the login is read, then the connection closed
         RefuseLogin,       // the login is answered with a server error "login failed" (18456) of `refusal`
-        Silent,            // nothing is ever answered; connections are held until the stand-in is destroyed
+        Silent,            // nothing is ever answered; 20 s after the first connection all are closed and later
+                           // ones refused
     };
     // `port` 0: one the system chooses. Throws CannotListen as PreLoginListener does.
     TdsLoginStandIn(const QString& address, int port, Answer answer, const QString& refusal = QString());

@@ -95,7 +95,7 @@ const LoginCase kLogins[] = {
     {"braces and semicolons", "DB;1", "ali}veli", "{a;b}}c"},
     {"closing brace at the end", "ZEVA_SHOP", "TAVLON", "parola}"},
     {"opening brace first", "ZEVA_SHOP", "TAVLON", "{parola"},
-    {"blanks kept", "ZEVA_SHOP", "TAVLON", " ara boşluk "},
+    {"blanks kept", "ZEVA_SHOP", "TAVLON", " ara bosluk "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, LoginAsWritten, ::testing::ValuesIn(kLogins), testsupport::CaseName());
