@@ -107,25 +107,31 @@ void writeBatch(core::TmDM& dm, const BatchSize& size)
     }
 }
 
-void writeSalesAhead(core::TmDM& dm, const BatchSize& size)
+void writeSalesAhead(core::TmDM& dm, const BatchSize& size, bool credit)
 {
     const char* const goods[] = {"HALI", "DERI", "ALTIN"};
     for (int g = 3; g <= size.groups; g += 3) {
         for (int v = 1; v <= std::min(3, size.visits); ++v) {
+            const QDateTime day = dayOfGroup(g).startOfDay();
+            const bool onCredit = credit && v == 2;
             dm.MSConnection.execute(
                 QStringLiteral("insert into ShpSat (Tur, Tarih, Bolge, Operator, MusTipi, MgzSira, Sira, Magaza, "
-                               "Rehber, MalGrup, CiroTut, CiroDov, CiroiadeTut, KomTut, KomDov, ManuelKomisyon) "
+                               "Rehber, MalGrup, CiroTut, CiroDov, CiroiadeTut, KomTut, KomDov, ManuelKomisyon, "
+                               "KrdTut, KrdDov, KrdTarih) "
                                "values (:T, :D, 'ALN', :O, 'YAB', :V, :V, :M, 'R002', :G, :C, 'EUR', :I, :K, 'EUR', "
-                               "'N')"),
+                               "'N', :KT, :KD, :KA)"),
                 {{QStringLiteral("T"), QString::fromLatin1(kTours[(g - 1) % kTourCount])},
-                 {QStringLiteral("D"), dayOfGroup(g).startOfDay()},
+                 {QStringLiteral("D"), day},
                  {QStringLiteral("O"), QString::fromLatin1(kOperators[(g - 1) % kTourCount])},
                  {QStringLiteral("V"), v},
                  {QStringLiteral("M"), contractStoreCode(v)},
                  {QStringLiteral("G"), QString::fromLatin1(goods[v - 1])},
                  {QStringLiteral("C"), 150.0 * v + g},
                  {QStringLiteral("I"), v == 2 ? 40.0 : 0.0},
-                 {QStringLiteral("K"), 12.5 * v}});
+                 {QStringLiteral("K"), 12.5 * v},
+                 {QStringLiteral("KT"), onCredit ? QVariant(100.0 + g) : QVariant()},
+                 {QStringLiteral("KD"), onCredit ? QVariant(QStringLiteral("EUR")) : QVariant()},
+                 {QStringLiteral("KA"), onCredit ? QVariant(day.addDays(20)) : QVariant()}});
         }
     }
 }

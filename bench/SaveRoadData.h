@@ -33,8 +33,9 @@ void writeBatch(core::TmDM& dm, const BatchSize& size);
 
 // Sales of the store visits that the save of the batch will insert, written before it: every third group
 // has one sale in each of its first three stores (turnover, a return, commission), so that the
-// recalculation computes visits with sales as well.
-void writeSalesAhead(core::TmDM& dm, const BatchSize& size);
+// recalculation computes visits with sales as well. With `credit`, the second store's sale is sold on
+// credit in part as well (an amount, its currency and date), so that the credit commissions are computed too.
+void writeSalesAhead(core::TmDM& dm, const BatchSize& size, bool credit = false);
 
 // The cross-reference of `fileValue` of the kind `type` (Bolge, Rehber, TurAdi, TurOp, Magaza) to `code`.
 void addCrossReference(core::TmDM& dm, const QString& type, const QString& fileValue, const QString& code);

@@ -1,7 +1,8 @@
 // The save of a back-office batch on data with master data: the demo's stores with their contracts (foot-in fee
 // bands, guarantees, no-sale receivers, pre-payment terms) copied to as many stores as a group visits, so that
 // the recalculation of each saved group computes what it computes in use. Every run prepares the databases
-// afresh, imports the batch and runs code control untimed, then times the save alone:
+// afresh, imports the batch, runs code control and writes the sales of its visits ahead (every third group has
+// sales: turnover, a return, commission, and one sale in part on credit) untimed, then times the save alone:
 //   - with the recalculation of the group after each store visit it inserts, as the program saves;
 //   - without it: the save's own statements only (a host that does not recalculate).
 // At 8 and at 50 store visits per group it prints the ratio of the two ways' whole times per visit on a
@@ -13,17 +14,20 @@
 // thread that saves (the save writes one transaction, whose commit does not wait for the disk in the
 // embedded engine's mode), so that other programs on the machine do not count.
 //
-// --digest prints instead a digest of every money table after the program's save of the demo batch and of a
-// generated batch, so that two builds can be compared row for row (time stamps of the audit columns left out).
+// --digest prints instead a digest of every money table after the program's save of the demo batch, of a
+// generated batch and of a batch of the timed saves' kind, so that two builds can be compared row for row (time
+// stamps of the audit columns left out).
 //
 // --profile runs one save with the recalculation of one group of 20 store visits and prints its time, for a
 // profiler: valgrind --tool=callgrind --toggle-collect='import::ShopSave::run()' bench_save --profile;
 // --profile=GxV saves G groups of V store visits instead (--profile=3x8 is the short run's smaller batch of 8
-// visits a group), --plain without the recalculation.
+// visits a group), --plain without the recalculation, --no-sales a batch without sales (that of earlier
+// builds' figures).
 //
-//   bench_save [--short] [--digest] [--profile[=GxV] [--plain]]
+//   bench_save [--short] [--digest] [--profile[=GxV] [--plain] [--no-sales]]
 #include "QuietRun.h"
 #include "SaveRoadData.h"
+#include "ThreadClock.h"
 #include "core/MainDM.h"
 #include "demo/DemoData.h"
 #include "import/BatchImport.h"
@@ -42,7 +46,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,19 +53,13 @@
 namespace {
 
 using savebench::BatchSize;
+using benchclock::threadSeconds;
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-double threadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 int countRows(db::Connection& c, const QString& table)
@@ -101,10 +98,17 @@ private:
     bool recalculate_;
 };
 
+// How the sales of a batch's store visits are written before its save.
+enum class Sales {
+    None,
+    Plain,       // turnover, a return and commission in every third group
+    WithCredit,  // the same, one of each such group's sales in part on credit
+};
+
 // The demo folder in `dir` with the contract stores and the batch of `size`, imported and code-controlled in
 // `form`: what the save starts from.
 struct PreparedBatch {
-    PreparedBatch(const QString& dir, const BatchSize& size)
+    PreparedBatch(const QString& dir, const BatchSize& size, Sales sales)
     {
         savebench::prepareDemoWithContractStores(dir, size.visits);
         dm = std::make_unique<core::TmDM>(savebench::batchArguments(), dir);
@@ -119,6 +123,8 @@ struct PreparedBatch {
         dm->MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
                                  {{QStringLiteral("P"), form->CurrentPartNumber}});
         import::btnCodeControlClick(*form);
+        if (sales != Sales::None)
+            savebench::writeSalesAhead(*dm, size, sales == Sales::WithCredit);
     }
 
     void save(bool recalculate)
@@ -133,13 +139,14 @@ struct PreparedBatch {
     std::unique_ptr<import::TfrmTezmar> form;
 };
 
-// The save of a fresh batch of `size`, with or without the recalculation: its CPU seconds, or, with
-// `statements`, the statements it ran (a monitor that would slow a timed save counts them).
+// The save of a fresh batch of `size` whose visits have sales (some on credit), with or without the
+// recalculation: its CPU seconds, or, with `statements`, the statements it ran (a monitor that would slow a
+// timed save counts them).
 double saveSeconds(const BatchSize& size, bool recalculate, long* statements = nullptr)
 {
     QTemporaryDir dir;
     QuietRun quiet;
-    PreparedBatch batch(dir.path(), size);
+    PreparedBatch batch(dir.path(), size, Sales::WithCredit);
     if (statements) {
         *statements = 0;
         for (db::Connection* c : {&batch.dm->MSConnection, &batch.dm->TavlonDB})
@@ -285,17 +292,16 @@ void digestOfDemoBatch()
 
 // A generated batch of many groups, some of whose visits have sales, through the program's own save (its host
 // recalculates).
-void digestOfGeneratedBatch(const BatchSize& size)
+void digestOfGeneratedBatch(const char* batchName, const BatchSize& size, Sales sales)
 {
     QTemporaryDir dir;
     QuietRun quiet;
-    PreparedBatch batch(dir.path(), size);
-    savebench::writeSalesAhead(*batch.dm, size);
+    PreparedBatch batch(dir.path(), size, sales);
     batch.form->ShopKaydetBTNClick();
     quiet.require("generated batch save");
     if (countRows(batch.dm->MSConnection, QStringLiteral("ShpMag")) != size.groups * size.visits)
         throw std::runtime_error("unexpected number of store visits saved");
-    printDigest("generated_batch", *batch.dm);
+    printDigest(batchName, *batch.dm);
 }
 
 } // namespace
@@ -308,6 +314,7 @@ int main(int argc, char** argv)
     bool digest = false;
     bool profile = false;
     bool plain = false;
+    Sales profiledSales = Sales::WithCredit;
     BatchSize profiled{1, 20};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") == 0)
@@ -318,6 +325,8 @@ int main(int argc, char** argv)
             profile = true;
         else if (std::strcmp(argv[i], "--plain") == 0)
             plain = true;
+        else if (std::strcmp(argv[i], "--no-sales") == 0)
+            profiledSales = Sales::None;
         else if (std::sscanf(argv[i], "--profile=%dx%d", &profiled.groups, &profiled.visits) == 2)
             profile = profiled.groups > 0 && profiled.visits > 0;
     }
@@ -326,13 +335,15 @@ int main(int argc, char** argv)
         const testsupport::LogFolder logs;
         if (digest) {
             digestOfDemoBatch();
-            digestOfGeneratedBatch({30, 12});
+            digestOfGeneratedBatch("generated_batch", {30, 12}, Sales::Plain);
+            // The timed saves' kind of batch, with sales on credit.
+            digestOfGeneratedBatch("credit_batch", {24, 8}, Sales::WithCredit);
             return 0;
         }
         if (profile) {
             QTemporaryDir dir;
             QuietRun quiet;
-            PreparedBatch batch(dir.path(), profiled);
+            PreparedBatch batch(dir.path(), profiled, profiledSales);
             const double start = threadSeconds();
             batch.save(!plain);
             std::printf("save of %d group(s) x %d store visits %s the recalculation: %.1f ms\n", profiled.groups,

@@ -1,5 +1,6 @@
 // Start-up to the first paint of the main window: the program, started in file mode on a copy of the demo
-// folder, beside a bare QMainWindow (bench_bare_window) measured in the same run. Each sample is a child
+// folder, beside a main window that shows a menu, a label, a line edit and a grid of a few rows
+// (bench_text_window) measured in the same run. Each sample is a child
 // process: the parent reads the steady clock just before starting it, and the child prints the same clock
 // at its first paint (FirstPaintProbe), so a sample covers the whole start-up (process, libraries, main, the
 // first paint) and none of the ending. The two children run in turns; the figures are medians of the samples
@@ -74,30 +75,30 @@ int runBenchmark()
     if (!QFile::copy(QStringLiteral(TEZMAR_PROGRAM), program)
         || !QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw std::runtime_error("program not copied into the demo folder");
-    const QString bare = QStringLiteral(BARE_WINDOW_PROGRAM);
+    const QString textWindow = QStringLiteral(TEXT_WINDOW_PROGRAM);
 
     for (int i = 0; i < kWarmUps; ++i) {
         startToFirstPaint(program);
-        startToFirstPaint(bare);
+        startToFirstPaint(textWindow);
     }
-    std::vector<double> programSeconds, bareSeconds, ratios;
+    std::vector<double> programSeconds, textWindowSeconds, ratios;
     for (int i = 0; i < samples; ++i) {
-        double p = 0, b = 0;
+        double p = 0, t = 0;
         if (i % 2 == 0) {
             p = startToFirstPaint(program);
-            b = startToFirstPaint(bare);
+            t = startToFirstPaint(textWindow);
         } else {
-            b = startToFirstPaint(bare);
+            t = startToFirstPaint(textWindow);
             p = startToFirstPaint(program);
         }
         programSeconds.push_back(p);
-        bareSeconds.push_back(b);
-        ratios.push_back(p / b);
+        textWindowSeconds.push_back(t);
+        ratios.push_back(p / t);
     }
     std::printf("start-up to first paint (medians of %d samples): program (file mode, demo folder) %.1f ms; "
-                "bare QMainWindow %.1f ms; ratio %.2f\n",
-                samples, 1e3 * median(programSeconds), 1e3 * median(bareSeconds), median(ratios));
-    std::printf("ratio startup_vs_bare_window %.2f\n", median(ratios));
+                "window with text %.1f ms; ratio %.2f\n",
+                samples, 1e3 * median(programSeconds), 1e3 * median(textWindowSeconds), median(ratios));
+    std::printf("ratio startup_vs_text_window %.2f\n", median(ratios));
     return 0;
 }
 

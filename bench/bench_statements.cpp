@@ -1,13 +1,15 @@
 // Per statement kind, the time of one statement through the data-access layer (Query on a Connection, as
 // the import's code runs it) beside the same statement through raw SQLite (one prepared statement reused),
 // and their ratio. The two run on two database files made alike by the program, in turns, each round inside
-// a transaction that is not timed; the figures are medians over the rounds.
+// a transaction that is not timed; the figures are medians over the rounds. The times are the CPU time of the
+// thread that runs the statements (the commit that would wait for the disk is not timed), so that other
+// programs on a loaded machine do not count.
 //
 //   bench_statements [--short]
 //
-// The short form (CI's) runs smaller rounds, but fifteen of them: a round of a few milliseconds moves with the
-// machine's load, and the median of five moved by a tenth of the ratio between runs of one binary.
+// The short form (CI's) runs smaller rounds, but fifteen of them, so that the median stays put between runs.
 #include "RawSqlite.h"
+#include "ThreadClock.h"
 #include "core/MainDM.h"
 #include "import/CodeControl.h"
 #include "import/ImportTables.h"
@@ -17,7 +19,6 @@
 #include "support/LogFolder.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,7 @@ namespace {
 using rawbench::RawDatabase;
 using rawbench::RawStatement;
 using rawbench::RawValue;
+using benchclock::threadSeconds;
 
 struct Sizes {
     int rounds = 7;
@@ -134,10 +136,9 @@ template <class F>
 double timedInTransaction(F&& begin, F&& commit, const std::function<void(int)>& run, int round)
 {
     begin();
-    QElapsedTimer t;
-    t.start();
+    const double start = threadSeconds();
     run(round);
-    const double s = double(t.nsecsElapsed()) / 1e9;
+    const double s = threadSeconds() - start;
     commit();
     return s;
 }
