@@ -48,6 +48,10 @@ CREATE TABLE UrunTurEntg (
 )
 GO
 
+-- The import reads a batch's lines header by header.
+CREATE INDEX IX_UrunTurEntg_EntBaslikId ON UrunTurEntg (EntBaslikId)
+GO
+
 -- Tour participants.
 CREATE TABLE turkisi (
     Tur varchar(6) NULL,
