@@ -10,42 +10,89 @@ namespace {
 const QString kCreateXGen = QStringLiteral(" CREATE TABLE [dbo].[xGen](          [ID] [int] NULL  ) ON [PRIMARY] ");
 const QString kResetXGen = QStringLiteral("update xgen set id = 0");
 
+// A test for the object a statement makes: one value, null while the object is missing.
+QString tableMissing(const char* table)
+{
+    return QStringLiteral("select object_id('%1') X").arg(QLatin1String(table));
+}
+
+QString indexMissing(const char* table, const char* index)
+{
+    return QStringLiteral("select indexproperty(object_id('%1'), '%2', 'IndexID') X")
+        .arg(QLatin1String(table), QLatin1String(index));
+}
+
+QString columnMissing(const char* table, const char* column)
+{
+    return QStringLiteral("select col_length('%1', '%2') X").arg(QLatin1String(table), QLatin1String(column));
+}
+
 } // namespace
 
-const QStringList& importTableStatements()
+const QVector<ImportTableStep>& importTableSteps()
 {
-    static const QStringList statements = {
-        QStringLiteral(" CREATE TABLE [dbo].[xFile](          [ID] [int] IDENTITY(1,1) NOT NULL,          [FileName] [varchar](200) NULL,          [md5] [varchar](50) NULL,          [username] [varchar](50) NULL,          [crt_date] [datetime] NULL,   CONSTRAINT [PK_xFile] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] "),
+    static const QVector<ImportTableStep> steps = {
+        {tableMissing("xFile"),
+         QStringLiteral(" CREATE TABLE [dbo].[xFile](          [ID] [int] IDENTITY(1,1) NOT NULL,          [FileName] [varchar](200) NULL,          [md5] [varchar](50) NULL,          [username] [varchar](50) NULL,          [crt_date] [datetime] NULL,   CONSTRAINT [PK_xFile] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] ")},
         // The lookups of the import: a file or header by its digest, a cross-reference by kind and file value,
         // the rows of a part (those of one tour and operator for each tour group of the save).
-        QStringLiteral("CREATE INDEX IX_xFile_md5 ON xFile (md5)"),
-        kCreateXGen,
-        QStringLiteral(" CREATE TABLE [dbo].[xMatch](          [ID] [int] IDENTITY(1,1) NOT NULL,          [Type] [varchar](10) NULL,          [FileValue] [varchar](100) NULL,          [SHPValue] [varchar](10) NULL,          [crt_date] [datetime] NULL,          [crt_user] [varchar](10) NULL,   CONSTRAINT [PK_xMatch] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] "),
-        QStringLiteral("CREATE INDEX IX_xMatch_Type_FileValue ON xMatch ([Type], FileValue)"),
-        QStringLiteral(" CREATE TABLE [dbo].[xImport](          [ID] [int] IDENTITY(1,1) NOT NULL,          [PartNumber] [int] NULL,          [FileId] [int] NULL,          [Bolge] [varchar](100) NULL,          [BolgeSHP] [varchar](10) NULL,          [Tarih] [datetime] NULL,          [Rehber] [varchar](100) NULL,          [RehberSHP] [varchar](10) NULL,          [TurAdi] [varchar](200) NULL,          [TurAdiSHP] [varchar](10) NULL,          [TurOp] [varchar](100) NULL,          [TurOpSHP] [varchar](10) NULL,          [Yet] [int] NULL,          [Coc] [int] NULL,          [Beb] [int] NULL,          [Magaza] [varchar](100) NULL,          [MagazaSHP] [varchar](10) NULL,          [SendShop] [varchar](1) NULL,          [crt_date] [datetime] NULL,          [crt_name] [varchar](10) NULL,   CONSTRAINT [PK_xImport] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] "),
-        QStringLiteral("CREATE INDEX IX_xImport_PartTourOperator ON xImport (PartNumber, TurAdiSHP, TurOpSHP)"),
-        QStringLiteral("Alter Table xImport Add ServisTarihi DateTime null"),
-        QStringLiteral("Alter Table xImport Add KatilanPax integer null"),
-        QStringLiteral("Alter Table xImport Add GelisTarihi DateTime null"),
-        QStringLiteral("Alter Table xImport Add AnaUrun varchar(6) null"),
-        QStringLiteral("Alter Table xImport Add TurRezSira int null"),
-        QStringLiteral("Alter Table xImport Add ShpMusTipKodu Varchar(6)"),
-        QStringLiteral("Alter Table xImport Add UrunTurEntBaslik_Id int null"),
-        QStringLiteral("Alter Table xImport Add UrunTurEntRec_Id int null"),
-        QStringLiteral("Alter Table ShpMag Add UrunTurEntBaslik_Id int null"),
-        QStringLiteral("Alter Table ShpMag Add UrunTurEntRec_Id int null"),
+        {indexMissing("xFile", "IX_xFile_md5"), QStringLiteral("CREATE INDEX IX_xFile_md5 ON xFile (md5)")},
+        {tableMissing("xGen"), kCreateXGen},
+        {tableMissing("xMatch"),
+         QStringLiteral(" CREATE TABLE [dbo].[xMatch](          [ID] [int] IDENTITY(1,1) NOT NULL,          [Type] [varchar](10) NULL,          [FileValue] [varchar](100) NULL,          [SHPValue] [varchar](10) NULL,          [crt_date] [datetime] NULL,          [crt_user] [varchar](10) NULL,   CONSTRAINT [PK_xMatch] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] ")},
+        {indexMissing("xMatch", "IX_xMatch_Type_FileValue"),
+         QStringLiteral("CREATE INDEX IX_xMatch_Type_FileValue ON xMatch ([Type], FileValue)")},
+        {tableMissing("xImport"),
+         QStringLiteral(" CREATE TABLE [dbo].[xImport](          [ID] [int] IDENTITY(1,1) NOT NULL,          [PartNumber] [int] NULL,          [FileId] [int] NULL,          [Bolge] [varchar](100) NULL,          [BolgeSHP] [varchar](10) NULL,          [Tarih] [datetime] NULL,          [Rehber] [varchar](100) NULL,          [RehberSHP] [varchar](10) NULL,          [TurAdi] [varchar](200) NULL,          [TurAdiSHP] [varchar](10) NULL,          [TurOp] [varchar](100) NULL,          [TurOpSHP] [varchar](10) NULL,          [Yet] [int] NULL,          [Coc] [int] NULL,          [Beb] [int] NULL,          [Magaza] [varchar](100) NULL,          [MagazaSHP] [varchar](10) NULL,          [SendShop] [varchar](1) NULL,          [crt_date] [datetime] NULL,          [crt_name] [varchar](10) NULL,   CONSTRAINT [PK_xImport] PRIMARY KEY CLUSTERED  (          [ID] ASC  )WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, IGNORE_DUP_KEY = OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]  ) ON [PRIMARY] ")},
+        {indexMissing("xImport", "IX_xImport_PartTourOperator"),
+         QStringLiteral("CREATE INDEX IX_xImport_PartTourOperator ON xImport (PartNumber, TurAdiSHP, TurOpSHP)")},
+        {columnMissing("xImport", "ServisTarihi"), QStringLiteral("Alter Table xImport Add ServisTarihi DateTime null")},
+        {columnMissing("xImport", "KatilanPax"), QStringLiteral("Alter Table xImport Add KatilanPax integer null")},
+        {columnMissing("xImport", "GelisTarihi"), QStringLiteral("Alter Table xImport Add GelisTarihi DateTime null")},
+        {columnMissing("xImport", "AnaUrun"), QStringLiteral("Alter Table xImport Add AnaUrun varchar(6) null")},
+        {columnMissing("xImport", "TurRezSira"), QStringLiteral("Alter Table xImport Add TurRezSira int null")},
+        {columnMissing("xImport", "ShpMusTipKodu"), QStringLiteral("Alter Table xImport Add ShpMusTipKodu Varchar(6)")},
+        {columnMissing("xImport", "UrunTurEntBaslik_Id"),
+         QStringLiteral("Alter Table xImport Add UrunTurEntBaslik_Id int null")},
+        {columnMissing("xImport", "UrunTurEntRec_Id"), QStringLiteral("Alter Table xImport Add UrunTurEntRec_Id int null")},
+        {columnMissing("ShpMag", "UrunTurEntBaslik_Id"), QStringLiteral("Alter Table ShpMag Add UrunTurEntBaslik_Id int null")},
+        {columnMissing("ShpMag", "UrunTurEntRec_Id"), QStringLiteral("Alter Table ShpMag Add UrunTurEntRec_Id int null")},
     };
-    return statements;
+    return steps;
 }
+
+namespace {
+
+// Whether the step's object is missing; a test that cannot run leaves it to the statement.
+bool objectMissing(db::Query& scratch, const ImportTableStep& step)
+{
+    try {
+        scratch.close();
+        scratch.setSql(step.missingTest);
+        scratch.open();
+        const bool missing = scratch.isNull(QStringLiteral("X"));
+        scratch.close();
+        return missing;
+    } catch (const db::DbError& e) {
+        scratch.close();
+        if (db::isStorageFault(e))
+            throw;
+        return true;
+    }
+}
+
+} // namespace
 
 void EnsureImportTables(db::Query& scratch)
 {
-    for (const QString& statement : importTableStatements()) {
+    for (const ImportTableStep& step : importTableSteps()) {
+        if (!objectMissing(scratch, step))
+            continue;
         try {
             scratch.close();
-            scratch.setSql(statement);
+            scratch.setSql(step.statement);
             scratch.execute();
-            if (statement == kCreateXGen) {
+            if (step.statement == kCreateXGen) {
                 scratch.close();
                 scratch.setSql(kResetXGen);
                 scratch.execute();
@@ -58,7 +105,8 @@ void EnsureImportTables(db::Query& scratch)
                 throw;
             }
         } catch (...) {
-            // The usual failure: the table or column exists already. Each statement stands on its own.
+            // Another program made the object meanwhile, or the server refuses the change: each step stands on
+            // its own.
         }
     }
     scratch.close();

@@ -1,18 +1,25 @@
 #pragma once
 // The import tables of the shop database (xFile, xGen, xMatch, xImport and the link columns of ShpMag),
 // created or widened at each start, and the counter that draws a new import part number.
-#include <QStringList>
+#include <QString>
+#include <QVector>
 
 namespace db { class Query; }
 
 namespace import {
 
-// The schema statements in the order they run; each may fail on its own (usually: it exists already).
-const QStringList& importTableStatements();
+// A schema statement and the test for the object it makes.
+struct ImportTableStep {
+    QString missingTest;   // a query of one value, null while the object is missing
+    QString statement;
+};
 
-// Runs every schema statement through `scratch`, ignoring each failure (a table or column there already),
-// except a fault of the database file (a full disk), which ends the run and reaches the caller. The counter
-// table's first update runs only when its table was created.
+// The schema steps in the order they run.
+const QVector<ImportTableStep>& importTableSteps();
+
+// Runs, through `scratch`, each schema statement whose object is missing, ignoring a failure of one (another
+// program made it meanwhile), except a fault of the database file (a full disk), which ends the run and
+// reaches the caller. The counter table's first update runs only when its table was created.
 void EnsureImportTables(db::Query& scratch);
 
 // The text of the part-number counter: returns one row with the incremented `ID`.

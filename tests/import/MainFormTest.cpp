@@ -281,6 +281,54 @@ TEST(ImportTables, CreatedOnceAndWidenedSilently)
     EXPECT_EQ(import::drawPartNumber(q), 3);
 }
 
+// Each schema statement runs only where its object is missing: on a new database and on one already made
+// no statement fails, and a table made before some columns and indexes were added gets exactly those.
+TEST(ImportTables, OnlyMissingObjectsAreMadeAndNoStatementFails)
+{
+    testsupport::TempDir dir;
+    core::TmDM dm({}, dir.path());
+    dm.TestBaglanti(false);
+    QStringList errors, statements;
+    dm.MSConnection.setMonitor([&](const db::MonitorEvent& e) {
+        if (e.kind == db::MonitorEvent::Error)
+            errors << e.text;
+        else if (e.kind == db::MonitorEvent::Statement)
+            statements << e.text;
+    });
+    const auto schemaStatements = [&statements] {
+        QStringList made;
+        for (const QString& s : statements)
+            if (!s.startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+                made << s.simplified();
+        statements.clear();
+        return made;
+    };
+    import::EnsureImportTables(dm.qryTemp);
+    EXPECT_EQ(schemaStatements().size(), import::importTableSteps().size() + 1);   // with the counter's reset
+    import::EnsureImportTables(dm.qryTemp);
+    EXPECT_EQ(schemaStatements(), QStringList());
+
+    // An import table of an older start: without its last columns and its index.
+    dm.MSConnection.execute(QStringLiteral("drop table xImport"));
+    dm.MSConnection.execute(QStringLiteral("create table xImport (ID int identity(1,1) not null, PartNumber int null, "
+                                           "TurAdiSHP varchar(10) null, TurOpSHP varchar(10) null, "
+                                           "ServisTarihi datetime null)"));
+    statements.clear();
+    import::EnsureImportTables(dm.qryTemp);
+    QStringList made = schemaStatements();
+    made.sort();
+    EXPECT_EQ(made, QStringList({QStringLiteral("Alter Table xImport Add AnaUrun varchar(6) null"),
+                                 QStringLiteral("Alter Table xImport Add GelisTarihi DateTime null"),
+                                 QStringLiteral("Alter Table xImport Add KatilanPax integer null"),
+                                 QStringLiteral("Alter Table xImport Add ShpMusTipKodu Varchar(6)"),
+                                 QStringLiteral("Alter Table xImport Add TurRezSira int null"),
+                                 QStringLiteral("Alter Table xImport Add UrunTurEntBaslik_Id int null"),
+                                 QStringLiteral("Alter Table xImport Add UrunTurEntRec_Id int null"),
+                                 QStringLiteral("CREATE INDEX IX_xImport_PartTourOperator ON xImport (PartNumber, "
+                                                "TurAdiSHP, TurOpSHP)")}));
+    EXPECT_EQ(errors, QStringList());
+}
+
 // Two programs drawing part numbers on one embedded database at once never get the same number. The test
 // binary runs itself twice as the drawing program (the PartNumberDrawerChild test below).
 TEST(ImportTables, TwoProcessesNeverDrawTheSameNumber)

@@ -40,6 +40,10 @@ private:
     void finishChain(Expr& e);
     void function(Expr& e);
     void objectId(Expr& e);
+    void columnLength(Expr& e);
+    void indexProperty(Expr& e);
+    // A name given as a text literal ('Name' or '[Name]'), quoted as an SQLite text.
+    QString quotedNameLiteral(const Expr& e, const char* function) const;
     void checkSingleRow(Expr& subquery);
     void refuseDateText(const Expr& comparison) const;
     bool returnsOneRowAtMost(const Query& q) const;

@@ -291,6 +291,14 @@ void Rewriter::function(Expr& e)
         objectId(e);
         return;
     }
+    if (e.fname == QLatin1String("COL_LENGTH")) {
+        columnLength(e);
+        return;
+    }
+    if (e.fname == QLatin1String("INDEXPROPERTY")) {
+        indexProperty(e);
+        return;
+    }
     const FunctionRule* rule = functionRule(e.fname);
     if (!rule)
         fail(QStringLiteral("the function %1 is not known to the translator").arg(m_t[e.parts[0]].value));
@@ -404,6 +412,54 @@ void Rewriter::objectId(Expr& e)
                      QStringLiteral("(SELECT rowid FROM %1 WHERE %2 AND name = '%3' COLLATE NOCASE)")
                          .arg(temp ? QStringLiteral("sqlite_temp_master") : QStringLiteral("sqlite_master"),
                               temp ? QStringLiteral("type = 'table'") : type, quoted));
+    e.vt = VType::Number;
+}
+
+QString Rewriter::quotedNameLiteral(const Expr& e, const char* function) const
+{
+    if (e.k != Expr::K::String)
+        fail(QStringLiteral("%1 needs the names as text literals").arg(QLatin1String(function)));
+    // 'Name', '[Name]' or 'dbo.Name'
+    QStringList parts = m_t[e.first].value.split(u'.');
+    for (QString& p : parts) {
+        p = p.trimmed();
+        if ((p.startsWith(u'[') && p.endsWith(u']')) || (p.startsWith(u'"') && p.endsWith(u'"')))
+            p = p.mid(1, p.size() - 2);
+    }
+    QString name = parts.back();
+    if (name.isEmpty() || parts.size() > 2
+        || (parts.size() == 2 && parts[0].compare(QLatin1String("dbo"), Qt::CaseInsensitive) != 0))
+        fail(QStringLiteral("%1 of a name that is not a plain name").arg(QLatin1String(function)));
+    name.replace(u'\'', QStringLiteral("''"));
+    return QLatin1Char('\'') + name + QLatin1Char('\'');
+}
+
+void Rewriter::columnLength(Expr& e)
+{
+    // col_length('Table', 'Column') -> 1 when the table has the column, NULL when not (the server gives the
+    // column's length in bytes; callers test it for NULL)
+    if (e.a.size() != 2)
+        fail(QStringLiteral("col_length needs a table's and a column's name"));
+    m_e.replaceRange(e.first, e.last,
+                     QStringLiteral("(SELECT 1 FROM pragma_table_info(%1) WHERE name = %2 COLLATE NOCASE)")
+                         .arg(quotedNameLiteral(*e.a[0], "col_length"), quotedNameLiteral(*e.a[1], "col_length")));
+    e.vt = VType::Number;
+}
+
+void Rewriter::indexProperty(Expr& e)
+{
+    // indexproperty(object_id('Table'), 'Index', 'IndexID') -> the index's row in the schema table, NULL when
+    // the table has no index of that name
+    if (e.a.size() != 3 || e.a[0]->k != Expr::K::Func || e.a[0]->fname != QLatin1String("OBJECT_ID")
+        || e.a[0]->a.size() != 1 || e.a[2]->k != Expr::K::String
+        || m_t[e.a[2]->first].value.trimmed().compare(QLatin1String("IndexID"), Qt::CaseInsensitive) != 0)
+        fail(QStringLiteral("indexproperty is supported as indexproperty(object_id('Table'), 'Index', 'IndexID') "
+                            "only"));
+    m_e.replaceRange(e.first, e.last,
+                     QStringLiteral("(SELECT rowid FROM sqlite_master WHERE type = 'index' AND tbl_name = %1 "
+                                    "COLLATE NOCASE AND name = %2 COLLATE NOCASE)")
+                         .arg(quotedNameLiteral(*e.a[0]->a[0], "indexproperty"),
+                              quotedNameLiteral(*e.a[1], "indexproperty")));
     e.vt = VType::Number;
 }
 

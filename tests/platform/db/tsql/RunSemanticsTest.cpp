@@ -183,6 +183,29 @@ TEST_F(RunSemantics, ObjectIdFindsTablesAndTemporaryTables)
     EXPECT_EQ(one(QStringLiteral("select Adi from #x")), QVariant("Jones"));
 }
 
+TEST_F(RunSemantics, ColumnLengthAndIndexPropertyTellWhetherTheObjectExists)
+{
+    db.runTsql(QStringLiteral("create index IX_Musteri_Adi on Musteri (Adi)"));
+    struct Case {
+        const char* expression;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"col_length('Musteri', 'Adi')", true},
+        {"col_length('dbo.musteri', 'YET')", true},
+        {"col_length('Musteri', 'Yok')", false},
+        {"col_length('Yok', 'Adi')", false},
+        {"indexproperty(object_id('Musteri'), 'IX_Musteri_Adi', 'IndexID')", true},
+        {"indexproperty(object_id('[dbo].[MUSTERI]'), 'ix_musteri_adi', 'indexid')", true},
+        {"indexproperty(object_id('Musteri'), 'IX_Yok', 'IndexID')", false},
+        {"indexproperty(object_id('Yok'), 'IX_Musteri_Adi', 'IndexID')", false},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QStringLiteral("select case when %1 is null then 0 else 1 end").arg(QLatin1String(c.expression));
+        EXPECT_EQ(one(sql).toInt(), c.exists ? 1 : 0) << c.expression;
+    }
+}
+
 TEST_F(RunSemantics, BatchReturnsItsFirstResultSetAndSumsChanges)
 {
     const tsql::Rows r = db.runTsql(QStringLiteral(

@@ -267,6 +267,10 @@ const Unsupported unsupported[] = {
     {"TextAfterStatement", "select a from t u v", "unexpected text after the statement"},
     {"IdentitySeed", "create table t (id int identity(100, 1))", "IDENTITY other than"},
     {"ObjectIdOfExpression", "select object_id(@@servername)", "object_id needs"},
+    {"ColumnLengthOfExpression", "select col_length('t', @@servername)", "col_length needs the names"},
+    {"ColumnLengthInAnotherDatabase", "select col_length('other.dbo.t', 'a')", "not a plain name"},
+    {"IndexPropertyOtherThanItsId", "select indexproperty(object_id('t'), 'IX_t', 'IsClustered')",
+     "indexproperty is supported as"},
     {"OldOuterJoin", "select * from t, u where t.a *= u.a", "old outer join"},
     {"BatchSeparatorInsideTheText", "select 1\nGO\nselect 2", "unexpected text after the statement near 'GO'"},
     // A date written as a text would be compared as a text with the stored day numbers: each shape, each
