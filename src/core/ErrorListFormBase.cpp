@@ -111,7 +111,7 @@ void TErrorListFormBase::appendRow(std::initializer_list<std::pair<const char*, 
     db::MemTable& t = *memHataList_;
     t.append();
     for (const auto& [field, value] : values)
-        t.field(QString::fromLatin1(field)).setValue(value);
+        t.field(QLatin1String(field)).setValue(value);
     t.post();
 }
 

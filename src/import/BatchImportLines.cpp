@@ -101,7 +101,7 @@ void appendImportedRow(db::DataSet& qryImport, const db::Query& lines, const Bat
                        int partNumber, int fileId)
 {
     auto set = [&qryImport](const char* field, const QVariant& value) {
-        qryImport.field(QString::fromLatin1(field)).setValue(value);
+        qryImport.field(QLatin1String(field)).setValue(value);
     };
     qryImport.append();
     set("PartNumber", partNumber);

@@ -15,7 +15,7 @@ namespace {
 
 QString logLine(const GroupKey& key, db::MemTable& row)
 {
-    auto text = [&row](const char* name) { return row.field(QString::fromLatin1(name)).asString(); };
+    auto text = [&row](const char* name) { return row.field(QLatin1String(name)).asString(); };
     return QStringLiteral("Hesaplama hatası: Tur=%1 Bolge=%2 Tarih=%3 Operator=%4 MusTipi=%5 Magaza=%6 "
                           "MalGrup=%7 Rehber=%8: %9")
         .arg(key.tur, key.bolge, core::ProgramFormats::shortDate(key.tarih.date()), key.op, key.musTipi,

@@ -1,6 +1,9 @@
 #include "platform/db/DateValue.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace db {
 namespace {
@@ -25,7 +28,9 @@ double toDayNumber(const QDateTime& value)
     return toDayNumber(value.date()) + double(value.time().msecsSinceStartOfDay()) / double(kMsPerDay);
 }
 
-QDateTime fromDayNumber(double days)
+namespace {
+
+QDateTime convertDayNumber(double days)
 {
     const double whole = std::floor(days);
     qint64 ms = std::llround((days - whole) * double(kMsPerDay));
@@ -35,6 +40,28 @@ QDateTime fromDayNumber(double days)
         ++day;
     }
     return QDateTime(QDate::fromJulianDay(epochJulianDay() + day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+} // namespace
+
+QDateTime fromDayNumber(double days)
+{
+    // A local date-time is made through the C library's local-time conversion, which reads the time zone
+    // again each time: rows read over and over hold the same few dates, kept here by their day number. The
+    // time zone is taken to stay the same while the program runs.
+    struct Kept {
+        double days = std::numeric_limits<double>::quiet_NaN();
+        QDateTime value;
+    };
+    static thread_local std::array<Kept, 256> kept;
+    quint64 bits = 0;
+    std::memcpy(&bits, &days, sizeof bits);
+    Kept& slot = kept[size_t((bits ^ (bits >> 29) ^ (bits >> 47)) & 0xff)];
+    if (!(slot.days == days)) {
+        slot.value = convertDayNumber(days);
+        slot.days = days;
+    }
+    return slot.value;
 }
 
 bool isDateValue(const QVariant& v)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
@@ -108,6 +109,33 @@ bool isDateType(const QString& declared)
     return t.contains(QLatin1String("date")) || t.contains(QLatin1String("time"));
 }
 
+// The text of a column: short texts (codes, currencies, flags) come again and again and are shared from the
+// last ones made rather than converted and allocated anew each time they are read.
+QString columnText(sqlite3_stmt* st, int i)
+{
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    const int size = sqlite3_column_bytes(st, i);
+    constexpr int kShortText = 16;
+    if (size == 0 || size > kShortText)
+        return QString::fromUtf8(bytes, size);
+    struct Shared {
+        int size = -1;
+        char bytes[kShortText];
+        QString text;
+    };
+    static thread_local std::array<Shared, 256> shared;
+    quint32 h = 2166136261u;
+    for (int k = 0; k < size; ++k)
+        h = (h ^ quint8(bytes[k])) * 16777619u;
+    Shared& slot = shared[(h ^ (h >> 8)) & 0xff];
+    if (slot.size != size || std::memcmp(slot.bytes, bytes, size_t(size)) != 0) {
+        slot.text = QString::fromUtf8(bytes, size);
+        std::memcpy(slot.bytes, bytes, size_t(size));
+        slot.size = size;
+    }
+    return slot.text;
+}
+
 QVariant columnValue(sqlite3_stmt* st, int i, bool dateColumn)
 {
     switch (sqlite3_column_type(st, i)) {
@@ -128,8 +156,7 @@ QVariant columnValue(sqlite3_stmt* st, int i, bool dateColumn)
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
     default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                 sqlite3_column_bytes(st, i));
+        return columnText(st, i);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 const db::Field& sale(const TDMtr& dm, const char* name)
 {
-    return dm.ShpSat.field(QString::fromLatin1(name));
+    return dm.ShpSat.field(QLatin1String(name));
 }
 
 void deleteSaleRows(TDMtr& dm, const QString& sql)

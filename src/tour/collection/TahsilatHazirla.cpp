@@ -44,7 +44,7 @@ std::vector<TKom> noSaleReceivers(TDMtr& dm)
 
 bool guaranteeIsOwed(const TDMtr& dm)
 {
-    auto visit = [&dm](const char* name) -> const db::Field& { return dm.ShpMag.field(QString::fromLatin1(name)); };
+    auto visit = [&dm](const char* name) -> const db::Field& { return dm.ShpMag.field(QLatin1String(name)); };
     return visit("GarHes").asString() != QLatin1String("N") && visit("GarantiTut").asFloat() > 0
         && visit("GarHakPP").asFloat() == 0 && visit("KomTut").asFloat() > 0 && dm.ShpSat.isEmpty()
         && !visit("GarHakDov").asString().isEmpty();

@@ -30,8 +30,8 @@ struct Closer {
 
 TahsilatSatiri ziyaretTahsilatSatiri(const TDMtr& dm)
 {
-    auto group = [&dm](const char* name) { return dm.ShpBas.field(QString::fromLatin1(name)).asString(); };
-    auto visit = [&dm](const char* name) -> const db::Field& { return dm.ShpMag.field(QString::fromLatin1(name)); };
+    auto group = [&dm](const char* name) { return dm.ShpBas.field(QLatin1String(name)).asString(); };
+    auto visit = [&dm](const char* name) -> const db::Field& { return dm.ShpMag.field(QLatin1String(name)); };
     TahsilatSatiri row;
     row.MgzID = visit("ID").value();
     row.Tur = visit("Tur").asString();
@@ -58,7 +58,7 @@ void TahsilatYaz(TDMtr& dm, const std::vector<TahsilatSatiri>& rows)
         q.field(QStringLiteral("CevTutar")).setAsFloat(r.CevTutar);
         for (const auto& [column, text] : kTextColumns) {
             if (!(r.*text).isEmpty())
-                q.field(QString::fromLatin1(column)).setAsString(r.*text);
+                q.field(QLatin1String(column)).setAsString(r.*text);
         }
         q.post();
     }

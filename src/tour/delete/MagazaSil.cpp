@@ -13,7 +13,7 @@ namespace {
 
 db::Field& field(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name));
+    return d.field(QLatin1String(name));
 }
 
 // The numbers of the current visit's sales, read from ShpSat without moving it.

@@ -112,7 +112,7 @@ HesapHataListesi& TDMtr::hataListesi() const
 void TDMtr::HataListesineEkle(const QString& text, bool FromSale)
 {
     const db::DataSet& row = FromSale ? static_cast<const db::DataSet&>(ShpSat) : ShpMag;
-    auto textOf = [&row](const char* name) { return row.field(QString::fromLatin1(name)).asString(); };
+    auto textOf = [&row](const char* name) { return row.field(QLatin1String(name)).asString(); };
     HesapHatasi error;
     error.Tur = textOf("Tur");
     const QVariant tarih = row.field(QStringLiteral("Tarih")).value();

@@ -10,14 +10,16 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpBas.setConnection(&shop);
     ShpBas.setSql(designShpBasSql());
     ShpBas.setParam(QStringLiteral("Tarih"), designShpBasDate());
-    declareGroupKey(ShpBas, false);
-    for (const char* name : {"Tur", "Tarih", "Bolge"})
-        ShpBas.field(QString::fromLatin1(name)).setRequired(true);
-    declareFields(ShpBas, {{"Yet", I}, {"Coc", I}, {"Beb", I}, {"ShpOk", S, 1}, {"Kilit", S, 1}});
-    declareAudit(ShpBas);
-    declareFields(ShpBas, {{"Mukerrer", I}});
-    setFormats(ShpBas, {"Tarih"}, "dd/mm/yyyy");
-    ShpBas.addCalculatedField(QStringLiteral("TopPax"), db::FieldType::Integer);
+    declareShared(ShpBas, [](db::DataSet& d) {
+        declareGroupKey(d, false);
+        for (const char* name : {"Tur", "Tarih", "Bolge"})
+            d.field(QLatin1String(name)).setRequired(true);
+        declareFields(d, {{"Yet", I}, {"Coc", I}, {"Beb", I}, {"ShpOk", S, 1}, {"Kilit", S, 1}});
+        declareAudit(d);
+        declareFields(d, {{"Mukerrer", I}});
+        setFormats(d, {"Tarih"}, "dd/mm/yyyy");
+        d.addCalculatedField(QStringLiteral("TopPax"), db::FieldType::Integer);
+    });
     ShpBas.addLookupField(QStringLiteral("TurAdi"), S, 25,
                           {QStringLiteral("Tur"), &Tur, QStringLiteral("Kodu"), QStringLiteral("Adi")});
     ShpBas.addLookupField(QStringLiteral("BolgeAdi"), S, 30,
@@ -47,24 +49,25 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpMag.setConnection(&shop);
     ShpMag.setSql(sqlLines({"Select * from ShpMag", "Where Tur=:Tur and Bolge=:Bolge and Tarih=:Tarih",
                             "and Operator=:Operator and MusTipi=:MusTipi"}));
-    declareGroupKey(ShpMag, true);
-    declareFields(ShpMag, {{"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6}, {"AyBas", S, 1},
-                           {"GirYet", I}, {"GirCoc", I}, {"GirBeb", I}, {"GirMuk", I}, {"AyBasPax", I},
-                           {"AyBasTut", F}, {"AyBasDov", S, 3}, {"GarHes", S, 1}, {"GarHakKont", F},
-                           {"GarHakPP", F}, {"GarHakDov", S, 3}, {"KomTut", F}, {"KomDov", S, 3},
-                           {"Aciklama", S, 50}, {"Kilit", S, 1}});
-    declareAudit(ShpMag);
-    declareFields(ShpMag, {{"ID", I}});
-    ShpMag.field(QStringLiteral("ID")).setReadOnly(true);
-    declareFields(ShpMag, {{"TavTur", S, 6}, {"TavBolge", S, 3}, {"TavTarih", D}, {"TavGrup5", S, 6},
-                           {"TavGelisTarihi", D}, {"TavServisTarihi", D}, {"TavKatilanPax", I}});
-    ShpMag.addCalculatedField(QStringLiteral("GarantiTut"), db::FieldType::Float);
+    declareShared(ShpMag, [](db::DataSet& d) {
+        declareGroupKey(d, true);
+        declareFields(d, {{"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6}, {"AyBas", S, 1}, {"GirYet", I},
+                          {"GirCoc", I}, {"GirBeb", I}, {"GirMuk", I}, {"AyBasPax", I}, {"AyBasTut", F},
+                          {"AyBasDov", S, 3}, {"GarHes", S, 1}, {"GarHakKont", F}, {"GarHakPP", F},
+                          {"GarHakDov", S, 3}, {"KomTut", F}, {"KomDov", S, 3}, {"Aciklama", S, 50}, {"Kilit", S, 1}});
+        declareAudit(d);
+        declareFields(d, {{"ID", I}});
+        d.field(QStringLiteral("ID")).setReadOnly(true);
+        declareFields(d, {{"TavTur", S, 6}, {"TavBolge", S, 3}, {"TavTarih", D}, {"TavGrup5", S, 6},
+                          {"TavGelisTarihi", D}, {"TavServisTarihi", D}, {"TavKatilanPax", I}});
+        d.addCalculatedField(QStringLiteral("GarantiTut"), db::FieldType::Float);
+        setDisplayLabels(d, {{"AyBas", "Giren|!"},
+                             {"TavServisTarihi", "Servis Tarihi"},
+                             {"TavKatilanPax", "Katılan Pax"},
+                             {"GarantiTut", "Garanti Tutarı"}});
+    });
     ShpMag.addLookupField(QStringLiteral("MagazaAdi"), S, 30,
                           {QStringLiteral("Magaza"), &Magaza, QStringLiteral("Kodu"), QStringLiteral("Adi")});
-    setDisplayLabels(ShpMag, {{"AyBas", "Giren|!"},
-                              {"TavServisTarihi", "Servis Tarihi"},
-                              {"TavKatilanPax", "Katılan Pax"},
-                              {"GarantiTut", "Garanti Tutarı"}});
     ShpMag.onCalcFields = [this](db::DataSet& d) { ShpMagCalcFields(d); };
     ShpMag.setTableName(QStringLiteral("ShpMag"));
     ShpMag.setKeyField(QStringLiteral("ID"));
@@ -74,24 +77,26 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpSat.setConnection(&shop);
     ShpSat.setSql(sqlLines({"Select * from ShpSat", "Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and MgzSira=:Sira",
                             "and Operator=:Operator and MusTipi=:MusTipi"}));
-    declareGroupKey(ShpSat, true);
-    declareFields(ShpSat, {{"MgzSira", I, 0, true}, {"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6},
-                           {"BilSatReh", S, 6}, {"DigerReh", S, 6}, {"Sofor", S, 6}, {"MalGrup", S, 15},
-                           {"CiroTut", F}, {"CiroDov", S, 3}, {"CiroiadeTut", F}, {"IadeTar", D}, {"KomTut", F},
-                           {"KomDov", S, 3}, {"KrdTut", F}, {"KrdDov", S, 3}, {"KrdTarih", D}, {"ThsTarih", D},
-                           {"KrdGoster", S, 1}, {"ManuelKomisyon", S, 1}, {"Otel", S, 6}, {"Voucher", S, 8},
-                           {"MusAdi", S, 30}, {"MusTurop", S, 6}, {"ShpPax", I}, {"ShpAdet", I},
-                           {"Aciklama", S, 50}, {"Kilit", S, 1}});
-    declareAudit(ShpSat);
-    declareFields(ShpSat, {{"ID", I}});
-    ShpSat.field(QStringLiteral("ID")).setReadOnly(true);
+    declareShared(ShpSat, [](db::DataSet& d) {
+        declareGroupKey(d, true);
+        declareFields(d, {{"MgzSira", I, 0, true}, {"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6},
+                          {"BilSatReh", S, 6}, {"DigerReh", S, 6}, {"Sofor", S, 6}, {"MalGrup", S, 15},
+                          {"CiroTut", F}, {"CiroDov", S, 3}, {"CiroiadeTut", F}, {"IadeTar", D}, {"KomTut", F},
+                          {"KomDov", S, 3}, {"KrdTut", F}, {"KrdDov", S, 3}, {"KrdTarih", D}, {"ThsTarih", D},
+                          {"KrdGoster", S, 1}, {"ManuelKomisyon", S, 1}, {"Otel", S, 6}, {"Voucher", S, 8},
+                          {"MusAdi", S, 30}, {"MusTurop", S, 6}, {"ShpPax", I}, {"ShpAdet", I},
+                          {"Aciklama", S, 50}, {"Kilit", S, 1}});
+        declareAudit(d);
+        declareFields(d, {{"ID", I}});
+        d.field(QStringLiteral("ID")).setReadOnly(true);
+        setDisplayLabels(d, {{"BilSatReh", "Bileti Satan Rehber"},
+                             {"ThsTarih", "Tahsilat"},
+                             {"MusTurop", "Operatör"},
+                             {"Aciklama", "Açıklama"}});
+        setFormats(d, {"Tarih", "IadeTar", "KrdTarih", "ThsTarih", "CrtDate", "ChgDate"}, "dd/mm/yy");
+    });
     ShpSat.addLookupField(QStringLiteral("MalGrpTanim"), S, 30,
                           {QStringLiteral("MalGrup"), &ShopMal, QStringLiteral("Kodu"), QStringLiteral("tanimi")});
-    setDisplayLabels(ShpSat, {{"BilSatReh", "Bileti Satan Rehber"},
-                              {"ThsTarih", "Tahsilat"},
-                              {"MusTurop", "Operatör"},
-                              {"Aciklama", "Açıklama"}});
-    setFormats(ShpSat, {"Tarih", "IadeTar", "KrdTarih", "ThsTarih", "CrtDate", "ChgDate"}, "dd/mm/yy");
     ShpSat.setTableName(QStringLiteral("ShpSat"));
     ShpSat.setKeyField(QStringLiteral("ID"));
     ShpSat.setMaster(&ShpMag);

@@ -35,75 +35,109 @@ void declareTurFields(db::DataSet& d)
 void TDMtr::setUpCodeLists(db::Connection& shop)
 {
     readOnlyQuery(Bolge, shop, QStringLiteral("Select * from Bolge with (NOLOCK)"));
-    declareFields(Bolge, {{"KOD", S, 3, true}, {"ADI", S, 30}});
+    declareShared(Bolge, [](db::DataSet& d) {
+        declareFields(d, {{"KOD", S, 3, true}, {"ADI", S, 30}});
+    });
     Bolge.setTableName(QStringLiteral("Bolge"));
     readOnlyQuery(TurOp, shop, QStringLiteral("Select Kodu,Adi,Doviz from TurOp"));
-    declareFields(TurOp, {{"Kodu", S, 6, true}, {"Adi", S, 25}, {"Doviz", S, 3}});
+    declareShared(TurOp, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 6, true}, {"Adi", S, 25}, {"Doviz", S, 3}});
+    });
     TurOp.setTableName(QStringLiteral("TurOp"));
     readOnlyQuery(ShpMusTip, shop, QStringLiteral("Select * from ShopMusTip"));
-    declareFields(ShpMusTip, {{"Kodu", S, 6, true}, {"Tanimi", S, 30}});
+    declareShared(ShpMusTip, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 6, true}, {"Tanimi", S, 30}});
+    });
     readOnlyQuery(Magaza, shop, QStringLiteral("Select Kodu,Adi from Magaza"));
-    declareFields(Magaza, {{"Kodu", S, 6, true}, {"Adi", S, 30}});
+    declareShared(Magaza, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 6, true}, {"Adi", S, 30}});
+    });
     readOnlyQuery(Rehber, shop, QStringLiteral("Select Kodu,Adi from Rehber"));
-    declareFields(Rehber, {{"Kodu", S, 6, true}, {"Adi", S, 25}});
+    declareShared(Rehber, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 6, true}, {"Adi", S, 25}});
+    });
     readOnlyQuery(Sofor, shop, QStringLiteral("Select Kodu,Adi from Sofor"));
-    declareFields(Sofor, {{"Kodu", S, 6, true}, {"Adi", S, 30}});
+    declareShared(Sofor, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 6, true}, {"Adi", S, 30}});
+    });
     readOnlyQuery(ShopMal, shop, QStringLiteral("Select Kodu,tanimi from ShopMal"));
-    declareFields(ShopMal, {{"Kodu", S, 15, true}, {"tanimi", S, 30}});
+    declareShared(ShopMal, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 15, true}, {"tanimi", S, 30}});
+    });
     readOnlyQuery(Tur, shop, QStringLiteral("Select * From Tur with (NOLOCK)"));
-    declareTurFields(Tur);
+    declareShared(Tur, declareTurFields);
     Tur.setTableName(QStringLiteral("Tur"));
     readOnlyQuery(DovCins, shop, QStringLiteral("Select * From DovCins with (NOLOCK)"));
-    declareFields(DovCins, {{"Doviz", S, 3, true}, {"Text", S, 25}});
+    declareShared(DovCins, [](db::DataSet& d) {
+        declareFields(d, {{"Doviz", S, 3, true}, {"Text", S, 25}});
+    });
     readOnlyQuery(Otel, shop, QStringLiteral("Select Otel,Adi From Otel with (NOLOCK)"));
-    declareFields(Otel, {{"Otel", S, 6, true}, {"Adi", S, 30}});
+    declareShared(Otel, [](db::DataSet& d) {
+        declareFields(d, {{"Otel", S, 6, true}, {"Adi", S, 30}});
+    });
     readOnlyQuery(ShopKomAl, shop, QStringLiteral("Select Kodu,Tanimi from ShopKomAl"));
-    declareFields(ShopKomAl, {{"Kodu", S, 15, true}, {"Tanimi", S, 30}});
+    declareShared(ShopKomAl, [](db::DataSet& d) {
+        declareFields(d, {{"Kodu", S, 15, true}, {"Tanimi", S, 30}});
+    });
 }
 
 void TDMtr::setUpMasterTables(db::Connection& shop)
 {
     // Every use replaces the texts of the three contract tables.
     readOnlyQuery(MagKont, shop, QStringLiteral("Select * From MagKont With (NOLOCK)\nWhere Magaza='Magaza' and Sezno='SezNo'"));
-    declareFields(MagKont, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"BasTarih", D}, {"BitTarih", D},
-                            {"Turop", S, 6}, {"GarHak", S, 1}, {"GarHakTut", F}, {"GarHakDov", S, 3},
-                            {"AyBas", S, 1}, {"AyBasUcr", F}, {"AyBasDov", S, 3}, {"NetSatHes", S, 1},
-                            {"iadeGarPP", S, 1}, {"KontTar", D}, {"AceYetkili", S, 30}, {"MagYetkili", S, 30},
-                            {"ExtArac", S, 1}, {"ExtYemek", S, 1}, {"ExtTur", S, 1}, {"Aciklama", S, 200},
-                            {"Kilit", S, 1}, {"RecNo", I, 0, true}});
-    declareAudit(MagKont);
+    declareShared(MagKont, [](db::DataSet& d) {
+        declareFields(d, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"BasTarih", D}, {"BitTarih", D},
+                          {"Turop", S, 6}, {"GarHak", S, 1}, {"GarHakTut", F}, {"GarHakDov", S, 3},
+                          {"AyBas", S, 1}, {"AyBasUcr", F}, {"AyBasDov", S, 3}, {"NetSatHes", S, 1},
+                          {"iadeGarPP", S, 1}, {"KontTar", D}, {"AceYetkili", S, 30}, {"MagYetkili", S, 30},
+                          {"ExtArac", S, 1}, {"ExtYemek", S, 1}, {"ExtTur", S, 1}, {"Aciklama", S, 200},
+                          {"Kilit", S, 1}, {"RecNo", I, 0, true}});
+        declareAudit(d);
+    });
 
     readOnlyQuery(MagKontMal, shop,
                   QStringLiteral("Select * From MagKontMal With (NOLOCK)\nWhere Magaza='Magaza' and Sezno='SezNo'"));
-    declareFields(MagKontMal, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"Sira", I, 0, true},
-                               {"MusTipi", S, 6, true}, {"MalGrubu", S, 15, true}});
-    declareAudit(MagKontMal);
+    declareShared(MagKontMal, [](db::DataSet& d) {
+        declareFields(d, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"Sira", I, 0, true}, {"MusTipi", S, 6, true},
+                          {"MalGrubu", S, 15, true}});
+        declareAudit(d);
+    });
 
     readOnlyQuery(MagKontKom, shop,
                   QStringLiteral("Select * From MagKontKom With (NOLOCK)\nWhere Magaza='Magaza' and Sezno='SezNo'"));
-    declareFields(MagKontKom, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"MalSira", I, 0, true},
-                               {"KomAlan", S, 15, true}, {"Sira", I}, {"KomKes", S, 1}, {"Nerden", S, 6},
-                               {"Oran", F}, {"GarFarkAlir", S, 1}, {"Aciklama", S, 50}});
-    declareAudit(MagKontKom);
+    declareShared(MagKontKom, [](db::DataSet& d) {
+        declareFields(d, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"MalSira", I, 0, true},
+                          {"KomAlan", S, 15, true}, {"Sira", I}, {"KomKes", S, 1}, {"Nerden", S, 6},
+                          {"Oran", F}, {"GarFarkAlir", S, 1}, {"Aciklama", S, 50}});
+        declareAudit(d);
+    });
 
     readOnlyQuery(SatisYok, shop, QStringLiteral("Select * from SatisYok"));
-    declareFields(SatisYok, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"KomAlan", S, 15, true},
-                             {"Nerden", S, 15}, {"Oran", F}, {"Aciklama", S, 8}, {"OnOdeAlir", S, 1}});
+    declareShared(SatisYok, [](db::DataSet& d) {
+        declareFields(d, {{"Magaza", S, 6, true}, {"SezNo", S, 5, true}, {"KomAlan", S, 15, true}, {"Nerden", S, 15},
+                          {"Oran", F}, {"Aciklama", S, 8}, {"OnOdeAlir", S, 1}});
+    });
 
     readOnlyQuery(OnOdeKesTar, shop, QStringLiteral("select * from OnOdeKesTar"));
-    declareFields(OnOdeKesTar, {{"Magaza", S, 6}, {"BasTarih", D}, {"BitTarih", D}, {"Tutar", F}, {"Doviz", S, 3},
-                                {"AyBasDus", S, 1}, {"KomsynDus", S, 1}});
+    declareShared(OnOdeKesTar, [](db::DataSet& d) {
+        declareFields(d, {{"Magaza", S, 6}, {"BasTarih", D}, {"BitTarih", D}, {"Tutar", F}, {"Doviz", S, 3},
+                          {"AyBasDus", S, 1}, {"KomsynDus", S, 1}});
+    });
 
     readOnlyQuery(DovKur, shop, rateQuerySql());
-    declareFields(DovKur, {{"Tarih", D, 0, true}, {"BankNo", I, 0, true}});
-    for (const char* prefix : {"DA_", "DS_", "EA_", "ES_"})
-        for (const char* currency : {"DEM", "USD", "FRF", "GBP", "BEF", "ATS", "CHF", "ITL", "NLG", "SEK", "NOK",
-                                     "AUD", "CAD", "DKK", "FIM", "JPY", "SAR", "ESP", "EUR"})
-            DovKur.addField(QString::fromLatin1(prefix) + QString::fromLatin1(currency), F);
+    declareShared(DovKur, [](db::DataSet& d) {
+        declareFields(d, {{"Tarih", D, 0, true}, {"BankNo", I, 0, true}});
+        for (const char* prefix : {"DA_", "DS_", "EA_", "ES_"})
+            for (const char* currency : {"DEM", "USD", "FRF", "GBP", "BEF", "ATS", "CHF", "ITL", "NLG", "SEK",
+                                         "NOK", "AUD", "CAD", "DKK", "FIM", "JPY", "SAR", "ESP", "EUR"})
+                d.addField(QString::fromLatin1(prefix) + QString::fromLatin1(currency), F);
+    });
 
     readOnlyQuery(ShopParam, shop, QStringLiteral("Select * From ShopParam "));
-    declareFields(ShopParam, {{"FirmaLogo", B}, {"FirmaKase", B}, {"BankNo", I}, {"KurTipi", I},
-                              {"NetSatHes", S, 1}, {"TurBolOtel", S, 1}});
+    declareShared(ShopParam, [](db::DataSet& d) {
+        declareFields(d, {{"FirmaLogo", B}, {"FirmaKase", B}, {"BankNo", I}, {"KurTipi", I}, {"NetSatHes", S, 1},
+                          {"TurBolOtel", S, 1}});
+    });
 }
 
 } // namespace tour

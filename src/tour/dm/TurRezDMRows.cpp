@@ -58,29 +58,37 @@ void TDMtr::setUpSaleRows(db::Connection& shop)
 {
     ShpSatKom.setConnection(&shop);
     ShpSatKom.setSql(sharesSql("ShpSatKom"));
-    declareShares(ShpSatKom, true);
-    declareFields(ShpSatKom, {{"Sira", I, 0, true}});
+    declareShared(ShpSatKom, [](db::DataSet& d) {
+        declareShares(d, true);
+        declareFields(d, {{"Sira", I, 0, true}});
+    });
     writeByOldKey(ShpSatKom, QStringLiteral("ShpSatKom"), {QStringLiteral("Sira")});
     ShpSatKom.setMaster(&ShpSat);
 
     ShpIadKom.setConnection(&shop);
     ShpIadKom.setSql(sharesSql("ShpIadKom"));
-    declareShares(ShpIadKom, false);
-    declareFields(ShpIadKom, {{"Sira", I}});
+    declareShared(ShpIadKom, [](db::DataSet& d) {
+        declareShares(d, false);
+        declareFields(d, {{"Sira", I}});
+    });
     writeByOldKey(ShpIadKom, QStringLiteral("ShpIadKom"), {QStringLiteral("Sira")});
     ShpIadKom.setMaster(&ShpSat);
 
     // Shown only; its rows are written through SatKrdKom.
     ShpSatKrdKom.setConnection(&shop);
     ShpSatKrdKom.setSql(sharesSql("ShpSatKrdKom"));
-    declareShares(ShpSatKrdKom, true);
-    declareFields(ShpSatKrdKom, {{"ThsTarih", D}});
+    declareShared(ShpSatKrdKom, [](db::DataSet& d) {
+        declareShares(d, true);
+        declareFields(d, {{"ThsTarih", D}});
+    });
     ShpSatKrdKom.setMaster(&ShpSat);
 
     SatKrdKom.setConnection(&shop);
     SatKrdKom.setSql(QStringLiteral("Select * From ShpSatKrdKom"));
-    declareShares(SatKrdKom, false);
-    declareFields(SatKrdKom, {{"ThsTarih", D}});
+    declareShared(SatKrdKom, [](db::DataSet& d) {
+        declareShares(d, false);
+        declareFields(d, {{"ThsTarih", D}});
+    });
     SatKrdKom.setInsertSql(sqlLines(
         {"INSERT INTO ShpSatKrdKom",
          "  (Tur, Tarih, Bolge, ShpSira, ThsTarih, Operator, MusTipi, KomAlan, TahKomTut, HakKomTut, KomDov, ShpSatID)",
@@ -92,10 +100,11 @@ void TDMtr::setUpSaleRows(db::Connection& shop)
     OnOdeme.setConnection(&shop);
     OnOdeme.setSql(sqlLines({"select * from OnOdeme", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Operator=:Operator ",
                              "and Bolge=:Bolge ", "and MusTipi=:MusTipi", "and Magaza=:Magaza", "and Rehber=:Rehber"}));
-    declareGroupKey(OnOdeme, true);
-    declareFields(OnOdeme, {{"Magaza", S, 6, true}, {"Rehber", S, 6, true}, {"OnOdeTut", F}, {"OnOdeDov", S, 3},
-                            {"AyBasTut", F}, {"AyBasDov", S, 3}, {"KomTutar", F}, {"KomDov", S, 3},
-                            {"OdeKalan", F}});
+    declareShared(OnOdeme, [](db::DataSet& d) {
+        declareGroupKey(d, true);
+        declareFields(d, {{"Magaza", S, 6, true}, {"Rehber", S, 6, true}, {"OnOdeTut", F}, {"OnOdeDov", S, 3},
+                          {"AyBasTut", F}, {"AyBasDov", S, 3}, {"KomTutar", F}, {"KomDov", S, 3}, {"OdeKalan", F}});
+    });
     writeByOldKey(OnOdeme, QStringLiteral("OnOdeme"), {QStringLiteral("Magaza"), QStringLiteral("Rehber")});
     OnOdeme.setMaster(&ShpSat);
 
@@ -108,9 +117,11 @@ void TDMtr::setUpSaleRows(db::Connection& shop)
                                "and S.Sira = K.Shpsira", "and S.Tur = :Tur", "and S.Bolge = :Bolge",
                                "and S.Tarih = :Tarih", "and S.Operator = :TurOp", "and S.MusTipi = :MusTipi",
                                "and S.Magaza = :Magaza", "Group By K.KomAlan,K.KomDov"}));
-    declareFields(MgzSatKom, {{"KomAlan", S, 15}, {"TahKomTut", F}, {"HakKomTut", F}, {"KomDov", S, 3}});
-    MgzSatKom.field(QStringLiteral("TahKomTut")).setReadOnly(true);
-    MgzSatKom.field(QStringLiteral("HakKomTut")).setReadOnly(true);
+    declareShared(MgzSatKom, [](db::DataSet& d) {
+        declareFields(d, {{"KomAlan", S, 15}, {"TahKomTut", F}, {"HakKomTut", F}, {"KomDov", S, 3}});
+        d.field(QStringLiteral("TahKomTut")).setReadOnly(true);
+        d.field(QStringLiteral("HakKomTut")).setReadOnly(true);
+    });
 }
 
 void TDMtr::setUpVisitRows(db::Connection& shop)
@@ -121,12 +132,13 @@ void TDMtr::setUpVisitRows(db::Connection& shop)
     SatisYokKom.setSql(sqlLines({"Select * from SatisYokKom", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Bolge=:Bolge ",
                                  "and Operator=:Operator ", "and MusTipi=:MusTipi", "and Magaza=:Magaza",
                                  "and Rehber=:Rehber"}));
-    declareGroupKey(SatisYokKom, true);
-    declareFields(SatisYokKom, {{"Magaza", S, 6}, {"Rehber", S, 6}, {"SezNo", S, 5}, {"KomAlan", S, 15, true},
-                                {"Nerden", S, 15}, {"Oran", F}, {"HakEdisTut", F}, {"GirYet", I}, {"GirCoc", I},
-                                {"GirBeb", I}, {"Mukerrer", I}, {"AyBasTut", F}, {"AyBasDov", S, 3},
-                                {"GarHakKont", F}, {"GarTutar", F}, {"GarDov", S, 3}, {"KomTut", F},
-                                {"KomDov", S, 3}});
+    declareShared(SatisYokKom, [](db::DataSet& d) {
+        declareGroupKey(d, true);
+        declareFields(d, {{"Magaza", S, 6}, {"Rehber", S, 6}, {"SezNo", S, 5}, {"KomAlan", S, 15, true},
+                          {"Nerden", S, 15}, {"Oran", F}, {"HakEdisTut", F}, {"GirYet", I}, {"GirCoc", I},
+                          {"GirBeb", I}, {"Mukerrer", I}, {"AyBasTut", F}, {"AyBasDov", S, 3}, {"GarHakKont", F},
+                          {"GarTutar", F}, {"GarDov", S, 3}, {"KomTut", F}, {"KomDov", S, 3}});
+    });
     writeByOldKey(SatisYokKom, QStringLiteral("SatisYokKom"),
                   {QStringLiteral("Magaza"), QStringLiteral("Rehber"), QStringLiteral("KomAlan")});
     SatisYokKom.setMaster(&ShpMag);
@@ -135,13 +147,15 @@ void TDMtr::setUpVisitRows(db::Connection& shop)
     qryTahsilat.setConnection(&shop);
     qryTahsilat.setSql(
         QStringLiteral("select top 1 * from tahsilat with (nolock) -- where ShpSatId = :ID and KodTuru = :turu"));
-    declareFields(qryTahsilat, {{"ID", I}, {"ShpSatId", I}, {"MgzID", I}, {"Islem", S, 1}, {"IslemSekli", S, 1},
-                                {"Kod", S, 8}, {"KodTuru", S, 1}, {"KomisyonAlan", S, 10}, {"Tarih", D},
-                                {"Tutar", F}, {"Doviz", S, 3}, {"CevTutar", F}, {"CevDoviz", S, 3}, {"Tur", S, 8},
-                                {"Operator", S, 6}, {"Bolge", S, 3}, {"Aciklama", S, 150}, {"OdemeTuru", S, 1},
-                                {"KrediMi", S, 1}, {"CrtUser", S, 8}, {"ChgUser", S, 8}, {"MakbuzNo", S, 10},
-                                {"TahsilatSekli", S, 1}, {"Odeyen", S, 50}});
-    qryTahsilat.field(QStringLiteral("ID")).setReadOnly(true);
+    declareShared(qryTahsilat, [](db::DataSet& d) {
+        declareFields(d, {{"ID", I}, {"ShpSatId", I}, {"MgzID", I}, {"Islem", S, 1}, {"IslemSekli", S, 1},
+                          {"Kod", S, 8}, {"KodTuru", S, 1}, {"KomisyonAlan", S, 10}, {"Tarih", D}, {"Tutar", F},
+                          {"Doviz", S, 3}, {"CevTutar", F}, {"CevDoviz", S, 3}, {"Tur", S, 8}, {"Operator", S, 6},
+                          {"Bolge", S, 3}, {"Aciklama", S, 150}, {"OdemeTuru", S, 1}, {"KrediMi", S, 1},
+                          {"CrtUser", S, 8}, {"ChgUser", S, 8}, {"MakbuzNo", S, 10}, {"TahsilatSekli", S, 1},
+                          {"Odeyen", S, 50}});
+        d.field(QStringLiteral("ID")).setReadOnly(true);
+    });
     qryTahsilat.setTableName(QStringLiteral("tahsilat"));
     qryTahsilat.setKeyField(QStringLiteral("ID"));
 }

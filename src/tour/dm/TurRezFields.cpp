@@ -1,6 +1,11 @@
 #include "tour/dm/TurRezFields.h"
 
+#include "platform/db/dataset/MemTable.h"
+
 #include <QStringList>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace tour {
 
@@ -10,17 +15,35 @@ void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields)
         dataSet.addField(QString::fromLatin1(f.name), f.type, f.size).setRequired(f.required);
 }
 
+void declareShared(db::DataSet& dataSet, void (*declare)(db::DataSet&))
+{
+    static std::mutex guard;
+    static std::map<void (*)(db::DataSet&), std::unique_ptr<db::MemTable>> definitions;
+    const db::DataSet* definition = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        std::unique_ptr<db::MemTable>& made = definitions[declare];
+        if (!made) {
+            auto fresh = std::make_unique<db::MemTable>();
+            declare(*fresh);
+            made = std::move(fresh);
+        }
+        definition = made.get();
+    }
+    dataSet.addFieldsOf(*definition);
+}
+
 void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> labels)
 {
     for (const auto& [name, label] : labels)
-        dataSet.field(QString::fromLatin1(name)).setDisplayLabel(QString::fromUtf8(label));
+        dataSet.field(QLatin1String(name)).setDisplayLabel(QString::fromUtf8(label));
 }
 
 void setFormats(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* displayFormat,
                 const char* editFormat)
 {
     for (const char* name : names) {
-        dataSet.field(QString::fromLatin1(name))
+        dataSet.field(QLatin1String(name))
             .setDisplayFormat(QString::fromUtf8(displayFormat))
             .setEditFormat(QString::fromUtf8(editFormat));
     }

@@ -21,6 +21,10 @@ inline constexpr db::FieldType D = db::FieldType::DateTime;
 inline constexpr db::FieldType B = db::FieldType::Bytes;
 
 void declareFields(db::DataSet& dataSet, std::initializer_list<FieldDef> fields);
+// Declares on `dataSet` the fields that `declare` declares: on a dataset of their own at the first call, whose
+// declarations every later call takes as they are, so that each data module does not make its many fields
+// anew. `declare` declares no lookup into a dataset of the module (those follow per module).
+void declareShared(db::DataSet& dataSet, void (*declare)(db::DataSet&));
 // The tour-group key Tur, Tarih, Bolge, Operator, MusTipi; `required` marks the five.
 void declareGroupKey(db::DataSet& dataSet, bool required);
 // The audit columns CrtDate, CrtUser, ChgDate, ChgUser.

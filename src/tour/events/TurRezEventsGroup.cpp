@@ -37,7 +37,7 @@ bool isEmptyDate(const QVariant& value)
 void ShpBasBeforePost(TDMtr& m)
 {
     db::DataSet& d = m.ShpBas;
-    auto text = [&d](const char* name) { return d.field(QString::fromLatin1(name)).asString(); };
+    auto text = [&d](const char* name) { return d.field(QLatin1String(name)).asString(); };
     if (text("Tur").isEmpty())
         refuseHeader(m, QStringLiteral("Tur kodu boş geçilemez."), QStringLiteral("Tur"));
     if (text("Bolge").isEmpty())

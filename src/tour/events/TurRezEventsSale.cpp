@@ -18,7 +18,7 @@ namespace {
 
 db::Field& field(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name));
+    return d.field(QLatin1String(name));
 }
 
 // Re-posts the store visit so that its amounts follow its sales, and stands on the same sale again: the

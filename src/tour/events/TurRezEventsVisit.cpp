@@ -11,7 +11,7 @@ namespace {
 
 QString textOf(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name)).asString();
+    return d.field(QLatin1String(name)).asString();
 }
 
 // The column in error is selected in the store-visit grid before the message.
@@ -31,7 +31,7 @@ void postGroupFirst(TDMtr& m)
 void takeGroupKey(TDMtr& m)
 {
     for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
-        m.ShpMag.field(QString::fromLatin1(name)).setAsString(textOf(m.ShpBas, name));
+        m.ShpMag.field(QLatin1String(name)).setAsString(textOf(m.ShpBas, name));
     m.ShpMag.field(QStringLiteral("Tarih")).setAsDateTime(m.ShpBas.field(QStringLiteral("Tarih")).asDateTime());
 }
 
@@ -48,12 +48,12 @@ void checkVisit(TDMtr& m)
     if (!guide.isEmpty() && !m.Rehber.locate(QStringLiteral("Kodu"), guide))
         visitError(m, "Rehber", QStringLiteral("Rehber kodu bulunamadı."));
 
-    const auto count = [&v](const char* name) { return v.field(QString::fromLatin1(name)).asInteger(); };
+    const auto count = [&v](const char* name) { return v.field(QLatin1String(name)).asInteger(); };
     if ((textOf(v, "AyBas") == QLatin1String("Y") || textOf(v, "GarHes") == QLatin1String("Y"))
         && count("GirYet") == 0)
         visitError(m, "GirYet", QStringLiteral("Yetişkin sayısı belirtmelisiniz."));
 
-    const auto groupCount = [&m](const char* name) { return m.ShpBas.field(QString::fromLatin1(name)).asInteger(); };
+    const auto groupCount = [&m](const char* name) { return m.ShpBas.field(QLatin1String(name)).asInteger(); };
     if (count("GirYet") > groupCount("Yet"))
         visitError(m, "GirYet", QStringLiteral("Toplam yetişkin sayısını aştınız kontol ediniz."));
     if (count("GirCoc") > groupCount("Coc"))

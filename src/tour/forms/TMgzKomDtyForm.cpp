@@ -37,7 +37,7 @@ void MgzKomDtyGoster(TDMtr& dm, const QString& magaza, const QString& magazaTani
     db::QueryDataSet& rows = dm.MgzSatKom;
     rows.close();
     for (const char* name : {"Tur", "Bolge", "MusTipi"})
-        rows.setParam(QString::fromLatin1(name), dm.ShpBas.field(QString::fromLatin1(name)).asString());
+        rows.setParam(QString::fromLatin1(name), dm.ShpBas.field(QLatin1String(name)).asString());
     rows.setParam(QStringLiteral("Tarih"), dateWithoutTime(dm.ShpBas.field(QStringLiteral("Tarih")).value()));
     rows.setParam(QStringLiteral("TurOp"), dm.ShpBas.field(QStringLiteral("Operator")).asString());
     rows.setParam(QStringLiteral("Magaza"), magaza);

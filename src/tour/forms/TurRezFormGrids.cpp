@@ -385,7 +385,7 @@ void TTurRezForm::updateStatusBar()
     const db::DataSet& visit = dm().ShpMag;
     const bool shown = visit.isActive() && !visit.isEmpty();
     const auto text = [&](const char* field) {
-        return shown ? visit.field(QString::fromLatin1(field)).asString() : QString();
+        return shown ? visit.field(QLatin1String(field)).asString() : QString();
     };
     MagazaAdi->setText(text("MagazaAdi"));
     GirYet->setText(text("GirYet"));

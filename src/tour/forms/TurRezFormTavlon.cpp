@@ -185,7 +185,7 @@ void TTurRezForm::btnTurTavlonClick()
             m.ShpBas.cancel();
         m.ShpBas.append();
         const auto chosen = [&list](const char* field) {
-            return list.TurList.field(QString::fromLatin1(field)).asString();
+            return list.TurList.field(QLatin1String(field)).asString();
         };
         m.ShpBas.field(QStringLiteral("Tur")).setAsString(chosen("Tur"));
         m.ShpBas.field(QStringLiteral("Bolge")).setAsString(chosen("Bolge"));

@@ -19,7 +19,7 @@ namespace {
 
 db::Field& field(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name));
+    return d.field(QLatin1String(name));
 }
 
 void reRead(db::QueryDataSet& d)

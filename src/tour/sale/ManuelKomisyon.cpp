@@ -17,7 +17,7 @@ namespace {
 
 db::Field& field(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name));
+    return d.field(QLatin1String(name));
 }
 
 KontratAnahtari kontratAnahtari(const TDMtr& dm)

@@ -16,12 +16,12 @@ const QString kVisitStore = QStringLiteral("ShpMag.Magaza");
 
 QString text(const TDMtr& m, const char* name)
 {
-    return m.ShpSat.field(QString::fromLatin1(name)).asString();
+    return m.ShpSat.field(QLatin1String(name)).asString();
 }
 
 double amount(const TDMtr& m, const char* name)
 {
-    return m.ShpSat.field(QString::fromLatin1(name)).asFloat();
+    return m.ShpSat.field(QLatin1String(name)).asFloat();
 }
 
 // An exact match on the key column of an open lookup dataset, without moving it.

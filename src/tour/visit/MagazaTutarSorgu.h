@@ -22,7 +22,7 @@ inline void openByVisitKey(db::Query& query, const QString& sql, const db::DataS
 {
     query.setSql(sql);
     for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
-        query.setParam(QString::fromLatin1(name), keyRow.field(QString::fromLatin1(name)).asString());
+        query.setParam(QString::fromLatin1(name), keyRow.field(QLatin1String(name)).asString());
     query.setParam(QStringLiteral("Tarih"), gunu(keyRow.field(QStringLiteral("Tarih"))));
     query.setParam(QStringLiteral("Sira"), sira);
     query.open();
@@ -30,7 +30,7 @@ inline void openByVisitKey(db::Query& query, const QString& sql, const db::DataS
 
 inline db::Field& field(db::DataSet& dataSet, const char* name)
 {
-    return dataSet.field(QString::fromLatin1(name));
+    return dataSet.field(QLatin1String(name));
 }
 
 } // namespace tour::magazatutar

@@ -53,7 +53,7 @@ void OnOdeme_Ekle(TDMtr& dm)
     const bool komsynDus = !flags.isEmpty() && flags.asString(QStringLiteral("KomsynDus")) == kYes;
 
     const db::DataSet& visit = dm.ShpMag;
-    auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
+    auto value = [&visit](const char* name) { return visit.field(QLatin1String(name)).value(); };
     db::ParamList params = satisyok::visitKeyParams(dm);
     params << db::ParamList{
         {QStringLiteral("OnOdeTut"), tutar},

@@ -13,12 +13,12 @@ const QString kCiro = QStringLiteral("Ciro");
 
 double floatOf(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name)).asFloat();
+    return d.field(QLatin1String(name)).asFloat();
 }
 
 QString textOf(const db::DataSet& d, const char* name)
 {
-    return d.field(QString::fromLatin1(name)).asString();
+    return d.field(QLatin1String(name)).asString();
 }
 
 // Reads the receivers of every contract of the visit's store valid on the group's date into dm.SatisYok.
@@ -81,7 +81,7 @@ void insertShare(TDMtr& dm, const QString& sezNo)
 {
     const db::DataSet& visit = dm.ShpMag;
     const db::DataSet& work = dm.SatisYokMem;
-    auto value = [&visit](const char* name) { return visit.field(QString::fromLatin1(name)).value(); };
+    auto value = [&visit](const char* name) { return visit.field(QLatin1String(name)).value(); };
 
     db::ParamList params = satisyok::visitKeyParams(dm);
     params << db::ParamList{

@@ -16,7 +16,7 @@ db::ParamList visitKeyParams(const TDMtr& dm)
 {
     const db::DataSet& visit = dm.ShpMag;
     auto text = [&visit](const char* name) {
-        return QVariant(visit.field(QString::fromLatin1(name)).asString());
+        return QVariant(visit.field(QLatin1String(name)).asString());
     };
     // The date as the visit holds it, time of day included: the key its rows were written with.
     return {{QStringLiteral("Tur"), text("Tur")},

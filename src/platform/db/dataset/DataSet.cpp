@@ -48,10 +48,52 @@ Field& DataSet::addLookupField(const QString& name, FieldType type, int size, co
     return f;
 }
 
+void DataSet::addFieldsOf(const DataSet& definition)
+{
+    if (isActive())
+        throw usageError(QStringLiteral("Fields cannot be declared on an open dataset"));
+    // A dataset without fields takes the definition's name index as it is, names already hashed.
+    const bool takeIndex = fields_.empty();
+    if (takeIndex)
+        fieldIndex_ = definition.fieldIndex_;
+    for (int i = 0; i < definition.declaredFieldCount_; ++i) {
+        const Field& from = *definition.fields_[size_t(i)];
+        if (!takeIndex && !fieldIndex_.add(from.name(), int(fields_.size())))
+            throw usageError(QStringLiteral("Duplicate field name '%1'").arg(from.name()));
+        fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), from.name(), from.type(), from.size(),
+                                                  from.kind()));
+        Field& f = *fields_.back();
+        f.required_ = from.required_;
+        f.readOnly_ = from.readOnly_;
+        f.displayLabel_ = from.displayLabel_;
+        f.displayFormat_ = from.displayFormat_;
+        f.editFormat_ = from.editFormat_;
+        f.lookup_ = from.lookup_;
+        if (f.kind() != FieldKind::Data)
+            ++calcFieldCount_;
+    }
+    declaredFieldCount_ = int(fields_.size());
+    ++fieldsVersion_;
+}
+
 Field* DataSet::findField(const QString& name) const
 {
     const int index = fieldIndex_.find(name);
     return index < 0 ? nullptr : fields_[size_t(index)].get();
+}
+
+Field* DataSet::findField(QLatin1String name) const
+{
+    const int index = fieldIndex_.find(name);
+    return index < 0 ? nullptr : fields_[size_t(index)].get();
+}
+
+Field& DataSet::field(QLatin1String name) const
+{
+    Field* f = findField(name);
+    if (!f)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
 }
 
 void DataSet::indexExtraColumns()

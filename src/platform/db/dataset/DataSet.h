@@ -54,10 +54,17 @@ public:
     Field& addField(const QString& name, FieldType type, int size = 0);
     Field& addCalculatedField(const QString& name, FieldType type, int size = 0);
     Field& addLookupField(const QString& name, FieldType type, int size, const LookupSpec& spec);
+    // Declares after the fields already declared the declared fields of `definition` (a dataset that is
+    // never opened, declared once and shared): names, types, sizes, kinds and every setting of each, a
+    // lookup's dataset included. Its events and the fields' handlers are not taken.
+    void addFieldsOf(const DataSet& definition);
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) const { return *fields_.at(size_t(index)); }
     Field& field(const QString& name) const;   // throws a DbError (Usage) when absent
     Field* findField(const QString& name) const;
+    // The same for a name written in the program ("Tur"), found without making a QString of it.
+    Field& field(QLatin1String name) const;
+    Field* findField(QLatin1String name) const;
     Field& operator[](const QString& name) const { return field(name); }
 
     void open();

@@ -62,10 +62,36 @@ double parseFloat(const QString& text, bool* ok)
 
 } // namespace
 
+namespace {
+
+// Whether `value` is already in the storage form of `type` (a text or bytes within `size`): the conversion
+// would give it back as it is.
+bool inStorageForm(const QVariant& value, FieldType type, int size)
+{
+    const int id = value.metaType().id();
+    switch (type) {
+    case FieldType::String:
+        return id == QMetaType::QString && (size <= 0 || static_cast<const QString*>(value.constData())->size() <= size);
+    case FieldType::Bytes:
+        return id == QMetaType::QByteArray
+               && (size <= 0 || static_cast<const QByteArray*>(value.constData())->size() <= size);
+    case FieldType::Integer: return id == QMetaType::Int;
+    case FieldType::Float: return id == QMetaType::Double;
+    case FieldType::DateTime:
+        return id == QMetaType::QDateTime && static_cast<const QDateTime*>(value.constData())->isValid();
+    case FieldType::Boolean: return id == QMetaType::Bool;
+    }
+    return false;
+}
+
+} // namespace
+
 QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QString& fieldName)
 {
     if (!value.isValid() || value.isNull())
         return {};
+    if (inStorageForm(value, type, size))
+        return value;
     switch (type) {
     case FieldType::String: {
         QString s = isDateValue(value)

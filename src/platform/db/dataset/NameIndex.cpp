@@ -6,6 +6,19 @@ namespace {
 
 // Equal under a case-insensitive comparison gives equal hashes: each code point is folded as the comparison
 // folds it (a surrogate pair as one code point, a lone surrogate as it is).
+size_t foldedHash(QLatin1String name)
+{
+    // Latin-1 has no surrogates: each character is one code point, folded as the comparison folds it.
+    size_t h = 14695981039346656037ull;
+    for (const char c : name) {
+        const char16_t u = char16_t(uchar(c));
+        const char32_t folded = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : char32_t(u))
+                                         : QChar::toCaseFolded(char32_t(u));
+        h = (h ^ folded) * 1099511628211ull;
+    }
+    return h;
+}
+
 size_t foldedHash(QStringView name)
 {
     size_t h = 14695981039346656037ull;
@@ -31,12 +44,13 @@ void NameIndex::clear()
 {
     entries_.clear();
     buckets_.clear();
+    remembered_.fill({});
 }
 
 bool NameIndex::add(const QString& name, int slot)
 {
     const size_t hash = foldedHash(name);
-    if (find(name, hash) >= 0)
+    if (findEntry(QStringView(name), hash) >= 0)
         return false;
     entries_.push_back({name, slot, hash});
     if (entries_.size() * 2 > buckets_.size()) {
@@ -63,10 +77,32 @@ void NameIndex::rehash(size_t buckets)
 
 int NameIndex::find(QStringView name) const
 {
-    return buckets_.empty() ? -1 : find(name, foldedHash(name));
+    return findRemembered(name);
 }
 
-int NameIndex::find(QStringView name, size_t h) const
+int NameIndex::find(QLatin1String name) const
+{
+    return findRemembered(name);
+}
+
+template <class View>
+int NameIndex::findRemembered(View name) const
+{
+    if (buckets_.empty())
+        return -1;
+    const auto at = reinterpret_cast<quintptr>(name.data());
+    Remembered& r = remembered_[((at >> 3) ^ (at >> 11)) & (kRemembered - 1)];
+    if (r.characters == name.data() && name == entries_[size_t(r.entry)].name)
+        return entries_[size_t(r.entry)].slot;
+    const int e = findEntry(name, foldedHash(name));
+    if (e < 0)
+        return -1;
+    r = {name.data(), e};
+    return entries_[size_t(e)].slot;
+}
+
+template <class View>
+int NameIndex::findEntry(View name, size_t h) const
 {
     if (buckets_.empty())
         return -1;
@@ -75,8 +111,8 @@ int NameIndex::find(QStringView name, size_t h) const
         if (e < 0)
             return -1;
         const Entry& entry = entries_[size_t(e)];
-        if (entry.hash == h && (name == entry.name || name.compare(entry.name, Qt::CaseInsensitive) == 0))
-            return entry.slot;
+        if (entry.hash == h && (name == entry.name || QStringView(entry.name).compare(name, Qt::CaseInsensitive) == 0))
+            return e;
     }
 }
 

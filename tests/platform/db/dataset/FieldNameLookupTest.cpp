@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace db;
 
 namespace {
@@ -47,6 +49,11 @@ TEST_P(FieldNameLookup, FindsWhatTheCaseInsensitiveComparisonMatches)
     EXPECT_EQ(t.findField(asked), same ? &f : nullptr);
     EXPECT_EQ(t.findField(declared), &f);
     EXPECT_EQ(t.hasValue(asked), same);
+    // A name written in the program as Latin-1 text is found alike.
+    if (std::all_of(asked.cbegin(), asked.cend(), [](QChar c) { return c.unicode() <= 0xff; })) {
+        const QByteArray latin1 = asked.toLatin1();
+        EXPECT_EQ(t.findField(QLatin1String(latin1)), same ? &f : nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FieldNameLookup, ::testing::ValuesIn(kNames), [](const auto& info) {
@@ -64,6 +71,35 @@ TEST(FieldNameLookup, LoneSurrogatesMatchOnlyThemselves)
     EXPECT_EQ(t.findField(low + QStringLiteral("b")), &b);
     EXPECT_EQ(t.findField(QStringLiteral("a") + low), nullptr);
     EXPECT_EQ(t.findField(high + low), nullptr);
+}
+
+// A name asked for again from the same characters is found without hashing it anew: characters changed in
+// their place since (another text where the last one was) find their own field, or none.
+TEST(FieldNameLookup, ANameAskedAgainFromChangedCharactersFindsItsOwnField)
+{
+    MemTable t;
+    Field& tur = t.addField(QStringLiteral("Tur"), FieldType::String, 6);
+    Field& tar = t.addField(QStringLiteral("Tar"), FieldType::String, 6);
+    QString asked = QStringLiteral("Tur");
+    asked.detach();
+    const QChar* place = asked.constData();
+    char latin1[] = "Tur";
+    struct Step {
+        char second;
+        Field* found;
+    };
+    for (const Step& step : {Step{'u', &tur}, Step{'a', &tar}, Step{'A', &tar}, Step{'x', nullptr}, Step{'u', &tur}}) {
+        asked[1] = QLatin1Char(step.second);
+        latin1[1] = step.second;
+        ASSERT_EQ(asked.constData(), place);
+        EXPECT_EQ(t.findField(asked), step.found) << step.second;
+        EXPECT_EQ(t.findField(QLatin1String(latin1)), step.found) << step.second;
+    }
+    // The fields of another declaration under the same names.
+    MemTable other;
+    Field& otherTar = other.addField(QStringLiteral("TAR"), FieldType::Integer);
+    EXPECT_EQ(other.findField(QLatin1String("Tar")), &otherTar);
+    EXPECT_EQ(t.findField(QLatin1String("Tar")), &tar);
 }
 
 TEST(FieldNameLookup, ManyFieldsAreEachFoundUnderTheirOwnName)

@@ -308,3 +308,55 @@ TEST(LookupField, FollowsEveryChangeOfTheLookupDatasetsRows)
 }
 
 } // namespace
+
+namespace {
+
+// Fields declared once on a definition and taken by two datasets: each has fields of its own with every
+// setting of the definition's, found under the same names; a dataset with fields of its own takes them after
+// its own.
+TEST(SharedDefinition, EachDatasetHasItsOwnFieldsWithTheDefinitionsSettings)
+{
+    MemTable definition;
+    definition.addField(QStringLiteral("Kodu"), FieldType::String, 6)
+        .setRequired(true)
+        .setDisplayLabel(QStringLiteral("Kod"));
+    definition.addField(QStringLiteral("Tutar"), FieldType::Float)
+        .setReadOnly(true)
+        .setDisplayFormat(QStringLiteral("#,##0.00"));
+    definition.addCalculatedField(QStringLiteral("Toplam"), FieldType::Float);
+
+    MemTable first, second;
+    second.addField(QStringLiteral("Sira"), FieldType::Integer);
+    first.addFieldsOf(definition);
+    second.addFieldsOf(definition);
+    for (MemTable* t : {&first, &second}) {
+        const int offset = t == &second ? 1 : 0;
+        ASSERT_EQ(t->fieldCount(), 3 + offset);
+        Field& kodu = t->field(QLatin1String("KODU"));
+        EXPECT_EQ(&kodu.dataSet(), t);
+        EXPECT_EQ(kodu.index(), offset);
+        EXPECT_EQ(kodu.size(), 6);
+        EXPECT_TRUE(kodu.required());
+        EXPECT_EQ(kodu.displayLabel(), QStringLiteral("Kod"));
+        Field& tutar = t->field(QStringLiteral("tutar"));
+        EXPECT_TRUE(tutar.readOnly());
+        EXPECT_EQ(tutar.displayFormat(), QStringLiteral("#,##0.00"));
+        EXPECT_EQ(t->field(QStringLiteral("Toplam")).kind(), FieldKind::Calculated);
+    }
+    EXPECT_EQ(second.field(QStringLiteral("Sira")).index(), 0);
+
+    // A value written in one is the other's no more than the definition's.
+    first.open();
+    first.append();
+    first.field(QStringLiteral("Kodu")).setAsString(QStringLiteral("A1"));
+    first.post();
+    second.open();
+    EXPECT_TRUE(second.isEmpty());
+    EXPECT_EQ(first.field(QStringLiteral("Kodu")).asString(), QStringLiteral("A1"));
+
+    MemTable clash;
+    clash.addField(QStringLiteral("KODU"), FieldType::String, 6);
+    EXPECT_THROW(clash.addFieldsOf(definition), DbError);
+}
+
+} // namespace
