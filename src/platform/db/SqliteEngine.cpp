@@ -222,8 +222,24 @@ bool isEmptyFile(const QString& path)
 
 } // namespace
 
+namespace {
+
+// SQLite counts every allocation it makes under a global lock, for statistics the program never reads. Set
+// before SQLite's first use in the process; later (SQLite already in use) it is refused and changes nothing.
+void leaveMemoryStatisticsOff()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+} // namespace
+
 void SqliteEngine::open(const ConnectionSettings& settings)
 {
+    leaveMemoryStatisticsOff();
     close();
     const QString path = settings.embeddedFilePath();
     const bool isNew = !QFileInfo::exists(path);

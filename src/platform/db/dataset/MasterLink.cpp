@@ -36,10 +36,11 @@ bool MasterLink::paramsDiffer() const
     return false;
 }
 
-bool MasterLink::changesParams(const QString& fieldName) const
+bool MasterLink::changesParams(const Field& field) const
 {
     for (const QString& name : detail_.paramNames()) {
-        if (name.compare(fieldName, Qt::CaseInsensitive) != 0)
+        // The master's field of the parameter's name (found without comparing the names letter by letter).
+        if (master_->findField(name) != &field)
             continue;
         const std::optional<QVariant> value = master_->valueIfAny(name);
         if (value && detail_.param(name) != *value)
@@ -81,7 +82,7 @@ void MasterLink::dataSetChanged(DataSet& dataSet, DataChange change, const Field
     case DataChange::FieldChanged: {
         const DataSetState s = dataSet.state();
         // Writing a linked field with the value the detail was read with changes nothing to re-read.
-        if (field && (s == DataSetState::Edit || s == DataSetState::Insert) && changesParams(field->name()))
+        if (field && (s == DataSetState::Edit || s == DataSetState::Insert) && changesParams(*field))
             reread();
         return;
     }

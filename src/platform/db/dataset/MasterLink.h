@@ -25,8 +25,8 @@ public:
     void dataSetChanged(DataSet& dataSet, DataChange change, const Field* field) override;
 
 private:
-    // Whether the master's value of `fieldName` differs from the detail's parameter of that name.
-    bool changesParams(const QString& fieldName) const;
+    // Whether the master's value of `field` differs from the detail's parameter of its name.
+    bool changesParams(const Field& field) const;
     // Whether any of the master's values differs from the detail's parameter of its name.
     bool paramsDiffer() const;
     void reread();
