@@ -1,9 +1,9 @@
 #pragma once
-// Start-up measuring hook, shared by the program and the bare window its start-up is compared with: once
+// Start-up measuring hook, shared by the program and the window its start-up is compared with: once
 // the window has been painted for the first time, it prints "first paint <ns>" on standard output, <ns>
 // being the steady clock (the system's monotonic clock, the same in every process) at that moment, and
 // then runs `then`. A parent process that reads the same clock just before starting the child measures the
-// whole start-up, loading of the libraries included. Header only, so that the bare window links nothing
+// whole start-up, loading of the libraries included. Header only, so that that window links nothing
 // of the program.
 #include <QApplication>
 #include <QEvent>
