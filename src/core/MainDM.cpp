@@ -93,8 +93,14 @@ TmDM::TmDM(const QStringList& arguments, const QString& appPath)
 
 TmDM::~TmDM()
 {
-    MSConnection.close();
-    TavlonDB.close();
+    // A server that refuses to end a connection is told; the connection is closed on this side all the same.
+    for (db::Connection* connection : {&MSConnection, &TavlonDB}) {
+        try {
+            connection->close();
+        } catch (...) {
+            platform::ui::showStandardError(std::current_exception());
+        }
+    }
     try {
         writeStamp(QStringLiteral("Stop"));
     } catch (...) {

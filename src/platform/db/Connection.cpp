@@ -5,6 +5,7 @@
 #include "platform/db/SqliteEngine.h"
 
 #include <QDateTime>
+#include <exception>
 
 namespace db {
 
@@ -28,13 +29,24 @@ void Connection::setStoredSettings(const ConnectionSettings& settings)
 
 void Connection::configure(const ConnectionSettings& settings)
 {
-    close();
+    // The new settings hold also when the old connection's end was refused (which close() tells).
+    try {
+        close();
+    } catch (...) {
+        configured_ = settings;
+        throw;
+    }
     configured_ = settings;
 }
 
 void Connection::clearConfiguration()
 {
-    close();
+    try {
+        close();
+    } catch (...) {
+        configured_.reset();
+        throw;
+    }
     configured_.reset();
 }
 
@@ -77,10 +89,18 @@ void Connection::close()
     if (!engine_)
         return;
     const bool wasOpen = engine_->isOpen();
-    engine_->close();
-    engine_.reset();
+    const std::unique_ptr<Engine> engine = std::move(engine_);
+    std::exception_ptr refused;
+    try {
+        engine->close();
+    } catch (const DbError& e) {
+        report(MonitorEvent::Error, e.message());
+        refused = std::current_exception();
+    }
     if (wasOpen)
         report(MonitorEvent::Disconnect, settings().describe());
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 ExecResult Connection::execute(const tsql::TextKey& key, ParamView params)

@@ -42,6 +42,8 @@ public:
     const ConnectionSettings& settings() const;
 
     void open();
+    // Ends the connection (an open transaction is rolled back). A peer that refuses to end it is told as a
+    // DbError, thrown once the connection is closed on this side and its handles are freed.
     void close();
     bool isOpen() const;
 

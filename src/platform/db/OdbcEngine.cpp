@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <list>
+#include <optional>
 
 namespace db {
 
@@ -24,6 +25,7 @@ struct OdbcEngine::Handles {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
+    bool manualCommit = false;   // autocommit is off: a transaction is open on the driver
     QHash<QString, Prepared> prepared;   // by the text as the engine receives it
     bool commitDropsPrepared = false;   // the driver deletes prepared statements at the end of a transaction
 
@@ -51,7 +53,7 @@ OdbcEngine::OdbcEngine()
 
 OdbcEngine::~OdbcEngine()
 {
-    close();
+    closeQuietly();
 }
 
 void OdbcEngine::open(const ConnectionSettings& settings)
@@ -64,6 +66,8 @@ void OdbcEngine::open(const ConnectionSettings& settings)
     options.turkishCollation = false;
     options.singleRowSubqueries = false;
     translator_ = std::make_unique<tsql::Translator>(options);
+    serverShown_ = settings.odbcServer();
+    databaseShown_ = settings.database;
     const QString fault = settings.odbcFault();
     if (!fault.isEmpty())
         throw connectionRefusedBeforeSending(settings, fault);
@@ -74,7 +78,7 @@ void OdbcEngine::open(const ConnectionSettings& settings)
         const QString reason = h_->dbc != SQL_NULL_HDBC
                                    ? connectFailureReason(odbcDiagRecords(SQL_HANDLE_DBC, h_->dbc, peer_), settings)
                                    : QString();
-        close();
+        closeQuietly();
         throw connectionFailure(settings, e, reason);
     }
 }
@@ -118,13 +122,47 @@ void OdbcEngine::connect(const ConnectionSettings& settings)
               "SQLSetConnectAttr");
 }
 
+namespace {
+
+// A connection that the driver would not end; its handle is freed all the same.
+DbError disconnectFailure(const QString& server, const QString& database, const DbError& cause)
+{
+    QString driverText = cause.message();
+    driverText.replace(QLatin1Char('\n'), QLatin1String("; "));
+    return DbError(ErrorCategory::Connection, cause.nativeError(), cause.sqlState(),
+                   QStringLiteral("Veritabanı bağlantısı kapatılamadı: sunucu %1, veritabanı %2 (%3)")
+                       .arg(server, database, driverText));
+}
+
+// A commit that the server refused; the transaction is rolled back before this is told.
+DbError refusedCommit(const DbError& cause)
+{
+    return DbError(cause.category(), cause.nativeError(), cause.sqlState(),
+                   QStringLiteral("Sunucu işlemi kaydetmedi, yapılanlar geri alındı (%1)").arg(cause.message()));
+}
+
+} // namespace
+
 void OdbcEngine::close()
 {
     h_->freePrepared();
     h_->commitDropsPrepared = false;
+    std::optional<DbError> refused;
     if (h_->dbc != SQL_NULL_HDBC) {
-        if (h_->connected)
-            odbc().SQLDisconnect(h_->dbc);
+        if (h_->connected) {
+            // A driver does not disconnect in the middle of a transaction: the transaction's work is undone.
+            if (h_->manualCommit)
+                odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK);
+            if (!odbcSucceeded(odbc().SQLDisconnect(h_->dbc))) {
+                refused = disconnectFailure(serverShown_, databaseShown_,
+                                            odbcDiagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Connection, peer_,
+                                                           "SQLDisconnect"));
+                // The handle of a connection still connected cannot be freed; asked once more after a rollback,
+                // a driver that held a transaction of its own lets the connection go.
+                odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK);
+                odbc().SQLDisconnect(h_->dbc);
+            }
+        }
         odbc().SQLFreeHandle(SQL_HANDLE_DBC, h_->dbc);
         h_->dbc = SQL_NULL_HDBC;
     }
@@ -133,7 +171,18 @@ void OdbcEngine::close()
         h_->env = SQL_NULL_HENV;
     }
     h_->connected = false;
-    transactionDepth_ = 0;
+    h_->manualCommit = false;
+    forgetTransaction();
+    if (refused)
+        throw *refused;
+}
+
+void OdbcEngine::closeQuietly() noexcept
+{
+    try {
+        close();
+    } catch (...) {
+    }
 }
 
 bool OdbcEngine::isOpen() const
@@ -323,40 +372,36 @@ QVariant OdbcEngine::lastIdentity()
     return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
 }
 
-void OdbcEngine::beginTransaction()
+void OdbcEngine::beginWork()
 {
-    // Counted only once begun, as on the embedded engine.
-    if (transactionDepth_ == 0)
-        OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_}(
-            odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
-            "SQLSetConnectAttr");
-    ++transactionDepth_;
+    OdbcCheck{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_}(
+        odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+        "SQLSetConnectAttr");
+    h_->manualCommit = true;
 }
 
-void OdbcEngine::endTransaction(bool commitWork)
+void OdbcEngine::endWork(bool commitWork)
 {
-    const OdbcCheck check{SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_};
     const SQLRETURN ended = odbc().SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commitWork ? SQL_COMMIT : SQL_ROLLBACK);
     if (h_->commitDropsPrepared)
         h_->freePrepared();
-    check(ended, commitWork ? "SQLEndTran (commit)" : "SQLEndTran (rollback)");
-    // Left in manual commit, every later statement would wait in a transaction that is never committed.
-    check(odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0),
-          "SQLSetConnectAttr");
-}
-
-void OdbcEngine::commit()
-{
-    if (transactionDepth_ > 0 && --transactionDepth_ == 0)
-        endTransaction(true);
-}
-
-void OdbcEngine::rollback()
-{
-    if (transactionDepth_ > 0) {
-        transactionDepth_ = 0;
-        endTransaction(false);
+    if (!odbcSucceeded(ended)) {
+        const DbError e = odbcDiagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_,
+                                         commitWork ? "SQLEndTran (commit)" : "SQLEndTran (rollback)");
+        throw commitWork ? refusedCommit(e) : e;
     }
+    // Left in manual commit, every later statement would wait in a transaction that is never committed.
+    const SQLRETURN automatic =
+        odbc().SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (odbcSucceeded(automatic)) {
+        h_->manualCommit = false;
+        return;
+    }
+    if (!commitWork)
+        throw odbcDiagnostic(SQL_HANDLE_DBC, h_->dbc, ErrorCategory::Statement, peer_, "SQLSetConnectAttr");
+    // The work is stored; the connection is ended rather than kept in manual commit, and the next statement
+    // connects again.
+    closeQuietly();
 }
 
 } // namespace db

@@ -27,9 +27,9 @@ public:
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
-    void beginTransaction() override;
-    void commit() override;
-    void rollback() override;
+protected:
+    void beginWork() override;
+    void endWork(bool commit) override;
 
 private:
     struct Handles;
@@ -49,13 +49,16 @@ private:
     // A statement's text handed to the driver, in the form the connection takes it.
     SQLRETURN prepareText(SQLHSTMT statement, const QString& sql) const;
     SQLRETURN executeText(SQLHSTMT statement, const QString& sql) const;
-    void endTransaction(bool commit);
+    // close() where a failure to disconnect has no one to be told to (the handles are freed all the same).
+    void closeQuietly() noexcept;
 
     std::unique_ptr<Handles> h_;
     std::unique_ptr<tsql::Translator> translator_;
     OdbcPeer peer_;
     int queryTimeoutSeconds_ = 0;
-    int transactionDepth_ = 0;
+    // The server and database as a failure to disconnect names them.
+    QString serverShown_;
+    QString databaseShown_;
 };
 
 } // namespace db

@@ -341,10 +341,10 @@ void SqliteEngine::close()
     faultPath_.clear();
     statements_.setConnection(nullptr);
     if (db_) {
-        sqlite3_close_v2(db_);
+        sqlite3_close_v2(db_);   // rolls back an open transaction
         db_ = nullptr;
     }
-    transactionDepth_ = 0;
+    forgetTransaction();
 }
 
 DbError SqliteEngine::errorOf(int rc, const QString& message) const
@@ -528,7 +528,7 @@ ExecResult SqliteEngine::execute(const tsql::TextKey& sql, ParamView params)
     // A batch of several statements runs as one unit, as the server runs a batch under its locks: two
     // programs drawing numbers from one counter never see the same value.
     const bool wrap =
-        transactionDepth_ == 0 && tsql::statementsOf(*program).size() > 1;
+        !inTransaction() && tsql::statementsOf(*program).size() > 1;
     if (wrap)
         beginTransaction();
     tsql::Rows rows;
@@ -554,36 +554,17 @@ QVariant SqliteEngine::lastIdentity()
     return db_ ? QVariant(qint64(sqlite3_last_insert_rowid(db_))) : QVariant();
 }
 
-void SqliteEngine::beginTransaction()
+void SqliteEngine::beginWork()
 {
-    // Counted only once begun: a BEGIN that fails (the file locked past the busy timeout) must not leave the
-    // engine believing in a transaction whose statements in fact commit one by one.
-    if (transactionDepth_ == 0)
-        exec("BEGIN IMMEDIATE");
-    ++transactionDepth_;
+    exec("BEGIN IMMEDIATE");
 }
 
-void SqliteEngine::commit()
+void SqliteEngine::endWork(bool commitWork)
 {
-    if (transactionDepth_ > 0 && --transactionDepth_ == 0) {
-        try {
-            exec("COMMIT");
-        } catch (...) {
-            // A failed COMMIT leaves the transaction open: end it, so that the unit fails as a whole.
-            if (!sqlite3_get_autocommit(db_))
-                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
-}
-
-void SqliteEngine::rollback()
-{
-    if (transactionDepth_ > 0) {
-        transactionDepth_ = 0;
-        if (!sqlite3_get_autocommit(db_))
-            exec("ROLLBACK");
-    }
+    if (commitWork)
+        exec("COMMIT");
+    else if (!sqlite3_get_autocommit(db_))   // a refused COMMIT may have ended the transaction already
+        exec("ROLLBACK");
 }
 
 } // namespace db

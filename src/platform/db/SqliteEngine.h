@@ -27,9 +27,9 @@ public:
     QStringList sentStatements(const QString& sql) override;
     QVariant lastIdentity() override;
 
-    void beginTransaction() override;
-    void commit() override;
-    void rollback() override;
+protected:
+    void beginWork() override;
+    void endWork(bool commit) override;
 
 private:
     // Where a run takes the values of its markers: the caller's parameters (named without ':') when the
@@ -66,7 +66,6 @@ private:
     // The file that the faults of storage (a full disk, a damaged file) name: set once the open's own checks of
     // the file have passed, the schema of a new file included.
     QString faultPath_;
-    int transactionDepth_ = 0;
 };
 
 } // namespace db
