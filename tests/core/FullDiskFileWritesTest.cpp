@@ -1,6 +1,7 @@
 // Every file the program replaces (the settings file, reports, archives, grid exports, workbooks), written on a
-// real full disk: the write fails naming the file, the file keeps every byte it held and no temporary file is
-// left beside it. With room again the same write replaces the file.
+// real full disk, full from the start or filled part-way by the write itself: the write fails naming the file
+// and the disk being full, the file keeps every byte it held and no temporary file is left beside it. With room
+// again the same write replaces the file.
 #include "platform/db/dataset/MemTable.h"
 #include "platform/report/HtmlOutput.h"
 #include "platform/report/ReportDevices.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,16 +28,23 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
 }
 
-report::LaidOutReport onePageReport()
+// A report of many pages, whose every file is far larger than a disk's page.
+report::LaidOutReport longReport()
 {
     using namespace report;
     LaidOutReport laid;
     laid.documentName = QStringLiteral("Hata Listesi");
-    laid.page = {mm(100), mm(60), mm(5), mm(5), mm(5), mm(5)};
-    DrawItem line;
-    line.rect = {0, 0, mm(80), mm(5)};
-    line.text = QStringLiteral("Kemer Tur 1 — mağaza bulunamadı");
-    laid.pages.push_back(ReportPage{{line}});
+    laid.page = {mm(100), mm(160), mm(5), mm(5), mm(5), mm(5)};
+    for (int p = 0; p < 30; ++p) {
+        ReportPage page;
+        for (int i = 0; i < 30; ++i) {
+            DrawItem line;
+            line.rect = {0, mm(5) * i, mm(80), mm(5)};
+            line.text = QStringLiteral("Kemer Tur %1 — mağaza %2 bulunamadı").arg(p).arg(i * 7919);
+            page.items.push_back(line);
+        }
+        laid.pages.push_back(page);
+    }
     return laid;
 }
 
@@ -44,9 +53,11 @@ void exportGrid(const QString& path)
     db::MemTable table;
     table.addField("Kod", db::FieldType::String, 10);
     table.open();
-    table.append();
-    table["Kod"].setAsString(QStringLiteral("ANT"));
-    table.post();
+    for (int i = 0; i < 2000; ++i) {
+        table.append();
+        table["Kod"].setAsString(QStringLiteral("ANT%1").arg(i * 7919));
+        table.post();
+    }
     db::GridModel model(table, {{"Kod", "Kod", 60}});
     platform::ui::GridView grid;
     grid.setGridModel(&model);
@@ -56,7 +67,8 @@ void exportGrid(const QString& path)
 void saveWorkbook(const QString& path)
 {
     platform::xlsx::XlsFile book;
-    book.WriteCell(1, 1, QString(), QStringLiteral("Kemer"), platform::xlsx::CellText);
+    for (int row = 1; row <= 4000; ++row)
+        book.WriteCell(row, 1, QString(), QStringLiteral("Kemer %1").arg(quint64(row) * 2654435761u), platform::xlsx::CellText);
     book.save(path);
 }
 
@@ -71,28 +83,50 @@ void PrintTo(const Writer& w, std::ostream* os)
     *os << w.name;
 }
 
-class FullDiskFileWrites : public ::testing::TestWithParam<Writer> {};
+// How full the disk is when the write starts: with no room at all, or with room for half of the file, which the
+// write itself then fills.
+enum class FillLevel { Full, PartWay };
 
-TEST_P(FullDiskFileWrites, FailNamingTheFileAndKeepItAsItWas)
+void PrintTo(FillLevel level, std::ostream* os)
 {
-    const Writer& w = GetParam();
-    SmallDisk disk(512 * 1024);
+    *os << (level == FillLevel::Full ? "full" : "part-way");
+}
+
+class FullDiskFileWrites : public ::testing::TestWithParam<std::tuple<Writer, FillLevel>> {};
+
+TEST_P(FullDiskFileWrites, FailNamingTheFileAndTheFullDiskAndKeepItAsItWas)
+{
+    const auto& [w, level] = GetParam();
+    SmallDisk disk(4 * 1024 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs could be mounted (it takes the super-user)";
     const QString path = disk.file(QString::fromLatin1(w.fileName));
     const QByteArray earlier = "[Start&Stop]\r\nStart=12/12/2026 08:00\r\n";
-    {
+    const auto writeEarlier = [&] {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(earlier);
+    };
+    if (level == FillLevel::PartWay) {
+        w.write(path);   // the file's size, on a disk with room
+        const qint64 size = QFile(path).size();
+        ASSERT_GT(size, 4 * 4096) << "too small to fill a disk part-way";
+        QFile::remove(path);
+        writeEarlier();
+        disk.fill(size / 2);
+        ASSERT_GT(disk.freeBytes(), 4096);
+    } else {
+        writeEarlier();
+        disk.fill();
+        ASSERT_LT(disk.freeBytes(), 4096);
     }
-    disk.fill();
-    ASSERT_LT(disk.freeBytes(), 4096);
     try {
         w.write(path);
         ADD_FAILURE() << "written on a full disk";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(path))) << e.what();
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("disk dolu"))) << e.what();
     }
     EXPECT_EQ(bytesOf(path), earlier);
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -104,23 +138,31 @@ TEST_P(FullDiskFileWrites, FailNamingTheFileAndKeepItAsItWas)
     EXPECT_GT(QFile(path).size(), 0);
 }
 
+// A long value: the settings file grows far beyond a disk's page.
+const QString kLongSetting = QString(20000, QLatin1Char('x'));
+
 INSTANTIATE_TEST_SUITE_P(
     EveryReplacedFile, FullDiskFileWrites,
-    ::testing::Values(
-        Writer{"SettingsFile", "Shop.INI",
-               [](const QString& path) {
-                   platform::settings::IniFile(path).writeString(QStringLiteral("Start&Stop"), QStringLiteral("Start"),
-                                                                 QStringLiteral("13/12/2026 09:00"));
-               }},
-        Writer{"ReportArchive", "rapor.raf",
-               [](const QString& path) { report::sendToDevice(onePageReport(), report::DeviceType::ArchiveFile, path); }},
-        Writer{"RtfReport", "rapor.rtf",
-               [](const QString& path) { report::sendToDevice(onePageReport(), report::DeviceType::RtfFile, path); }},
-        Writer{"PdfReport", "rapor.pdf",
-               [](const QString& path) { report::sendToDevice(onePageReport(), report::DeviceType::PdfFile, path); }},
-        Writer{"HtmlReport", "rapor.html", [](const QString& path) { report::writeHtml(onePageReport(), path); }},
-        Writer{"GridHtmlExport", "liste.xls", exportGrid},
-        Writer{"Workbook", "liste.xlsx", saveWorkbook}),
-    [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            Writer{"SettingsFile", "Shop.INI",
+                   [](const QString& path) {
+                       platform::settings::IniFile(path).writeString(QStringLiteral("Start&Stop"),
+                                                                     QStringLiteral("Start"), kLongSetting);
+                   }},
+            Writer{"ReportArchive", "rapor.raf",
+                   [](const QString& path) { report::sendToDevice(longReport(), report::DeviceType::ArchiveFile, path); }},
+            Writer{"RtfReport", "rapor.rtf",
+                   [](const QString& path) { report::sendToDevice(longReport(), report::DeviceType::RtfFile, path); }},
+            Writer{"PdfReport", "rapor.pdf",
+                   [](const QString& path) { report::sendToDevice(longReport(), report::DeviceType::PdfFile, path); }},
+            Writer{"HtmlReport", "rapor.html", [](const QString& path) { report::writeHtml(longReport(), path); }},
+            Writer{"GridHtmlExport", "liste.xls", exportGrid},
+            Writer{"Workbook", "liste.xlsx", saveWorkbook}),
+        ::testing::Values(FillLevel::Full, FillLevel::PartWay)),
+    [](const ::testing::TestParamInfo<std::tuple<Writer, FillLevel>>& info) {
+        return std::string(std::get<0>(info.param).name)
+               + (std::get<1>(info.param) == FillLevel::Full ? "_Full" : "_PartWay");
+    });
 
 } // namespace

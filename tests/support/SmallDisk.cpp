@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -44,7 +46,7 @@ bool SmallDisk::showFile(const QString& source, const QString& name)
     return true;
 }
 
-void SmallDisk::fill()
+void SmallDisk::fill(qint64 leaving)
 {
     const int fd = ::open(QFile::encodeName(file(kFiller)).constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd < 0)
@@ -55,6 +57,10 @@ void SmallDisk::fill()
         while (::write(fd, zeros, piece) == ssize_t(piece)) {
         }
     }
+    // The room asked for is given back from the filler's end.
+    struct stat filled = {};
+    if (leaving > 0 && ::fstat(fd, &filled) == 0)
+        (void)::ftruncate(fd, std::max<off_t>(0, filled.st_size - off_t(leaving)));
     ::close(fd);
 }
 

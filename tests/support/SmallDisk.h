@@ -23,8 +23,9 @@ public:
     // Shows the file `source` of another disk as `name` on this one (a bind mount, taking none of its room).
     bool showFile(const QString& source, const QString& name);
 
-    // A filler file takes every byte the disk has left; makeRoom() removes it.
-    void fill();
+    // A filler file takes every byte the disk has left but `leaving` (rounded to the disk's pages); makeRoom()
+    // removes it.
+    void fill(qint64 leaving = 0);
     void makeRoom();
     // The bytes the disk has left.
     qint64 freeBytes() const;

@@ -1,31 +1,59 @@
 #include "platform/files/WholeFileWrite.h"
 
 #include <QSaveFile>
-
-#ifdef Q_OS_UNIX
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
-#endif
 
 namespace platform::files {
 
 namespace {
 
+const FileSystemCalls systemCalls{::write, ::fsync};
+std::atomic<const FileSystemCalls*> replacement{nullptr};
+
+const FileSystemCalls& calls()
+{
+    const FileSystemCalls* replaced = replacement.load(std::memory_order_relaxed);
+    return replaced ? *replaced : systemCalls;
+}
+
+// A failure as the user reads it: a disk without room is said so in the program's words (the system's text
+// would come in the system's language, and Qt tells a write cut part-way as an unknown error).
+QString reasonOf(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return QStringLiteral("disk dolu");
+    return qt_error_string(error);
+}
+
+// Every byte to the handle. A write that stores a part is followed by one for the rest, whose error then tells
+// why the disk took no more.
+bool writeAll(int handle, const QByteArray& bytes, QString& reason)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = calls().write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            // A write that stores nothing without an error: the disk takes no more.
+            reason = reasonOf(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 // The data on the disk: Qt syncs the file in commit() but does not look at the result, and a disk that refuses
 // the data only then (a network share, a quota) would go unseen.
-bool syncedToDisk(QSaveFile& file, QString& reason)
+bool syncedToDisk(int handle, QString& reason)
 {
-#ifdef Q_OS_UNIX
-    const int handle = file.handle();
-    if (handle >= 0 && ::fsync(handle) != 0) {
-        reason = qt_error_string(errno);
-        return false;
-    }
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(reason);
-#endif
-    return true;
+    if (calls().fsync(handle) == 0)
+        return true;
+    reason = reasonOf(errno);
+    return false;
 }
 
 // Ends a write that failed: the temporary file goes now rather than when the object does.
@@ -37,24 +65,29 @@ void cancel(QSaveFile& file)
 
 } // namespace
 
-bool commitWhole(QSaveFile& file, QString& reason)
+void replaceFileSystemCalls(const FileSystemCalls* replaced)
+{
+    replacement = replaced;
+}
+
+bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString& reason)
 {
     reason.clear();
     if (!file.isOpen()) {
         reason = file.errorString();
         return false;
     }
-    // A write that failed earlier leaves its error on the file; flush() writes what is still buffered.
-    if (file.error() == QFileDevice::NoError && file.flush() && syncedToDisk(file, reason)) {
-        if (file.commit())
-            return true;
-        reason = file.errorString();   // the rename over the old file failed: that file is untouched
+    // Straight to the handle, past Qt's buffer: each failure comes with the system's error number.
+    const int handle = file.handle();
+    if (handle < 0 || !writeAll(handle, bytes, reason) || !syncedToDisk(handle, reason)) {
+        if (reason.isEmpty())
+            reason = file.errorString();
+        cancel(file);
         return false;
     }
-    // cancelWriting() puts its own text in place of the system's: the reason is taken before.
-    if (reason.isEmpty())
-        reason = file.errorString();
-    cancel(file);
+    if (file.commit())
+        return true;
+    reason = file.errorString();   // the rename over the old file failed: that file is untouched
     return false;
 }
 
@@ -65,12 +98,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& reaso
         reason = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        reason = file.errorString();
-        cancel(file);
-        return false;
-    }
-    return commitWhole(file, reason);
+    return writeWhole(file, bytes, reason);
 }
 
 } // namespace platform::files

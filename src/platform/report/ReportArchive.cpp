@@ -2,7 +2,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/db/OpenDatabaseFiles.h"
 #include "platform/files/WholeFileWrite.h"
@@ -63,10 +62,8 @@ DrawItem readItem(QDataStream& in)
 void writeArchive(const LaidOutReport& report, const QString& path)
 {
     db::refuseOpenDatabaseFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Rapor arşiv dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(streamVersion);
     out << archiveMagic << archiveVersion << report.documentName;
     const PageSetup& p = report.page;
@@ -78,10 +75,9 @@ void writeArchive(const LaidOutReport& report, const QString& path)
         for (const DrawItem& item : page.items)
             writeItem(out, item);
     }
-    if (out.status() != QDataStream::Ok)
-        file.cancelWriting();   // the commit below then keeps the earlier file
-    QString reason;
-    if (!platform::files::commitWhole(file, reason))
+    // Made whole in memory, then written all or nothing: the earlier file stays when the disk refuses.
+    QString reason = QStringLiteral("bellek yetmedi");
+    if (out.status() != QDataStream::Ok || !platform::files::writeWholeFile(path, bytes, reason))
         throw ReportError(QStringLiteral("Rapor arşiv dosyası yazılamadı: %1 (%2)").arg(path, reason));
 }
 

@@ -80,10 +80,9 @@ void IniFile::update(const std::function<bool(IniDocument&)>& change)
     if (!file.open(QIODevice::WriteOnly))
         throw IniWriteError(fileName_, file.errorString());
     const bool inPlace = writesInPlace(file);
-    // The file is written whole or stays as it was (a full disk): a short write is seen by the commit.
-    file.write(doc.toBytes());
+    // The file is written whole or stays as it was (a full disk).
     QString reason;
-    if (!platform::files::commitWhole(file, reason)) {
+    if (!platform::files::writeWhole(file, doc.toBytes(), reason)) {
         if (inPlace && before)
             restore(fileName_, *before);
         throw IniWriteError(fileName_, reason);
