@@ -60,7 +60,7 @@ public:
     // Hands one message to the mail program: To and the accepted Cc and Bcc, the subject, the message,
     // the report file (its name without the "Format 2" marker) and the further files. With "İçerik olarak
     // gönder." the report's HTML file becomes the message body instead. A failure shows "Mail gönderimi
-    // yapılamadı lütfen tekrar deneyin." once.
+    // yapılamadı lütfen tekrar deneyin." once, with its reason on the next line.
     void SendReportMail(const QString& to, const QString& subject, const QString& body,
                         const QString& attachmentFile, bool quiet);
 

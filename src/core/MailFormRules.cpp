@@ -12,10 +12,11 @@ const QString kNoFileMessage = QStringLiteral("Ek dosya adı belirtilmemiş. Kon
 const QString kBadFileMessage = QStringLiteral("Ek dosya adı geçersiz. Kontrol ediniz.");
 
 // The characters of an address: letters and digits of any script (an international domain name), and
-// the punctuation an address may hold.
+// the punctuation an address may hold, but for "?", "&" and "%": the mail program gets the address inside a
+// mail link, where they would start or escape the link's fields ("a@b.com?attach=notes.txt").
 bool isAddressChar(QChar c)
 {
-    return c.isLetterOrNumber() || QStringLiteral("@.!#$%&'*+/=?^_`{|}~-").contains(c);
+    return c.isLetterOrNumber() || QStringLiteral("@.!#$'*+/=^_`{|}~-").contains(c);
 }
 
 bool looksLikeAddress(const QString& text)

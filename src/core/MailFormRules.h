@@ -31,9 +31,10 @@ MailCheck checkMailForm(const MailFormInput& input);
 // The addresses of an address field, each to be handed to the mail program as a recipient of its own:
 // recipients separated by ";" or ",", each an address or a name with the address in "<>" ("Ali Veli
 // <ali@firma.com>" gives "ali@firma.com"), blanks around. Empty when any recipient is no address, or none is
-// given. An address is refused also when it begins with "mailto:" or "-" or holds a character that no address
-// holds (a blank among them): the mail program would take it as a whole mail link (hidden recipients, local
-// files attached) or as an option.
+// given. An address is refused also when it begins with "mailto:" or "-", holds "?", "&" or "%", or holds a
+// character that no address holds (a blank among them): the mail program would take it as a whole mail link or
+// as one with fields of its own (hidden recipients, local files attached), or as an option. A display name before
+// "<>" may hold any of them.
 QStringList mailRecipients(const QString& text);
 
 // An address as the lower-case address edits keep it: lower case by the general rule, never Turkish ("I"

@@ -38,11 +38,13 @@ QString readHtml(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// A sending that failed, also one whose failure the mail program reports after the form has gone on.
+// A sending that failed, also one whose failure the mail program reports after the form has gone on. The reason
+// follows on a line of its own, so that the user learns what to mend (a full disk, no mail program).
 void reportMailFailure(const QString& reason)
 {
     WriteLog(QStringLiteral("Mail: ") + reason);
-    platform::ui::ShowMsg(QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin."), platform::ui::MsgError);
+    platform::ui::ShowMsg(QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.\n") + reason,
+                          platform::ui::MsgError);
 }
 
 } // namespace

@@ -90,6 +90,12 @@ const CheckCase kChecks[] = {
     {"a line break", "a@b.com\nbcc", "", "", "RPT_1", MailField::To, &kToMessage},
     {"a mail link as Cc", "a@b.c", "mailto:x@y.z", "", "RPT_1", MailField::Cc, &kCopyMessage},
     {"an option as Bcc", "a@b.c", "", "--attach=/etc/passwd@x.y", "RPT_1", MailField::Bcc, &kCopyMessage},
+    {"link fields after an address", "a@b.com?attach=notes.txt", "", "", "RPT_1", MailField::To, &kToMessage},
+    {"a link field joined by an ampersand", "a@b.c", "x@y.z&bcc=gizli@k.com", "", "RPT_1", MailField::Cc,
+     &kCopyMessage},
+    {"an escaped question mark", "a@b.c", "", "x@y.z%3Fattach=notes.txt", "RPT_1", MailField::Bcc, &kCopyMessage},
+    {"link fields inside the brackets", "Ali <a@b.com?attach=notes.txt>", "", "", "RPT_1", MailField::To,
+     &kToMessage},
     {"letters of any script and the punctuation of addresses", "info.ilgaz@firma-ıi.com", "o'brien+rapor@x.com",
      "a_b~c@d.e", "RPT_1", MailField::None, nullptr},
 };
@@ -119,6 +125,7 @@ TEST(MailFormRules, EachRecipientOfAListIsHandedOnAsItsAddressAlone)
         {"ali@firma.com;veli@firma.com", {"ali@firma.com", "veli@firma.com"}},
         {" ali@firma.com , Veli Can <veli@firma.com>; ", {"ali@firma.com", "veli@firma.com"}},
         {"\"Can, Veli\" <veli@firma.com>", {"veli@firma.com"}},
+        {"Ali & Veli %50 ? <ali@firma.com>", {"ali@firma.com"}},   // a display name may hold them
         {"<a@b.c>", {"a@b.c"}},
         {"", {}},
         {"a@b.c;x", {}},
@@ -339,7 +346,8 @@ TEST_F(MailFormDb, AFailedHandOffShowsOneMessage)
     handOff.failWith(QStringLiteral("posta programı yok"));
     auto form = newForm();
     form->SendReportMail(QStringLiteral("ali@firma.com"), QString(), QString(), QString(), false);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.\nposta programı yok")});
     EXPECT_EQ(messages.shown()[0].kind, platform::ui::MsgError);
 }
 

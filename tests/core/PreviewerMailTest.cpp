@@ -145,7 +145,8 @@ TEST_F(PreviewerMail, AFailedHandOffIsReportedOnceAndTheFileStillRemoved)
     handOff.failWith(QStringLiteral("xdg-email yok"));
     platform::ui::ScopedModalRunner runner(sendWith([](TMailAdrForm&) {}));
     clickMail();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Mail gönderimi yapılamadı lütfen tekrar deneyin.\nxdg-email yok")});
     EXPECT_TRUE(filesBesideTheExecutable().isEmpty());
 }
 

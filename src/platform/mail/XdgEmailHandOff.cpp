@@ -1,5 +1,7 @@
 #include "platform/mail/XdgEmailHandOff.h"
 
+#include "platform/files/WholeFileWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,14 @@ QString makeSpoolFolder(const QString& root)
     return dir.path();
 }
 
+// A file the mail program reads, written whole (a full temporary disk is told, never handed on as a cut file).
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QString reason;
+    if (!files::writeWholeFile(path, bytes, reason))
+        throw MailHandOffError(QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, reason).toStdString());
+}
+
 QString copyInto(const QString& folder, const QString& file)
 {
     const QFileInfo info(file);
@@ -51,8 +61,11 @@ QString copyInto(const QString& folder, const QString& file)
     // Two attachments of the same name go into folders of their own, so each keeps its name.
     if (QFileInfo::exists(target))
         target = QDir(makeSpoolFolder(folder)).filePath(info.fileName());
-    if (!QFile::copy(file, target))
-        throw MailHandOffError("Ek dosya kopyalanamadı: " + file.toStdString());
+    QFile source(file);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (source.error() != QFileDevice::NoError)
+        throw MailHandOffError(QStringLiteral("Ek dosya okunamadı: %1 (%2)").arg(file, source.errorString()).toStdString());
+    writeFile(target, bytes);
     return target;
 }
 
@@ -85,22 +98,18 @@ void watchForLateFailure(const QString& program, const QString& status)
     timer->start(kLateCheckMs);
 }
 
-// An address that xdg-email would take as a mail link of its own or as an option.
+// An address that xdg-email would take as a mail link of its own, as an option, or as an address followed by
+// the fields of a link ("?attach=...", "&bcc=...", and their "%"-escaped forms).
 void refuseUnsafeAddresses(const MailMessage& message)
 {
     for (const QStringList* list : {&message.to, &message.cc, &message.bcc}) {
         for (const QString& address : *list) {
-            if (address.startsWith(QLatin1Char('-')) || address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+            if (address.startsWith(QLatin1Char('-')) || address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)
+                || address.contains(QLatin1Char('?')) || address.contains(QLatin1Char('&'))
+                || address.contains(QLatin1Char('%')))
                 throw MailHandOffError("Geçersiz e-posta adresi: " + address.toStdString());
         }
     }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        throw MailHandOffError("Dosya yazılamadı: " + path.toStdString());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 // is still running after a generous wait (some mail programs keep it until they close), the mail program is
 // taken to have the message, and a failure that comes later goes to the late-failure handler (MailHandOff.h)
 // when it comes. Addresses that xdg-email would take as a mail link ("mailto:...") or as an option ("-...")
-// are refused.
+// are refused, as are those holding "?", "&" or "%", which it would pass on inside a link as its fields.
 #include "platform/mail/MailHandOff.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include "platform/mail/MailHandOff.h"
 
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -246,11 +247,62 @@ TEST_F(XdgEmailStandIn, AFailureAfterTheWaitIsReportedWhenItComes)
     EXPECT_TRUE(late.front().contains(QStringLiteral("(4)"))) << late.front().toStdString();
 }
 
+// The message's files on a full temporary disk, full from the start or filled part-way by the file itself: the
+// hand-off fails naming the file and the disk being full, and the mail program never gets a cut file.
+TEST_F(XdgEmailStandIn, AFullTemporaryDiskFailsTheHandOffNamingTheFullDisk)
+{
+    QByteArray large;
+    while (large.size() < 64 * 1024)
+        large += "<p>Kemer Tur — mağaza bulunamadı</p>\n";
+    const QString attachment = dir.file(QStringLiteral("RPT_1.PDF"));
+    {
+        QFile f(attachment);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(large);
+    }
+    const struct {
+        const char* what;
+        bool htmlBody;
+        qint64 roomLeft;
+        const char* fileNamed;
+    } cases[] = {
+        {"HTML body, disk full", true, 0, "Mesaj.htm"},
+        {"HTML body filling the disk part-way", true, 16 * 1024, "Mesaj.htm"},
+        {"attachment, disk full", false, 0, "RPT_1.PDF"},
+        {"attachment filling the disk part-way", false, 16 * 1024, "RPT_1.PDF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::SmallDisk disk(1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs could be mounted (it takes the super-user)";
+        disk.fill(c.roomLeft);
+        MailMessage m;
+        m.to = args({"a@b.com"});
+        if (c.htmlBody) {
+            m.body = QString::fromUtf8(large);
+            m.htmlBody = true;
+        } else {
+            m.attachments << attachment;
+        }
+        try {
+            XdgEmailHandOff(program(), disk.path()).handOff(m);
+            ADD_FAILURE() << "handed on from a full disk";
+        } catch (const MailHandOffError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.fileNamed))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("(disk dolu)"))) << e.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("args.out"))));
+    }
+}
+
 // An address that xdg-email would read as a whole mail link (hidden recipients, local files attached) or as an
 // option never reaches it.
 TEST_F(XdgEmailStandIn, AddressesTakenAsALinkOrAnOptionAreRefused)
 {
-    for (const char* address : {"mailto:a@b.com?bcc=x@y.z&attach=/etc/passwd", "MailTo:a@b.com", "--attach=/etc/passwd"}) {
+    for (const char* address : {"mailto:a@b.com?bcc=x@y.z&attach=/etc/passwd", "MailTo:a@b.com", "--attach=/etc/passwd",
+                                "a@b.com?attach=notes.txt", "a@b.com&bcc=x@y.z", "a@b.com%3Fattach=notes.txt"}) {
         SCOPED_TRACE(address);
         MailMessage m;
         m.to = args({address});
