@@ -3,6 +3,7 @@
 // the connection serves the next statement as before. The driver manager is the SQLite ODBC driver's, with one
 // function replaced so that its Nth call fails.
 #include "DbTestContext.h"
+#include "OdbcFaultRecord.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/OdbcLibrary.h"
@@ -48,13 +49,7 @@ SQLRETURN toldFault(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLC
 {
     if (!shim.failed)
         return shim.real.SQLGetDiagRecA(type, handle, record, state, native, text, size, length);
-    if (record > 1)
-        return SQL_NO_DATA;
-    std::memcpy(state, kFaultState, sizeof kFaultState);
-    *native = 10054;
-    std::snprintf(reinterpret_cast<char*>(text), size_t(size), "%s", kFault);
-    *length = SQLSMALLINT(std::strlen(kFault));
-    return SQL_SUCCESS;
+    return dbtest::faultRecord(kFaultState, 10054, kFault, record, state, native, text, size, length);
 }
 
 struct FailureCase {

@@ -2,14 +2,13 @@
 // the connection commits each statement again, so a statement after the failure is stored. A disconnect the
 // driver refuses is told, and the connection's handle (with its locks) is freed all the same.
 #include "DbTestContext.h"
+#include "OdbcFaultRecord.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/OdbcLibrary.h"
 #include "support/CaseName.h"
 #include "support/FullDisk.h"
 
-#include <cstdio>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -65,13 +64,7 @@ SQLRETURN diagnostics(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQ
 {
     if (!shim.refusedLast)
         return shim.real.SQLGetDiagRecA(type, handle, record, state, native, text, size, length);
-    if (record > 1)
-        return SQL_NO_DATA;
-    std::memcpy(state, kFaultState, sizeof kFaultState);
-    *native = 1205;
-    std::snprintf(reinterpret_cast<char*>(text), size_t(size), "%s", kFault);
-    *length = SQLSMALLINT(std::strlen(kFault));
-    return SQL_SUCCESS;
+    return faultRecord(kFaultState, 1205, kFault, record, state, native, text, size, length);
 }
 
 // Installed for the life of the object; the real driver manager again after it.
