@@ -50,15 +50,20 @@ bool readable(int s, int ms)
     return ::poll(&p, 1, ms) > 0 && (p.revents & POLLIN);
 }
 
+// The port `s` is bound to.
+int portOf(int s)
+{
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length);
+    return ntohs(bound.sin_port);
+}
+
 } // namespace
 
 PreLoginListener::PreLoginListener(const QString& address, int port)
+    : socket_(boundSocket(SOCK_STREAM, address, port)), port_(portOf(socket_))
 {
-    socket_ = boundSocket(SOCK_STREAM, address, port);
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.sin_port);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -205,13 +210,8 @@ struct TdsLoginStandIn::Client {
 };
 
 TdsLoginStandIn::TdsLoginStandIn(const QString& address, int port, Answer answer, const QString& refusal)
-    : answer_(answer), refusal_(refusal)
+    : socket_(boundSocket(SOCK_STREAM, address, port)), port_(portOf(socket_)), answer_(answer), refusal_(refusal)
 {
-    socket_ = boundSocket(SOCK_STREAM, address, port);
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.sin_port);
     thread_ = std::thread([this] { run(); });
 }
 

@@ -2,8 +2,8 @@
 // pre-login (so that the 7.4 login is sent) and decodes the login packet. The server, database, user and
 // password arrive as written, Turkish letters and braces too; whatever the driver is named, the protocol version
 // hides the password; and a failed connect says why in the program's language, with the driver's text after it.
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "FreeTdsConnect.h"
+
 #include "support/CaseName.h"
 #include "support/FreeTdsEnvironment.h"
 #include "support/SqlServerStandIn.h"
@@ -18,33 +18,8 @@
 
 namespace {
 
-db::ConnectionSettings freeTdsSettings(const QString& server)
-{
-    db::ConnectionSettings s;
-    s.server = server;
-    s.database = QStringLiteral("ZEVA_SHOP");
-    s.odbcDriver = QStringLiteral("FreeTDS");
-    s.user = QStringLiteral("TAVLON");
-    s.password = QStringLiteral("x");
-    s.loginTimeoutSeconds = 5;   // every stand-in but the silent one ends the connect at once
-    return s;
-}
-
-// The message the connect fails with; a connect that succeeds is a test failure.
-QString failureOf(const db::ConnectionSettings& s)
-{
-    db::Connection c(QStringLiteral("shop"));
-    c.setStoredSettings(s);
-    try {
-        c.open();
-    } catch (const db::DbError& e) {
-        EXPECT_EQ(e.category(), db::ErrorCategory::Connection) << e.message().toStdString();
-        EXPECT_FALSE(c.isOpen());
-        return e.message();
-    }
-    ADD_FAILURE() << "a stand-in that never completes a login accepted it";
-    return {};
-}
+using dbtest::connectFailure;
+using dbtest::freeTdsSettings;
 
 QString expectedStart(const db::ConnectionSettings& s)
 {
@@ -77,7 +52,7 @@ TEST_P(LoginAsWritten, ReachesTheServerLetterForLetter)
     s.database = QString::fromUtf8(c.database);
     s.user = QString::fromUtf8(c.user);
     s.password = QString::fromUtf8(c.password);
-    const QString message = failureOf(s);
+    const QString message = connectFailure(s);
     const std::optional<testsupport::TdsLogin> login = server->login();
     ASSERT_TRUE(login.has_value()) << "no TDS 7.x login arrived: " << message.toStdString();
     EXPECT_EQ(login->database, s.database);
@@ -116,7 +91,7 @@ TEST_F(FreeTdsLogin, InstanceWithTurkishLettersIsAskedForAsWritten)
     } catch (const testsupport::CannotListen& e) {
         GTEST_SKIP() << "cannot listen where the server would: " << e.what();
     }
-    const QString message = failureOf(freeTdsSettings(QStringLiteral("127.0.0.51\\") + instance));
+    const QString message = connectFailure(freeTdsSettings(QStringLiteral("127.0.0.51\\") + instance));
     EXPECT_EQ(browser->requests(), QStringList{instance}) << message.toStdString();
     const std::optional<testsupport::TdsLogin> login = server->login();
     ASSERT_TRUE(login.has_value()) << message.toStdString();
@@ -150,7 +125,7 @@ TEST_F(FreeTdsLogin, WhatCannotBeSentSafelyIsRefusedBeforeAnyConnect)
             qputenv("TDSVER", c.tdsVersion);
         db::ConnectionSettings s = freeTdsSettings(QStringLiteral("127.0.0.52,14352"));
         s.password = QString::fromLatin1(c.password);
-        const QString message = failureOf(s);
+        const QString message = connectFailure(s);
         qunsetenv("TDSVER");
         EXPECT_TRUE(message.startsWith(expectedStart(s) + QStringLiteral(". "))) << c.name << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << c.name << ": " << message.toStdString();
@@ -159,7 +134,7 @@ TEST_F(FreeTdsLogin, WhatCannotBeSentSafelyIsRefusedBeforeAnyConnect)
     EXPECT_TRUE(server->received().isEmpty());
     // A 7.x version in the environment is no reason to refuse.
     qputenv("TDSVER", "7.4");
-    failureOf(freeTdsSettings(QStringLiteral("127.0.0.52,14352")));
+    connectFailure(freeTdsSettings(QStringLiteral("127.0.0.52,14352")));
     qunsetenv("TDSVER");
     EXPECT_TRUE(server->login().has_value());
 }
@@ -197,7 +172,7 @@ TEST_F(FreeTdsLogin, EveryNameOfTheDriverHidesThePasswordAndKeepsTheTimeout)
         s.loginTimeoutSeconds = 2;
         QElapsedTimer clock;
         clock.start();
-        const QString message = failureOf(s);
+        const QString message = connectFailure(s);
         const qint64 elapsed = clock.elapsed();
         EXPECT_LT(elapsed, (s.loginTimeoutSeconds + 5) * 1000) << driver.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("Sunucu 2 saniye içinde yanıt vermedi"))) << message.toStdString();
@@ -220,7 +195,7 @@ TEST_F(FreeTdsLogin, RefusedLoginTellsWhyWithTheServersTurkishText)
         GTEST_SKIP() << "cannot listen where the server would: " << e.what();
     }
     const db::ConnectionSettings s = freeTdsSettings(QStringLiteral("127.0.0.54,14354"));
-    const QString message = failureOf(s);
+    const QString message = connectFailure(s);
     EXPECT_TRUE(message.startsWith(expectedStart(s) + QStringLiteral(". Sunucu oturum açmayı reddetti")))
         << message.toStdString();
     EXPECT_TRUE(message.contains(refusal)) << message.toStdString();
@@ -248,7 +223,7 @@ TEST_F(FreeTdsLogin, FailedConnectSaysWhy)
     };
     for (const auto& c : cases) {
         const db::ConnectionSettings s = freeTdsSettings(QString::fromLatin1(c.server));
-        const QString message = failureOf(s);
+        const QString message = connectFailure(s);
         EXPECT_TRUE(message.startsWith(expectedStart(s) + QStringLiteral(". ") + QString::fromUtf8(c.reason)))
             << c.name << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral(" ([FreeTDS]"))) << c.name << ": " << message.toStdString();

@@ -2,8 +2,8 @@
 // would (its TCP port, the browser service on UDP 1434 for a named instance), check that the TDS pre-login
 // packet arrives, and close the connection so that the connect fails at once with the message naming the
 // server and the database tried.
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "FreeTdsConnect.h"
+
 #include "support/CaseName.h"
 #include "support/FreeTdsEnvironment.h"
 #include "support/SqlServerStandIn.h"
@@ -18,29 +18,8 @@ namespace {
 
 class ServerReach : public ::testing::Test {
 protected:
-
     // Opens a FreeTDS connection to `server` and returns the message it fails with.
-    static QString failureOf(const QString& server)
-    {
-        db::ConnectionSettings s;
-        s.server = server;
-        s.database = QStringLiteral("ZEVA_SHOP");
-        s.odbcDriver = QStringLiteral("FreeTDS");
-        s.user = QStringLiteral("TAVLON");
-        s.password = QStringLiteral("x");
-        s.loginTimeoutSeconds = 5;   // the stand-in closes the connection at once; this is for a busy machine
-        db::Connection c(QStringLiteral("shop"));
-        c.setStoredSettings(s);
-        try {
-            c.open();
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.category(), db::ErrorCategory::Connection) << e.message().toStdString();
-            EXPECT_FALSE(c.isOpen());
-            return e.message();
-        }
-        ADD_FAILURE() << "a stand-in that closes every connection accepted the login";
-        return {};
-    }
+    static QString failureOf(const QString& server) { return dbtest::connectFailure(dbtest::freeTdsSettings(server)); }
 
 private:
     testsupport::FreeTdsEnvironment freeTds_;
