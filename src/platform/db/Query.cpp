@@ -362,7 +362,8 @@ QString variantToString(const QVariant& v)
     if (!v.isValid() || v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::Double) {
-        // Shortest text that reads back as the same number, as the original's float-to-text gave.
+        // Fifteen significant digits at most, trailing zeros dropped: "1234.5", and 0.1 + 0.2 gives "0.3"
+        // (a double's noise past the fifteenth digit is not written).
         return QString::number(v.toDouble(), 'g', 15);
     }
     return v.toString();

@@ -3,7 +3,7 @@
 // The base class holds the rows, the buffer of the row being edited and every event; a subclass reads and
 // writes the storage (a query, memory, a file).
 //
-// Events run in the order of the original data-access components:
+// Events run in this order, on which the forms and data modules rely:
 //   open:    beforeOpen, (read), afterOpen, afterScroll (when there are rows)
 //   close:   beforeClose, afterClose (a pending edit or insert is dropped)
 //   scroll:  (post or cancel the active row), beforeScroll, (move), afterScroll

@@ -120,7 +120,7 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
             return n;
         }
         if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
-            return int(std::nearbyint(value.toDouble()));   // half to even, as the original rounds
+            return int(std::nearbyint(value.toDouble()));   // the nearest integer, a half to the even one (2.5 -> 2, 3.5 -> 4)
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok)
