@@ -7,6 +7,7 @@
 #include "platform/report/ReportDevices.h"
 #include "platform/ui/FirstPaintProbe.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/PrintedMessageService.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/StartupWarmUp.h"
 
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,26 +54,21 @@ void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
     });
 }
 
-// Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, a message box is not shown but printed on standard output
-// ("message: " and its text on one line) and answered as Enter answers it, so that a message at start or at the
-// end of the run does not wait for a user who is not there.
-class PrintedMessages : public platform::ui::MessageService {
-public:
-    int show(const platform::ui::MessageBoxContent& content) override
-    {
-        QString text = content.text;
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        std::printf("message: %s\n", qPrintable(text));
-        std::fflush(stdout);
-        return content.buttons.empty() ? platform::ui::MrCancel
-                                       : content.buttons.at(size_t(content.focusedButton)).result;
-    }
-};
-
-void printMessagesForTests(PrintedMessages& service)
+// Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, a message that only tells something is not shown but printed on
+// standard output ("message: " and its text on one line), so that a message at start or at the end of the run
+// does not wait for a user who is not there. A question is still shown and waits for its answer: nothing
+// answers it for the user.
+void printMessagesForTests(std::optional<platform::ui::PrintedMessageService>& service)
 {
-    if (qEnvironmentVariableIsSet("TEZMAR_CLOSE_WHEN_SHOWN"))
-        platform::ui::installMessageService(&service);
+    if (!qEnvironmentVariableIsSet("TEZMAR_CLOSE_WHEN_SHOWN"))
+        return;
+    service.emplace(
+        [](const QString& line) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        },
+        platform::ui::messageService());
+    platform::ui::installMessageService(&*service);
 }
 
 // Benchmark hook: with TEZMAR_REPORT_FIRST_PAINT set, the program prints the moment of its main form's first
@@ -99,7 +96,7 @@ int main(int argc, char** argv)
     // Reports sent to the screen open in the program's own previewer.
     core::registerReportPreviewer();
 
-    PrintedMessages printedMessages;
+    std::optional<platform::ui::PrintedMessageService> printedMessages;
     printMessagesForTests(printedMessages);
 
     auto dm = std::make_unique<core::TmDM>(arguments, QApplication::applicationDirPath());
