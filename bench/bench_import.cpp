@@ -103,8 +103,8 @@ double runReport(const QString& dir, const Sizes& s, StepTimes* steps)
     writeReport(path, s);
     mapReportValues(dm, s);
     form.edtResFile->setText(path);
-    double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportReportFile(form); });
-    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
+    double seconds = timed(steps ? &steps->import : nullptr, [&] { form.btnImportFileClick(); });
+    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { form.CodeControlClick(); });
     seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
     quiet.require("report");
     return seconds;
@@ -122,11 +122,11 @@ double runBatch(const QString& dir, const Sizes& s, StepTimes* steps)
     form.endProgram = [] {};
     savebench::writeBatch(dm, {s.groups, s.visits});
     savebench::mapBatchValues(dm, {s.groups, s.visits});
-    double seconds = timed(steps ? &steps->import : nullptr, [&] { import::ImportBackOfficeBatch(form); });
+    double seconds = timed(steps ? &steps->import : nullptr, [&] { form.btnImportFileClick(); });
     // The tour type the user chooses in the grid for every row.
     dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
                             {{QStringLiteral("P"), form.CurrentPartNumber}});
-    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { import::btnCodeControlClick(form); });
+    seconds += timed(steps ? &steps->codeControl : nullptr, [&] { form.CodeControlClick(); });
     seconds += timed(steps ? &steps->save : nullptr, [&] { form.ShopKaydetBTNClick(); });
     quiet.require("batch");
     if (countRows(dm.TavlonDB, QStringLiteral("ShopEnt")) != 0)
@@ -265,7 +265,7 @@ std::pair<double, double> reportImportAndRead(int lines)
             }));
         }
         reading.push_back(median(reads));
-        importing.push_back(timed(nullptr, [&] { import::ImportReportFile(form); }));
+        importing.push_back(timed(nullptr, [&] { form.btnImportFileClick(); }));
         quiet.require("report import");
         if (countRows(dm.MSConnection, QStringLiteral("xImport")) != sizes.operators * sizes.stores)
             throw std::runtime_error("unexpected number of imported rows");

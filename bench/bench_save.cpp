@@ -118,11 +118,11 @@ struct PreparedBatch {
         form->endProgram = [] {};
         savebench::writeBatch(*dm, size);
         savebench::mapBatchValues(*dm, size);
-        import::ImportBackOfficeBatch(*form);
+        form->btnImportFileClick();
         // The tour type the user chooses in the grid for every row.
         dm->MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
                                  {{QStringLiteral("P"), form->CurrentPartNumber}});
-        import::btnCodeControlClick(*form);
+        form->CodeControlClick();
         if (sales != Sales::None)
             savebench::writeSalesAhead(*dm, size, sales == Sales::WithCredit);
     }
@@ -261,7 +261,7 @@ void digestOfDemoBatch()
     core::TmDM dm(savebench::batchArguments(), dir.path());
     import::TfrmTezmar form(dm, savebench::batchArguments());
     form.endProgram = [] {};
-    import::ImportBackOfficeBatch(form);
+    form.btnImportFileClick();
     dm.MSConnection.execute(QStringLiteral("update xImport set ShpMusTipKodu = 'YAB' where PartNumber = :P"),
                             {{QStringLiteral("P"), form.CurrentPartNumber}});
     db::Query values(&dm.MSConnection);
@@ -282,7 +282,7 @@ void digestOfDemoBatch()
         add(QStringLiteral("TurOp"), values.asString(QStringLiteral("TurOp")), QStringLiteral("SUNW"));
     }
     values.close();
-    import::btnCodeControlClick(form);
+    form.CodeControlClick();
     form.ShopKaydetBTNClick();
     quiet.require("demo batch save");
     if (countRows(dm.MSConnection, QStringLiteral("ShpMag")) == 0)

@@ -3,16 +3,15 @@
 #include "core/MainDM.h"
 #include "import/BatchImportLines.h"
 #include "import/ImportRegistry.h"
+#include "import/ImportRun.h"
 #include "import/ImportTables.h"
 #include "import/Md5.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
 
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QVector>
@@ -51,17 +50,17 @@ QVector<ChosenHeader> chooseHeaders(core::TmDM& dm, db::Query& TavShpEnt)
 }
 
 // Registers a header and appends the rows of its tour lines to `qryImport`; gives its xFile ID.
-int importHeader(TfrmTezmar& form, const ChosenHeader& chosen, int partNumber, bool showOtherRowsFirst)
+int importHeader(ImportRun& run, const ChosenHeader& chosen, int partNumber, bool showOtherRowsFirst)
 {
-    core::TmDM& dm = form.dm();
-    const int fileId = registerImport(form.qryFile(), dm.UserCode, QString::number(chosen.header.id), chosen.digest);
+    core::TmDM& dm = run.dm;
+    const int fileId = registerImport(run.files, dm.UserCode, QString::number(chosen.header.id), chosen.digest);
     db::Query lines(&dm.TavlonDB);
     lines.setSql(batchTourLinesSql());
     lines.setParam(QStringLiteral("EntBaslikId"), chosen.header.id);
     lines.open();
     requireColumns(lines, batchTourLineColumns());
 
-    db::QueryDataSet& qryImport = form.qryImport();
+    db::QueryDataSet& qryImport = run.importRows;
     // The grid shows the rows of the earlier headers in its order, the last header's rows after them in the
     // order of its lines.
     if (showOtherRowsFirst)
@@ -74,19 +73,19 @@ int importHeader(TfrmTezmar& form, const ChosenHeader& chosen, int partNumber, b
 // The run is one unit: its part number, the registration of every chosen header and all their rows, or
 // nothing. A failure midway (a full disk) leaves no part of it, and the part number drawn goes back to the
 // counter: the draw's update holds the counter until the commit, so another program drawing at the same time
-// waits for it and never gets the same number. The form takes the new part only once committed.
-void writeBatchUnit(TfrmTezmar& form, const QVector<ChosenHeader>& chosen)
+// waits for it and never gets the same number. The run takes the new part only once committed.
+void writeBatchUnit(ImportRun& run, const QVector<ChosenHeader>& chosen)
 {
-    db::Transaction unit(form.dm().MSConnection);
-    const int partNumber = drawPartNumber(form.qryGen());
-    int fileId = form.CurrentFileId;
+    db::Transaction unit(run.dm.MSConnection);
+    const int partNumber = drawPartNumber(run.partCounter);
+    int fileId = run.fileId;
     if (!chosen.isEmpty())   // a new part: nothing to read yet
-        reopenGridOnPart(form.qryImport(), partNumber, PartRowOrder::ByTourRegionAndDates);
+        reopenGridOnPart(run.importRows, partNumber, PartRowOrder::ByTourRegionAndDates);
     for (qsizetype i = 0; i < chosen.size(); ++i)
-        fileId = importHeader(form, chosen[i], partNumber, i > 0 && i == chosen.size() - 1);
+        fileId = importHeader(run, chosen[i], partNumber, i > 0 && i == chosen.size() - 1);
     unit.commit();
-    form.CurrentPartNumber = partNumber;
-    form.CurrentFileId = fileId;
+    run.partNumber = partNumber;
+    run.fileId = fileId;
 }
 
 } // namespace
@@ -107,31 +106,31 @@ QString invalidBatchIdentifierMessage(const QString& sectionId)
                           "hiçbir kayıt aktarılmadı.").arg(sectionId);
 }
 
-void ImportBackOfficeBatch(TfrmTezmar& form)
+void ImportBackOfficeBatch(ImportRun& run)
 {
     // The identifier comes from the command line and is bound as an integer: any other text imports nothing.
-    const std::optional<int> sectionId = parseBatchIdentifier(form.SectionId);
+    const std::optional<int> sectionId = parseBatchIdentifier(run.sectionId);
     if (!sectionId) {
-        platform::ui::ShowMsg(invalidBatchIdentifierMessage(form.SectionId), MsgError);
+        platform::ui::ShowMsg(invalidBatchIdentifierMessage(run.sectionId), MsgError);
         throw platform::ui::SilentStop();
     }
-    core::TmDM& dm = form.dm();
-    form.leaveShownPart();
+    core::TmDM& dm = run.dm;
+    leaveShownPart(run.host);
 
     db::Query TavShpEnt(&dm.TavlonDB);
     TavShpEnt.setSql(batchHeadersSql());
     TavShpEnt.setParam(QStringLiteral("SectionId"), *sectionId);
     TavShpEnt.open();
     if (TavShpEnt.isEmpty()) {
-        form.beginNewPart();   // a batch without headers still uses up a part number
+        run.partNumber = drawPartNumber(run.partCounter);   // a batch without headers still uses up a part number
         throw platform::ui::SilentStop();
     }
 
     const QVector<ChosenHeader> chosen = chooseHeaders(dm, TavShpEnt);
-    db::QueryDataSet& qryImport = form.qryImport();
-    const int shownPart = form.CurrentPartNumber;
+    db::QueryDataSet& qryImport = run.importRows;
+    const int shownPart = run.partNumber;
     try {
-        writeBatchUnit(form, chosen);
+        writeBatchUnit(run, chosen);
     } catch (...) {
         if (!chosen.isEmpty())   // the grid may hold rows that were rolled back
             showPartAsStored(qryImport, shownPart, PartRowOrder::ByTourRegionAndDates);
@@ -139,9 +138,9 @@ void ImportBackOfficeBatch(TfrmTezmar& form)
     }
     // As after a report: the save waits for code control, which needs rows of this part (when every header
     // was skipped, the grid still shows an earlier part's rows).
-    form.ShopKaydetBTN->setEnabled(false);
+    run.host.setSaveEnabled(false);
     if (!chosen.isEmpty() && qryImport.isActive() && !qryImport.isEmpty())
-        form.btnCodeControl->setEnabled(true);
+        run.host.setCodeControlEnabled(true);
 }
 
 } // namespace import

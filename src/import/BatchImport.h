@@ -9,7 +9,7 @@
 
 namespace import {
 
-class TfrmTezmar;
+struct ImportRun;
 
 // The batch identifier as the integer ShopEnt is keyed on: decimal digits with an optional sign, blanks
 // around them allowed; nothing for any other text (an empty one included).
@@ -18,11 +18,11 @@ std::optional<int> parseBatchIdentifier(const QString& sectionId);
 // The message shown when the command line's batch identifier is no integer.
 QString invalidBatchIdentifierMessage(const QString& sectionId);
 
-// "Dosya Yükle" in batch mode: imports the batch `form.SectionId` into the grid query, disables "Shop
+// "Dosya Yükle" in batch mode: imports the batch `run.sectionId` into the grid's rows, disables "Shop
 // Kaydet" and enables "Kod Kontrol" when the grid has rows of the new part. The questions for headers
 // registered before are asked first; then the part number, the registrations and the rows are written as one
 // unit, all or nothing. Stops silently when the batch has no header; a batch identifier that is no integer is
 // reported and nothing is imported.
-void ImportBackOfficeBatch(TfrmTezmar& form);
+void ImportBackOfficeBatch(ImportRun& run);
 
 } // namespace import

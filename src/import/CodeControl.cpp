@@ -1,16 +1,14 @@
 #include "import/CodeControl.h"
 
 #include "core/MainDM.h"
+#include "import/ImportRun.h"
 #include "import/TfrmMatchKinds.h"
 #include "import/TfrmNotFound.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
-
-#include <QPushButton>
 
 namespace import {
 
@@ -54,26 +52,26 @@ bool AllRowsHaveTourType(db::DataSet& rows)
     return true;
 }
 
-void btnCodeControlClick(TfrmTezmar& form)
+void btnCodeControlClick(ImportRun& run)
 {
     {
         platform::ui::HourglassCursor hourglass;
-        form.ShopKaydetBTN->setEnabled(false);
-        db::Query& scratch = form.dm().qryTemp;
-        fillCodes(scratch, form.CurrentPartNumber);
-        form.qryImport().close();
-        form.qryImport().open();
-        if (partHasMissingCode(scratch, form.CurrentPartNumber)) {
-            TfrmNotFound list(form.dm(), form.CurrentPartNumber);
+        run.host.setSaveEnabled(false);
+        db::Query& scratch = run.dm.qryTemp;
+        fillCodes(scratch, run.partNumber);
+        run.importRows.close();
+        run.importRows.open();
+        if (partHasMissingCode(scratch, run.partNumber)) {
+            TfrmNotFound list(run.dm, run.partNumber);
             platform::ui::execModal(list);
-        } else if (!form.CommandLineMode || AllRowsHaveTourType(form.qryImport())) {
-            form.ShopKaydetBTN->setEnabled(true);
+        } else if (!run.commandLine || AllRowsHaveTourType(run.importRows)) {
+            run.host.setSaveEnabled(true);
         } else {
             platform::ui::ShowMsg(QStringLiteral("Lütfen Tur Tipi seçiniz."), platform::ui::MsgInformation);
         }
     }
     // A failed step leaves the save button disabled, so an error never ends with this message.
-    if (form.ShopKaydetBTN->isEnabled())
+    if (run.host.saveEnabled())
         platform::ui::ShowMsg(QStringLiteral("Kod kontrolü tamamlandı."), platform::ui::MsgInformation);
 }
 

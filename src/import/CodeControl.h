@@ -8,7 +8,7 @@ namespace db { class DataSet; class Query; }
 
 namespace import {
 
-class TfrmTezmar;
+struct ImportRun;
 
 // The batch that overwrites the five code columns of the part ":PartNumber" with the codes of the
 // cross-references whose file value equals the row's (NULL where there is none), compared by the
@@ -25,7 +25,9 @@ bool partHasMissingCode(db::Query& query, int partNumber);
 // current; true when every row has one.
 bool AllRowsHaveTourType(db::DataSet& rows);
 
-// The handler of the main form's "Kod Kontrol" button.
-void btnCodeControlClick(TfrmTezmar& form);
+// "Kod Kontrol" on the running part: the codes filled and the rows read again; the list of values without a
+// cross-reference when a row lacks a code, else (in batch mode, once every row has a tour type) the save enabled
+// and told.
+void btnCodeControlClick(ImportRun& run);
 
 } // namespace import

@@ -4,11 +4,9 @@
 #include "core/ProgramFormats.h"
 #include "import/BatchImportLines.h"
 #include "import/Md5.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/DateValue.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/text/Cp1254.h"
-#include "platform/ui/MessageBox.h"
 
 namespace import {
 
@@ -139,12 +137,6 @@ void RepairLinks(core::TmDM& dm)
     linkImportedRows(dm);
     linkStoredVisits(dm);
     transaction.commit();
-}
-
-void TfrmTezmar::Button1Click()
-{
-    RepairLinks(dm());
-    platform::ui::ShowMsg(QStringLiteral("işlem tamamlandı."), platform::ui::MsgInformation);
 }
 
 } // namespace import

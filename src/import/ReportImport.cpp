@@ -2,11 +2,10 @@
 
 #include "core/MainDM.h"
 #include "import/ImportRegistry.h"
+#include "import/ImportRun.h"
 #include "import/ImportTables.h"
 #include "import/ReportImportFile.h"
-#include "import/ReportImportGrid.h"
 #include "import/ReportImportScan.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
@@ -16,9 +15,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <exception>
 #include <stdexcept>
 
@@ -194,19 +190,19 @@ void writeRows(db::QueryDataSet& rows, int partNumber, int fileId, const ReportH
 // The import of a file is one unit: its registration, its part number and all its rows, or nothing. A failure
 // midway (a full disk, a count that is no number) leaves no part of it, and the part number drawn goes back
 // to the counter: the draw's update holds the counter until the commit, so another program drawing at the
-// same time waits for it and never gets the same number. The form takes the new part only once committed.
-void writeImportUnit(TfrmTezmar& form, const std::optional<QString>& digest, const QVector<QByteArray>& lines,
+// same time waits for it and never gets the same number. The run takes the new part only once committed.
+void writeImportUnit(ImportRun& run, const std::optional<QString>& digest, const QVector<QByteArray>& lines,
                      const ReportHeader& header, const QStringList& shops)
 {
-    db::Connection& shop = form.dm().MSConnection;
+    db::Connection& shop = run.dm.MSConnection;
     db::Transaction unit(shop);
-    const int fileId = digest ? RegisterImportFile(form, *digest) : form.CurrentFileId;
-    const int partNumber = drawPartNumber(form.qryGen());
+    const int fileId = digest ? RegisterImportFile(run, *digest) : run.fileId;
+    const int partNumber = drawPartNumber(run.partCounter);
     collectPassengers(shop, lines);
-    writeRows(form.qryImport(), partNumber, fileId, header, operatorSums(shop), shops);
+    writeRows(run.importRows, partNumber, fileId, header, operatorSums(shop), shops);
     unit.commit();
-    form.CurrentFileId = fileId;
-    form.CurrentPartNumber = partNumber;
+    run.fileId = fileId;
+    run.partNumber = partNumber;
 }
 
 // Drops or creates the scratch table before the import. Its failure is mostly the table there already, or not
@@ -255,21 +251,21 @@ QVector<QByteArray> reportLines(db::TextDataSet& textData)
     return lines;
 }
 
-void ImportReportFile(TfrmTezmar& form)
+void ImportReportFile(ImportRun& run)
 {
-    if (form.edtResFile->text().isEmpty()) {
-        form.edtResFileClick();
-        if (form.edtResFile->text().isEmpty())
+    if (run.reportFile.isEmpty()) {
+        run.reportFile = run.host.chooseReportFile();
+        if (run.reportFile.isEmpty())
             throw platform::ui::SilentStop();
     }
-    if (form.cbMusTip->currentIndex() < 0)
+    if (!run.tourTypeChosen)
         stopWithError(QStringLiteral("Tur tipini seçiniz."));
 
-    const std::optional<QString> digest = confirmImportFile(form);
+    const std::optional<QString> digest = confirmImportFile(run);
 
-    db::TextDataSet& textData = form.TextData();
+    db::TextDataSet& textData = run.reportText;
     textData.close();
-    textData.setFileName(form.edtResFile->text());
+    textData.setFileName(run.reportFile);
     try {
         textData.open();
     } catch (...) {
@@ -278,36 +274,35 @@ void ImportReportFile(TfrmTezmar& form)
     if (!textData.isActive())
         stopWithError(QStringLiteral("Rezervasyon dosyası açılamadı. Lütfen konumunu ve ismini kontrol ediniz."));
 
-    form.leaveShownPart();
+    leaveShownPart(run.host);
 
     // The report is read whole before anything is written: its faults end the run with nothing written.
     const QVector<QByteArray> lines = reportLines(textData);
     const QStringList shops = findShopList(lines);
     const ReportHeader header = scanReportHeader(lines);
 
-    db::QueryDataSet& rows = form.qryImport();
+    db::QueryDataSet& rows = run.importRows;
     {
         const platform::ui::HourglassCursor hourglass;
-        db::Connection& shop = form.dm().MSConnection;
+        db::Connection& shop = run.dm.MSConnection;
         setUpScratchTable(shop, kDropTmp);
         setUpScratchTable(shop, kCreateTmp);
         try {
-            writeImportUnit(form, digest, lines, header, shops);
-            reopenGridOnPart(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
+            writeImportUnit(run, digest, lines, header, shops);
+            reopenGridOnPart(rows, run.partNumber, PartRowOrder::AsStored);
         } catch (...) {
             dropScratchTable(shop, std::current_exception());
-            showPartAsStored(rows, form.CurrentPartNumber, PartRowOrder::AsStored);
+            showPartAsStored(rows, run.partNumber, PartRowOrder::AsStored);
             throw;
         }
         // The part is stored: the clean-up never turns it into a failure, and the steps below still run.
         dropScratchTable(shop);
     }
 
-    FitGridColumns(*form.ImpGRD);
-    form.fitColumnsToGridWidth();   // the widths set act as proportions of the grid's width
-    form.ShopKaydetBTN->setEnabled(false);
+    run.host.fitGridColumns();
+    run.host.setSaveEnabled(false);
     if (!rows.isEmpty())
-        form.btnCodeControl->setEnabled(true);
+        run.host.setCodeControlEnabled(true);
 }
 
 } // namespace import

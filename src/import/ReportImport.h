@@ -10,12 +10,12 @@ namespace db { class TextDataSet; }
 
 namespace import {
 
-class TfrmTezmar;
+struct ImportRun;
 
-// The import of the file named by the form's file edit (the file dialog first when it is empty). Bad input
+// The import of the run's report file (the file dialog first when none is chosen). Bad input
 // ends with an error box and a silent stop; failures of the file, the date, a count or the server reach
 // the caller (the standard handler shows them).
-void ImportReportFile(TfrmTezmar& form);
+void ImportReportFile(ImportRun& run);
 
 // The lines of the open text data set, in file order, each at most the data set's line width.
 QVector<QByteArray> reportLines(db::TextDataSet& textData);

@@ -2,9 +2,9 @@
 
 #include "core/MainDM.h"
 #include "import/ImportRegistry.h"
+#include "import/ImportRun.h"
 #include "import/Md5.h"
 #include "import/ReportImportFormat.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/OpenDatabaseFiles.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/db/dataset/TextDataSet.h"
@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <stdexcept>
 
 namespace import {
@@ -39,25 +38,25 @@ QString reportFileDigest(const QString& path)
     return MD5Hex(withCrLfLineEnds(bytes));
 }
 
-std::optional<QString> confirmImportFile(TfrmTezmar& form)
+std::optional<QString> confirmImportFile(ImportRun& run)
 {
-    const QString path = form.edtResFile->text();
+    const QString& path = run.reportFile;
     if (path.trimmed().isEmpty())
         return std::nullopt;
     const QString digest = reportFileDigest(path);
-    if (isImportRegistered(form.dm().qryTemp, digest)
+    if (isImportRegistered(run.dm.qryTemp, digest)
         && platform::ui::ShowMsg(QStringLiteral("Dosya daha önce kaydedilmiş. Devam etmek istiyor musunuz?"),
                                  platform::ui::MsgQuestion) == platform::ui::MrNo)
         throw platform::ui::SilentStop();
     return digest;
 }
 
-int RegisterImportFile(TfrmTezmar& form, const QString& digest)
+int RegisterImportFile(ImportRun& run, const QString& digest)
 {
     // The registry is read afresh for every file and not kept open between imports.
-    db::QueryDataSet& files = form.qryFile();
+    db::QueryDataSet& files = run.files;
     files.close();
-    const int id = registerImport(files, form.dm().UserCode, QFileInfo(form.edtResFile->text()).fileName(), digest);
+    const int id = registerImport(files, run.dm.UserCode, QFileInfo(run.reportFile).fileName(), digest);
     files.close();
     return id;
 }

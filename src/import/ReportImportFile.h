@@ -9,7 +9,7 @@
 
 namespace import {
 
-class TfrmTezmar;
+struct ImportRun;
 
 // The dialog of the file edit: text files, "Txt" added to a name typed without an extension.
 platform::ui::FileDialogOptions reportFileDialogOptions();
@@ -19,11 +19,11 @@ platform::ui::FileDialogOptions reportFileDialogOptions();
 // be read.
 QString reportFileDigest(const QString& path);
 
-// The digest of the file named by the form's file edit, nothing when the edit is blank. A digest registered
-// before asks whether to go on, and No stops silently. Writes nothing.
-std::optional<QString> confirmImportFile(TfrmTezmar& form);
+// The digest of the run's report file, nothing when its path is blank. A digest registered before asks whether
+// to go on, and No stops silently. Writes nothing.
+std::optional<QString> confirmImportFile(ImportRun& run);
 
-// Registers the file named by the form's file edit under its digest: appends the `xFile` row and gives its ID.
-int RegisterImportFile(TfrmTezmar& form, const QString& digest);
+// Registers the run's report file under its digest: appends the `xFile` row and gives its ID.
+int RegisterImportFile(ImportRun& run, const QString& digest);
 
 } // namespace import

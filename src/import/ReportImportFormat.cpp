@@ -1,6 +1,5 @@
 #include "import/ReportImportFormat.h"
 
-#include "import/TfrmTezmar.h"
 #include "platform/db/dataset/TextDataSet.h"
 #include "platform/text/ByteWords.h"
 #include "platform/text/Cp1254.h"
@@ -10,6 +9,11 @@
 #include <cstring>
 
 namespace import {
+
+const QStringList MonthNames = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+                                QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+                                QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
+                                QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
 
 namespace {
 

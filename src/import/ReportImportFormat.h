@@ -16,6 +16,9 @@ inline constexpr char kDateMarker[] = "Exc Date:";
 inline constexpr char kGuideMarker[] = "Guide:";
 inline constexpr char kPickUpMarker[] = "/ PICK UP POINT:";
 
+// Month abbreviations of the report's dates, January first.
+extern const QStringList MonthNames;
+
 // Removes blanks and control characters (bytes up to 0x20) from both ends.
 QByteArray trimReportText(const QByteArray& text);
 // The trimmed bytes decoded from code page 1254.

@@ -3,7 +3,6 @@
 #include "core/MainDM.h"
 #include "import/TfrmMatch.h"
 #include "import/TfrmMatchKinds.h"
-#include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/MemTable.h"
 #include "platform/ui/GridModel.h"

@@ -2,12 +2,9 @@
 
 #include "core/LogFile.h"
 #include "core/MainDM.h"
-#include "import/BatchImport.h"
 #include "import/BatchImportGrid.h"
-#include "import/CodeControl.h"
 #include "import/ImportGrid.h"
 #include "import/ImportTables.h"
-#include "import/ReportImport.h"
 #include "import/ReportImportFile.h"
 #include "import/TfrmMatch.h"
 #include "platform/db/DbError.h"
@@ -89,11 +86,6 @@ QFont msSansSerif(const QFont& base, int pointSize)
 
 } // namespace
 
-const QStringList MonthNames = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
-                                QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
-                                QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
-                                QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
-
 TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       dm_(dm),
@@ -118,7 +110,7 @@ TfrmTezmar::TfrmTezmar(core::TmDM& dm, const QStringList& arguments, QWidget* pa
         platform::ui::runUserAction([this, kindCaption] { showMatchEditor(dm_, kindCaption, false); });
     });
     connect(btnCodeControl, &QPushButton::clicked, this,
-            [this] { platform::ui::runUserAction([this] { btnCodeControlClick(*this); }); });
+            [this] { platform::ui::runUserAction([this] { CodeControlClick(); }); });
     FormCreate(shopReached);
 }
 
@@ -168,18 +160,6 @@ void TfrmTezmar::placeCountFooter()
     const QPoint left = ImpGRD->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(tarih), 0));
     lblCount->setGeometry(countFooter_->mapFrom(this, left).x(), 0, header->sectionSize(tarih),
                           countFooter_->height());
-}
-
-void TfrmTezmar::beginNewPart()
-{
-    CurrentPartNumber = drawPartNumber(qryGen());
-    leaveShownPart();
-}
-
-void TfrmTezmar::leaveShownPart()
-{
-    btnCodeControl->setEnabled(false);
-    ShopKaydetBTN->setEnabled(false);
 }
 
 void TfrmTezmar::fitColumnsToGridWidth()
@@ -339,20 +319,6 @@ void TfrmTezmar::edtResFileClick()
     const QString path = platform::ui::chooseFile(reportFileDialogOptions(), this);
     if (!path.isEmpty())
         edtResFile->setText(path);
-}
-
-void TfrmTezmar::btnImportFileClick()
-{
-    // Tables that a full disk kept from being made at start are made now: while the disk is full, its fault is
-    // told again naming the file (rather than a missing table); once there is room, the import runs.
-    if (importTablesMissing_) {
-        EnsureImportTables(dm_.qryTemp);
-        importTablesMissing_ = false;
-    }
-    if (CommandLineMode)
-        ImportBackOfficeBatch(*this);   // the batch named on the command line, from the back-office database
-    else
-        ImportReportFile(*this);
 }
 
 bool TfrmTezmar::reachDatabases()

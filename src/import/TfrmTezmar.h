@@ -2,6 +2,7 @@
 // The program's main window: decides the mode from the command line, configures the connections through
 // the main data module, creates or widens the import tables and shows the imported rows of the running part.
 #include "import/CommandLine.h"
+#include "import/ImportRun.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -22,10 +23,7 @@ namespace import {
 
 class TourTypeDelegate;
 
-// Month abbreviations of the report's dates, January first.
-extern const QStringList MonthNames;
-
-class TfrmTezmar : public QMainWindow {
+class TfrmTezmar : public QMainWindow, private ImportHost {
     Q_OBJECT
 public:
     // `arguments` without the program name.
@@ -38,12 +36,9 @@ public:
     int CurrentPartNumber = 0;
     // The xFile row registered last: set by each import, written in its rows.
     int CurrentFileId = 0;
-    // Draws the part number of a new import run and leaves the part shown (below).
-    void beginNewPart();
-    // "Kod Kontrol" and "Shop Kaydet" work on the current part, so an import run disables both until it has
-    // shown rows of its own: the rows still in the grid are another part's, and saving the new part (empty,
-    // or cut short by an error) would end as a completed save.
-    void leaveShownPart();
+    // A step of the import on this form's connections, datasets, running part and controls, the form its host
+    // (TfrmTezmarImport.cpp).
+    ImportRun importRun();
 
     // The tour types (`Kodu`, `Tanimi`) of `qryMusTipi`.
     db::Query& qryMusTipi() { return *qryMusTipi_; }
@@ -61,10 +56,12 @@ public:
     void edtResFileClick();
     // "Dosya Yükle": the import of the current mode.
     void btnImportFileClick();
+    // "Kod Kontrol": code control of the running part.
+    void CodeControlClick();
 
     // "Shop Kaydet": the save of the running part (TfrmTezmarSave.cpp).
     void ShopKaydetBTNClick();
-    // "Button1", which stays hidden: the link repair (LinkRepair.cpp), ending with "işlem tamamlandı.".
+    // "Button1", which stays hidden: the link repair (RepairLinks), ending with "işlem tamamlandı.".
     void Button1Click();
     // Recalculates the saved tour group of the key through the tour-group data module, without a screen
     // (import::recalculateGroup); the save calls it after each store visit it inserts.
@@ -79,7 +76,7 @@ public:
     // The grid fits its columns to its width: the visible columns' current widths act as proportions.
     void fitColumnsToGridWidth();
 
-    // Widgets other parts of the import read and drive.
+    // The form's widgets (tests press its buttons and read its labels).
     QLabel* lblResFile = nullptr;
     QLineEdit* edtResFile = nullptr;
     QPushButton* btnImportFile = nullptr;
@@ -139,6 +136,13 @@ private:
     class CountFooterListener;
     std::unique_ptr<CountFooterListener> countListener_;
     platform::version::FileVersionInfo* versionInfo_ = nullptr;
+
+    // The form as the host of the import's steps (TfrmTezmarImport.cpp).
+    QString chooseReportFile() override;
+    void setCodeControlEnabled(bool enabled) override;
+    void setSaveEnabled(bool enabled) override;
+    bool saveEnabled() const override;
+    void fitGridColumns() override;
 };
 
 } // namespace import

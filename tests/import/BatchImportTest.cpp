@@ -27,7 +27,7 @@ const QString kDigest502 = QStringLiteral("b5b41fac0361d157d9673ecb926af5ae");
 class BatchImport : public BatchFormFixture {
 protected:
     // Runs the import as "Dosya Yükle" does: a silent stop ends it quietly. True when it ran to its end.
-    bool runImport() { return platform::ui::runUserAction([this] { import::ImportBackOfficeBatch(*form); }); }
+    bool runImport() { return platform::ui::runUserAction([this] { form->btnImportFileClick(); }); }
 
     // The batch of the demo's shape: header 501 with two stores, header 502 with one.
     void addTwoHeaderBatch()
