@@ -1,6 +1,7 @@
-// The report import while another program holds the shop database's write lock: it waits once, as long as
-// QueryTimeout says, and then tells the lock with nothing stored; and a part stored before the lock was taken
-// stays told as stored, with the import's last steps done, when only the clean-up after it meets the lock.
+// The report import while another program holds the shop database's write lock: taken before the import or
+// as its scratch table is made, it waits once, as long as QueryTimeout says, and then tells the lock with
+// nothing stored; and a part stored before the lock was taken stays told as stored, with the import's last steps
+// done, when only the clean-up after it meets the lock.
 #include "platform/ui/GridModel.h"
 #include "ReportImportTestSupport.h"
 
@@ -30,34 +31,62 @@ void takeWriteLock(db::Connection& other)
     other.execute(QStringLiteral("insert into ShopMusTip (Kodu, Tanimi) values ('KLT', 'Kilit')"));
 }
 
-TEST(ReportImportLock, ALockTakenBeforeTheImportIsWaitedForOnce)
+TEST(ReportImportLock, ALockTakenBeforeThePartIsStoredIsWaitedForOnceAndStoresNothing)
 {
-    ReportImportBench bench;
-    db::Connection other(QStringLiteral("other program"));
-    constexpr int timeout = 2;
-    waitAtMost(bench, timeout, other);
-    takeWriteLock(other);
+    enum class Taken { BeforeTheImport, AsTheScratchTableIsMade };
+    const struct {
+        const char* name;
+        Taken taken;
+    } cases[] = {
+        {"before the import", Taken::BeforeTheImport},
+        // The scratch table is made all the same (it does not need the file's lock); the import's unit, which
+        // begins next, meets the lock.
+        {"as the scratch table is made", Taken::AsTheScratchTableIsMade},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportImportBench bench;
+        db::Connection other(QStringLiteral("other program"));
+        constexpr int timeout = 2;
+        waitAtMost(bench, timeout, other);
+        bool taken = false;
+        if (c.taken == Taken::BeforeTheImport) {
+            takeWriteLock(other);
+            taken = true;
+        } else {
+            bench.dm().MSConnection.setMonitor([&](const db::MonitorEvent& e) {
+                if (e.kind == db::MonitorEvent::Statement && !taken
+                    && e.text.startsWith(QStringLiteral("create table #tmp"))) {
+                    takeWriteLock(other);
+                    taken = true;
+                }
+            });
+        }
 
-    QElapsedTimer clock;
-    clock.start();
-    bench.importFile(sampleReportPath());
-    const qint64 waited = clock.elapsed();
-    other.rollback();
+        QElapsedTimer clock;
+        clock.start();
+        bench.importFile(sampleReportPath());
+        const qint64 waited = clock.elapsed();
+        bench.dm().MSConnection.setMonitor({});
+        other.rollback();
 
-    ASSERT_EQ(bench.messages.shown().size(), 1u) << bench.messages.texts().join('|').toStdString();
-    EXPECT_TRUE(bench.messages.shown()[0].text.startsWith(kLockMessage)) << bench.messages.shown()[0].text.toStdString();
-    EXPECT_GE(waited, timeout * 1000 - 100);
-    EXPECT_LT(waited, 2 * timeout * 1000) << "waited for the lock more than once";
-    EXPECT_EQ(bench.count(QStringLiteral("xImport")), 0);
-    EXPECT_EQ(bench.count(QStringLiteral("xFile")), 0);
-    EXPECT_EQ(bench.form().CurrentPartNumber, 0);
-    EXPECT_FALSE(bench.form().btnCodeControl->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_TRUE(taken);
+        ASSERT_EQ(bench.messages.shown().size(), 1u) << bench.messages.texts().join('|').toStdString();
+        EXPECT_TRUE(bench.messages.shown()[0].text.startsWith(kLockMessage))
+            << bench.messages.shown()[0].text.toStdString();
+        EXPECT_GE(waited, timeout * 1000 - 100);
+        EXPECT_LT(waited, 2 * timeout * 1000) << "waited for the lock more than once";
+        EXPECT_EQ(bench.count(QStringLiteral("xImport")), 0);
+        EXPECT_EQ(bench.count(QStringLiteral("xFile")), 0);
+        EXPECT_EQ(bench.form().CurrentPartNumber, 0);
+        EXPECT_FALSE(bench.form().btnCodeControl->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Once the lock is gone the same report imports whole.
-    bench.importFile(sampleReportPath());
-    EXPECT_EQ(bench.messages.shown().size(), 1u) << bench.messages.texts().join('|').toStdString();
-    EXPECT_EQ(bench.rowsOfPart(1).size(), 6);
+        // Once the lock is gone the same report imports whole.
+        bench.importFile(sampleReportPath());
+        EXPECT_EQ(bench.messages.shown().size(), 1u) << bench.messages.texts().join('|').toStdString();
+        EXPECT_EQ(bench.rowsOfPart(1).size(), 6);
+    }
 }
 
 TEST(ReportImportLock, ALockTakenAfterThePartIsStoredLeavesItToldAsStored)
