@@ -4,6 +4,7 @@
 #include "platform/ui/UserActionGuard.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 
 namespace platform::ui {
 
@@ -31,14 +32,23 @@ void DataEdit::userEdited()
 {
     if (!dataSet_ || showing_)
         return;
-    dirty_ = true;   // the edit starting must not show the field again over what was typed
+    dirty_ = true;
     try {
-        if (!dataSet_->isEditing())
-            dataSet_->edit();
+        startEdit();
     } catch (...) {
         reset();
         handle(std::current_exception());
     }
+}
+
+void DataEdit::startEdit()
+{
+    if (dataSet_->isEditing())
+        return;
+    // The row the dataset starts (a new one on an empty dataset) must not show the field again over what
+    // was typed, and the dataset leaving its browse row has no edited row to take the text into.
+    const QScopedValueRollback starting(startingEdit_, true);
+    dataSet_->edit();
 }
 
 void DataEdit::updateRecord()
@@ -46,8 +56,7 @@ void DataEdit::updateRecord()
     db::Field* f = field();
     if (!dirty_ || !f || !dataSet_->isActive())
         return;
-    if (!dataSet_->isEditing())
-        dataSet_->edit();
+    startEdit();
     dirty_ = false;
     if (setFieldText)
         setFieldText(*f, text());
@@ -78,7 +87,10 @@ void DataEdit::dataSetChanged(db::DataSet&, db::DataChange change, const db::Fie
         forgetDataSet();
         return;
     case db::DataChange::CheckBrowseMode:
-        // The dataset is about to post or leave its row: what was typed goes in first.
+        // The dataset is about to post or leave its edited row: what was typed goes in first. A dataset
+        // in browse state has no row to write into; what was typed waits for the edit it is starting.
+        if (startingEdit_ || !dataSet_->isEditing())
+            return;
         try {
             updateRecord();
         } catch (...) {
@@ -91,9 +103,11 @@ void DataEdit::dataSetChanged(db::DataSet&, db::DataChange change, const db::Fie
             return;
         [[fallthrough]];
     default:
-        // Editing beginning keeps what is being typed; any other change shows the field again.
-        if (change != db::DataChange::StateChanged || !dirty_)
-            reset();
+        // The row being started for what is typed keeps it, as does editing beginning; any other change
+        // shows the field again.
+        if (startingEdit_ || (change == db::DataChange::StateChanged && dirty_))
+            return;
+        reset();
         return;
     }
 }

@@ -44,10 +44,12 @@ private:
     void showBoundField() override { reset(); }
     void dataSetChanged(db::DataSet& dataSet, db::DataChange change, const db::Field* field) override;
     void userEdited();
+    void startEdit();
     void handle(std::exception_ptr error);
 
     bool dirty_ = false;
     bool showing_ = false;
+    bool startingEdit_ = false;
 };
 
 } // namespace platform::ui

@@ -95,4 +95,51 @@ TEST_F(DataEditTest, ARefusedEditUndoesTheKeystroke)
     EXPECT_EQ(table.state(), db::DataSetState::Browse);
 }
 
+// An empty dataset: the first key starts a new row (the dataset leaves its browse state first, with no row
+// of its own to take the text), the edit keeps every key typed, and the row takes the text when the edit is
+// left or the row is posted.
+TEST(DataEditOnAnEmptyDataSet, TheFirstKeyStartsANewRowAndTheRowTakesWhatWasTyped)
+{
+    enum class End { Leave, Post };
+    for (const End end : {End::Leave, End::Post}) {
+        const char* name = end == End::Leave ? "leaving the edit" : "posting the row";
+        db::MemTable table;
+        table.addField(QStringLiteral("Kod"), db::FieldType::String, 6);
+        table.open();
+        platform::ui::DataEdit edit;
+        int errors = 0;
+        edit.errorHandler = [&](std::exception_ptr) { ++errors; };
+        edit.bind(&table, QStringLiteral("Kod"));
+        type(edit, QStringLiteral("KAP"));
+        EXPECT_EQ(table.state(), db::DataSetState::Insert) << name;
+        EXPECT_EQ(edit.text(), QStringLiteral("KAP")) << name;
+        if (end == End::Leave) {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(&edit, &out);
+        }
+        table.post();
+        EXPECT_EQ(errors, 0) << name;
+        ASSERT_EQ(table.rowCount(), 1) << name;
+        EXPECT_EQ(table.field(QStringLiteral("Kod")).asString(), QStringLiteral("KAP")) << name;
+        EXPECT_EQ(edit.text(), QStringLiteral("KAP")) << name;
+    }
+}
+
+// Text put into the edit by the program and then written (updateRecord) starts the new row the same way.
+TEST(DataEditOnAnEmptyDataSet, WritingTheEditIntoAnEmptyDataSetStartsTheRowWithTheText)
+{
+    db::MemTable table;
+    table.addField(QStringLiteral("Kod"), db::FieldType::String, 6);
+    table.open();
+    platform::ui::DataEdit edit;
+    edit.bind(&table, QStringLiteral("Kod"));
+    type(edit, QStringLiteral("A"));
+    table.cancel();
+    EXPECT_EQ(edit.text(), QString()) << "a cancelled row shows the field again";
+    type(edit, QStringLiteral("B"));
+    edit.updateRecord();
+    EXPECT_EQ(table.state(), db::DataSetState::Insert);
+    EXPECT_EQ(table.field(QStringLiteral("Kod")).asString(), QStringLiteral("B"));
+}
+
 } // namespace
