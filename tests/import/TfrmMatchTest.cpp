@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -491,6 +492,41 @@ TEST_F(MatchEditor, EnterOutsideTheGridMovesTheFocus)
     EXPECT_NE(QApplication::focusWidget(), form.btnNew);
     EXPECT_EQ(form.gridModel()->rowCount(), rows);
     EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Browse);
+}
+
+// A double click on a stored row's cell opens its editor with the text selected: the keys typed replace it,
+// every one of them kept, in the value column and in the code column that goes to the row at each key.
+TEST_F(MatchEditor, KeysTypedOverADoubleClickedCellReplaceItsTextAndAreAllKept)
+{
+    for (const int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        TfrmMatch& form = open(QStringLiteral("Tur Ad."));
+        showEditor();
+        form.qryMatch().first();
+        const QModelIndex index = form.gridModel()->index(form.qryMatch().currentRow(), column);
+        ASSERT_FALSE(index.data().toString().isEmpty());
+        form.grdMatch->setCurrentIndex(index);
+        const QPoint at = form.grdMatch->visualRect(index).center();
+        QMouseEvent press1(QEvent::MouseButtonPress, at, form.grdMatch->viewport()->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release1(QEvent::MouseButtonRelease, at, form.grdMatch->viewport()->mapToGlobal(at),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, form.grdMatch->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        for (QMouseEvent* e : {&press1, &release1, &twice})
+            QApplication::sendEvent(form.grdMatch->viewport(), e);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->selectedText(), cell->text()) << "the editor opens with its text selected";
+        for (const char* typed : {"x", "y", "z"})
+            press(cell, 0, QString::fromLatin1(typed));
+        EXPECT_EQ(cell->text(), QStringLiteral("XYZ"));
+        EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Edit);
+        if (column == 1)
+            EXPECT_EQ(form.qryMatch().field(QStringLiteral("SHPValue")).asString(), QStringLiteral("XYZ"));
+        form.qryMatch().cancel();
+        editor->close();
+    }
 }
 
 } // namespace

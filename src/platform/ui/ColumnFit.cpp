@@ -21,7 +21,8 @@ struct FitColumn {
 // Refits its view's columns when the view's viewport is resized or its rows change.
 class KeepFitted : public QObject {
 public:
-    KeepFitted(QTableView& view, QVector<int> weights) : QObject(&view), view_(view), weights_(std::move(weights))
+    KeepFitted(QTableView& view, QVector<int> weights, QVector<int> fixedColumns)
+        : QObject(&view), view_(view), weights_(std::move(weights)), fixed_(std::move(fixedColumns))
     {
         view.viewport()->installEventFilter(this);
         // Other rows can need other widths.
@@ -34,7 +35,7 @@ public:
         fit();
     }
 
-    void fit() { fitColumnsToWidth(view_, weights_, ColumnMinimum::TitleAndValuesWhereRoom); }
+    void fit() { fitColumnsToWidth(view_, weights_, ColumnMinimum::TitleAndValuesWhereRoom, fixed_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -47,24 +48,30 @@ protected:
 private:
     QTableView& view_;
     QVector<int> weights_;
+    QVector<int> fixed_;
 };
 
 } // namespace
 
-void keepColumnsFitted(QTableView& view, const QVector<int>& weights)
+void keepColumnsFitted(QTableView& view, const QVector<int>& weights, const QVector<int>& fixedColumns)
 {
-    new KeepFitted(view, weights);
+    new KeepFitted(view, weights, fixedColumns);
 }
 
-void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMinimum minimum)
+void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMinimum minimum,
+                       const QVector<int>& fixedColumns)
 {
     QHeaderView* header = view.horizontalHeader();
-    const int available = view.viewport()->width();
+    int available = view.viewport()->width();
     QVector<FitColumn> columns;
     qint64 total = 0;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c))
             continue;
+        if (fixedColumns.contains(c)) {
+            available -= header->sectionSize(c);
+            continue;
+        }
         const qint64 w = weights.isEmpty() ? header->sectionSize(c) : weights.value(c);
         int least = header->sectionSizeHint(c);
         if (minimum != ColumnMinimum::Title)

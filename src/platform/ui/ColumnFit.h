@@ -14,9 +14,11 @@ namespace platform::ui {
 // neither, as far as the visible width allows: where the titles and values together are wider, the columns of
 // the largest weights count their titles alone, one after the other, until the rest fit; the rest then keep
 // just the width of their titles and values, and those columns share what is left.
+// The columns in `fixedColumns` keep the widths they have; the others share what those leave.
 enum class ColumnMinimum { Title, TitleAndValues, TitleAndValuesWhereRoom };
-void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title);
+void fitColumnsToWidth(QTableView& view, const QVector<int>& weights = {}, ColumnMinimum minimum = ColumnMinimum::Title,
+                       const QVector<int>& fixedColumns = {});
 // Fits the columns (TitleAndValuesWhereRoom) now and again whenever the view's visible width or its rows change.
-void keepColumnsFitted(QTableView& view, const QVector<int>& weights);
+void keepColumnsFitted(QTableView& view, const QVector<int>& weights, const QVector<int>& fixedColumns = {});
 
 } // namespace platform::ui

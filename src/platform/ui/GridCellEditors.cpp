@@ -43,7 +43,10 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    auto* combo = static_cast<QComboBox*>(editor);
+    combo->setCurrentText(index.data(Qt::EditRole).toString());
+    // Selected, as a line editor opens: the first key typed replaces the value.
+    combo->lineEdit()->selectAll();
 }
 
 void PickListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

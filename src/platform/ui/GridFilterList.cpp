@@ -3,7 +3,6 @@
 #include "platform/ui/GridRows.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <algorithm>
 
 namespace platform::ui {
@@ -23,7 +22,33 @@ QDate dayOf(const QVariant& value)
 
 FilterEntry days(const QString& text, const QDate& from, const QDate& to)
 {
-    return {FilterEntry::Kind::Days, text, from, to};
+    return {FilterEntry::Kind::Days, text, {}, from, to};
+}
+
+bool isNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+// One entry's value: Nulls alike, numbers and date-times by their value, anything else by its exact text.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (isNull(a) || isNull(b))
+        return isNull(a) && isNull(b);
+    const auto isDate = [](const QVariant& v) {
+        return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
+    };
+    if (isDate(a) || isDate(b))
+        return isDate(a) && isDate(b) && a.toDateTime() == b.toDateTime();
+    if (a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString) {
+        bool aNumber = false;
+        bool bNumber = false;
+        const double x = a.toDouble(&aNumber);
+        const double y = b.toDouble(&bNumber);
+        if (aNumber && bNumber)
+            return x == y;
+    }
+    return a.toString() == b.toString();
 }
 
 QDate monthStart(const QDate& day, int monthsAhead)
@@ -63,21 +88,28 @@ QVector<FilterEntry> relativeEntries(unsigned filters, const QDate& t)
 
 } // namespace
 
-bool FilterEntry::matches(const QVariant& value, const QString& shownText) const
+bool FilterEntry::matches(const QVariant& rowValue) const
 {
-    if (kind == Kind::Text)
-        return shownText == text;
-    const QDate day = dayOf(value);
+    if (kind == Kind::Value)
+        return sameValue(rowValue, value);
+    const QDate day = dayOf(rowValue);
     return day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
 }
 
-QVector<FilterEntry> filterListEntries(const QVector<QVariant>& values, const QStringList& texts, bool dates,
+bool FilterEntry::operator==(const FilterEntry& other) const
+{
+    return kind == other.kind && text == other.text && from == other.from && to == other.to
+           && sameValue(value, other.value);
+}
+
+QVector<FilterEntry> filterListEntries(const QVector<QVariant>& values, const QStringList& texts,
+                                       const std::function<QString(const QVariant&)>& valueText, bool dates,
                                        unsigned dateTimeFilters, bool ignoreTime, const QDate& today)
 {
     QVector<FilterEntry> out;
     if (dates) {
         for (const FilterEntry& entry : relativeEntries(dateTimeFilters, today)) {
-            if (std::any_of(values.begin(), values.end(), [&](const QVariant& v) { return entry.matches(v, {}); }))
+            if (std::any_of(values.begin(), values.end(), [&](const QVariant& v) { return entry.matches(v); }))
                 out << entry;
         }
     }
@@ -91,23 +123,25 @@ QVector<FilterEntry> filterListEntries(const QVector<QVariant>& values, const QS
         std::sort(listed.begin(), listed.end());
         listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
         for (const QDate& day : listed)
-            out << days(day.toString(QStringLiteral("dd/MM/yyyy")), day, day);
+            out << days(valueText(QDateTime(day, QTime(0, 0))), day, day);
         return out;
     }
-    // The texts in the order of their rows' values, each once.
+    // The values in their order, each once, with the text of its first row.
+    const qsizetype relative = out.size();
     QVector<int> rows;
-    for (int r = 0; r < texts.size(); ++r) {
-        if (!texts[r].isEmpty())
+    for (int r = 0; r < values.size(); ++r) {
+        if (!isNull(values[r]))
             rows << r;
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return compareColumnValues(values.value(a), values.value(b)) < 0; });
-    QSet<QString> listed;
+                     [&](int a, int b) { return compareColumnValues(values[a], values[b]) < 0; });
     for (int r : rows) {
-        if (!listed.contains(texts[r])) {
-            listed.insert(texts[r]);
-            out << FilterEntry{FilterEntry::Kind::Text, texts[r], {}, {}};
-        }
+        if (std::any_of(out.begin() + relative, out.end(),
+                        [&](const FilterEntry& e) { return sameValue(e.value, values[r]); }))
+            continue;
+        const QString shown = texts.value(r).isEmpty() ? valueText(values[r]) : texts.value(r);
+        if (!shown.isEmpty())
+            out << FilterEntry{FilterEntry::Kind::Value, shown, values[r], {}, {}};
     }
     return out;
 }

@@ -38,8 +38,11 @@ QString gridHtml(const GridView& grid)
     const int rows = model ? model->recordRowCount() : 0;
     for (int r = 0; r < rows; ++r) {
         html += QLatin1String("<tr>");
-        for (int c : columns)
-            html += QStringLiteral("<td>%1</td>").arg(escaped(cellText(*model, r, c)));
+        for (int c : columns) {
+            const bool right = model->alignment(c) & Qt::AlignRight;
+            html += QStringLiteral("<td%1>%2</td>")
+                        .arg(right ? QStringLiteral(" align=\"right\"") : QString(), escaped(cellText(*model, r, c)));
+        }
         html += QLatin1String("</tr>\n");
     }
     html += QLatin1String("</table>\n</body>\n</html>\n");

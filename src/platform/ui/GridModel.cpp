@@ -124,6 +124,14 @@ QString GridModel::valueText(int column, const QVariant& value) const
     return f ? fieldDisplayText(value, f->type(), f->displayFormat()) : QString();
 }
 
+Qt::Alignment GridModel::alignment(int column) const
+{
+    const Field* f = fieldOf(column);
+    const bool number = f && (f->type() == FieldType::Integer || f->type() == FieldType::Float);
+    const bool ownTexts = columns_.value(column).editor != ColumnEditor::Default;
+    return (number && !ownTexts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 void GridModel::setGroupRows(const QStringList& texts)
 {
     const int had = int(groupRows_.size());
@@ -162,6 +170,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return back;
         return column.color.isValid() ? QVariant(column.color) : QVariant();
     }
+    if (role == Qt::TextAlignmentRole)
+        return int(alignment(index.column()));   // as an int, the form every Qt 6 delegate reads
     const bool checkable = userCheckable(column);
     if (role != Qt::DisplayRole && role != Qt::EditRole && !(checkable && role == Qt::CheckStateRole))
         return {};
@@ -210,11 +220,11 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!check && (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)))
         return false;
     Field* f = fieldOf(index.column());
-    // A cell editor closed without a change writes back what it was given: that leaves the dataset as it was.
-    // A number's edit text may be rounded by its edit format: written back, even into a row being edited, it
-    // would cut the stored decimals.
-    if (!check && (dataSet_->state() == DataSetState::Browse || f->type() == FieldType::Float)
-        && unchangedByEditor(data(index, Qt::EditRole), value))
+    // A cell editor closed without a change writes back what it was given: nothing is written, in a stored
+    // row or one being edited or inserted. Written, it would mark the row changed (a new row left empty is
+    // then posted rather than dropped), and a number's edit text, rounded by its edit format, would cut the
+    // stored decimals.
+    if (!check && unchangedByEditor(data(index, Qt::EditRole), value))
         return true;
     QVariant typed = value;
     if (!check && f->type() == FieldType::Float && value.typeId() == QMetaType::QString) {
@@ -291,7 +301,28 @@ void GridModel::followDataSet()
     emit currentRowChanged(row);
 }
 
-void GridModel::dataSetChanged(DataSet&, DataChange change, const Field*)
+void GridModel::showCurrentRowChange(const Field* changed)
+{
+    const int row = dataSet_->currentRow();
+    if (row < 0 || row >= shownRows_)
+        return;
+    const int last = int(columns_.size()) - 1;
+    // The cell whose editor is open keeps what is being typed in it: it is told of a change of its own field
+    // only (a lookup that sets it), not of the row going into edit or of another field set. A view puts the
+    // model's value into an open editor on every change that covers its cell.
+    const QModelIndex current = view_ ? view_->currentIndex() : QModelIndex();
+    const QModelIndex edited = current.isValid() && view_->indexWidget(current) ? current : QModelIndex();
+    if (!edited.isValid() || edited.row() != row || (changed && fieldOf(edited.column()) == changed)) {
+        emit dataChanged(index(row, 0), index(row, last));
+        return;
+    }
+    if (edited.column() > 0)
+        emit dataChanged(index(row, 0), index(row, edited.column() - 1));
+    if (edited.column() < last)
+        emit dataChanged(index(row, edited.column() + 1), index(row, last));
+}
+
+void GridModel::dataSetChanged(DataSet&, DataChange change, const Field* field)
 {
     switch (change) {
     case DataChange::Destroyed:
@@ -311,12 +342,9 @@ void GridModel::dataSetChanged(DataSet&, DataChange change, const Field*)
         followDataSet();
         return;
     case DataChange::StateChanged:
-    case DataChange::FieldChanged: {
-        const int row = dataSet_->currentRow();
-        if (row >= 0 && row < shownRows_)
-            emit dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
+    case DataChange::FieldChanged:
+        showCurrentRowChange(change == DataChange::FieldChanged ? field : nullptr);
         return;
-    }
     case DataChange::CheckBrowseMode:
         return;
     }

@@ -67,6 +67,9 @@ public:
     // A value of the column's field in the field's display format (FieldValue.h: fieldDisplayText), before
     // the column's editor decides the cell's text; "" for a column without a field.
     QString valueText(int column, const QVariant& value) const;
+    // Where the column's cells place their text: numbers on the right, anything else (a number shown by its
+    // image-combo or check-box text included) on the left.
+    Qt::Alignment alignment(int column) const;
 
     // The group rows, after the dataset's rows: each shows its text (GroupTextRole) across the row; they
     // cannot be edited, and the dataset stays where it is when one becomes the view's current row.
@@ -100,6 +103,8 @@ private:
     void dataSetChanged(DataSet& dataSet, DataChange change, const Field* field) override;
     Field* fieldOf(int column) const;
     void syncRows();
+    // The dataset's current row changed its state or the field `changed` (null: any field).
+    void showCurrentRowChange(const Field* changed);
     void followDataSet();
     void viewRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void handleError(std::exception_ptr error);

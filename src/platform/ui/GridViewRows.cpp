@@ -3,6 +3,7 @@
 #include "platform/ui/GridView.h"
 
 #include "platform/db/Today.h"
+#include "platform/db/dataset/FieldValue.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/GridHeader.h"
 #include "platform/ui/GridRows.h"
@@ -133,7 +134,16 @@ QVector<FilterEntry> GridView::filterEntries(int column) const
         texts << model_->shownText(r, column);
     }
     const bool dates = field && field->type() == db::FieldType::DateTime;
-    return filterListEntries(values, texts, dates, dateTimeFilters_, ignoreTimeForFiltering_, db::today());
+    const bool number = field && (field->type() == db::FieldType::Float || field->type() == db::FieldType::Integer);
+    const auto valueText = [this, column, field, number](const QVariant& v) {
+        const QString shown = model_->valueText(column, v);
+        if (!shown.isEmpty() || !number)
+            return shown;
+        // A zero the format leaves empty is listed as the format's first section writes it.
+        return db::fieldDisplayText(v, field->type(), field->displayFormat().section(QLatin1Char(';'), 0, 0));
+    };
+    return filterListEntries(values, texts, valueText, dates, dateTimeFilters_, ignoreTimeForFiltering_,
+                             db::today());
 }
 
 void GridView::setFilterEntry(int column, const FilterEntry& entry)
@@ -163,7 +173,7 @@ bool GridView::passesFilters(int record) const
                 return false;
         }
         const FilterEntry& entry = filterEntries_.value(c);
-        if (!entry.text.isEmpty() && !entry.matches(model_->value(record, c), model_->shownText(record, c)))
+        if (!entry.text.isEmpty() && !entry.matches(model_->value(record, c)))
             return false;
     }
     return true;

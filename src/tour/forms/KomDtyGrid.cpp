@@ -1,6 +1,5 @@
 #include "tour/forms/KomDtyGrid.h"
 
-#include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridView.h"
 
 #include <QBoxLayout>
@@ -33,9 +32,7 @@ platform::ui::GridView* komisyonGridi(QWidget* parent, const QString& name, cons
                                       column("TahKomTut", "Tahakkuk Eden\nKomisyon Tutarı", 163),
                                       column("HakKomTut", "Hak Edilen\nKomisyon Tutarı", 140),
                                       column("KomDov", "Döviz", 71)});
-    grid->setGridModel(model.get());
-    // The widths act as proportions of the grid's width, none narrower than its title.
-    platform::ui::keepColumnsFitted(*grid->table(), {145, 163, 140, 71});
+    grid->setGridModel(model.get());   // the columns keep the widths given
     return grid;
 }
 

@@ -69,8 +69,9 @@ TTurRezMnlKomHesForm::TTurRezMnlKomHesForm(TDMtr& dm, QWidget* parent) : QDialog
                                 column("KomDov", "Döviz", 50, true), garanti});
     model_->errorHandler = [](std::exception_ptr e) { platform::ui::showStandardError(e); };
     KomAlGrid->setGridModel(model_.get());
-    // The widths act as proportions of the grid's width, none narrower than its title.
-    platform::ui::keepColumnsFitted(*table, {63, 187, 115, 44, 100, 100, 50, 59});
+    // The code, name, source, rate and check-box columns keep their widths; the two amounts and the currency
+    // share what is left of the grid's width, none narrower than its title.
+    platform::ui::keepColumnsFitted(*table, {63, 187, 115, 44, 100, 100, 50, 59}, {0, 1, 2, 3, 7});
     table->setItemDelegateForColumn(
         0, new platform::ui::EllipsisDelegate(
                [this](const QString& text) {

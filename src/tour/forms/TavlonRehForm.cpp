@@ -2,6 +2,7 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
+#include "platform/ui/ColumnFit.h"
 #include "tour/search/TurListeSorgu.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@ struct TavlonRehDef {
     bool ownOkCaption = false;
     bool upperCaseKeys = true;
     QSize clientSize;
+    // The columns' shares of the grid's width: their fields' display widths.
+    QVector<int> columnWeights;
 };
 
 QString lines(std::initializer_list<const char*> parts)
@@ -49,7 +52,7 @@ const TavlonRehDef& definitionOf(TavlonRehKind kind)
         {{QStringLiteral("Tur")}, {QStringLiteral("Adi")}},
         lines({"Select Kodu, Adi From Tur with (NOLOCK)", "Order by Kodu"}),
         {QStringLiteral("Kodu"), FieldType::String, 6}, {QStringLiteral("Adi"), FieldType::String, 60},
-        5, true, true, QSize(316, 452)};
+        5, true, true, QSize(316, 452), {10, 40}};
     static const TavlonRehDef bolge{
         QStringLiteral("BolgeTavlonRehForm"), QStringLiteral("Bolge ve Havaalanları Rehberi  (Tavlon)"),
         QStringLiteral("BolgeGrid"), QString(),
@@ -58,7 +61,7 @@ const TavlonRehDef& definitionOf(TavlonRehKind kind)
         {{QStringLiteral("Bolge")}, {QStringLiteral("Tanim")}},
         lines({"select KOd,AdI from Bolge with (NOLOCK)", "Order by Kod"}),
         {QStringLiteral("KOd"), FieldType::String, 3}, {QStringLiteral("AdI"), FieldType::String, 30},
-        3, false, true, QSize(259, 494)};
+        3, false, true, QSize(259, 494), {6, 30}};
     static const TavlonRehDef turOp{
         QStringLiteral("TurOpTavlonRehForm"), QStringLiteral("Tur Operatörleri (Tavlon) "), QStringLiteral("MusAdiGrd"),
         lines({"select Distinct TurOp from turkisi", "where Tur=:Tur and Bolge=:Bolge", "and Tarih=:Tarih"}),
@@ -67,14 +70,14 @@ const TavlonRehDef& definitionOf(TavlonRehKind kind)
         {{QStringLiteral("TurOpAdi")}},
         lines({"select Kodu,Adi from TurOp with (NOLOCK)", "Order by Kodu"}),
         {QStringLiteral("Kodu"), FieldType::String, 6}, {QStringLiteral("Adi"), FieldType::String, 25},
-        3, false, true, QSize(361, 501)};
+        3, false, true, QSize(361, 501), {35}};
     static const TavlonRehDef tarih{
         QStringLiteral("TarihTavlonRehForm"), QStringLiteral("Tur Tarihleri (Tavlon)"), QStringLiteral("TarihGrd"),
         lines({"Select Tarih from turkisi Where Tur=:Tur and Bolge=:Bolge ", "group by(Tarih)"}),
         {QStringLiteral("Tarih"), FieldType::DateTime}, {},
         {{QStringLiteral("Tarih")}},
         QString(), {}, {},
-        0, false, false, QSize(277, 511)};
+        0, false, false, QSize(277, 511), {10}};
     switch (kind) {
     case TavlonRehKind::Tur: return tur;
     case TavlonRehKind::Bolge: return bolge;
@@ -124,6 +127,9 @@ TTavlonRehForm::TTavlonRehForm(TavlonRehKind kind, QWidget* parent)
 {
     const TavlonRehDef& def = definitionOf(kind);
     resize(def.clientSize);
+    // The columns fill the grid's width: nothing scrolls sideways, and a name is cut only where the codes
+    // and names together are wider than the grid.
+    platform::ui::keepColumnsFitted(*grid(), def.columnWeights);
     if (def.bulLength == 0) {
         searchLabel()->hide();
         searchEdit()->hide();

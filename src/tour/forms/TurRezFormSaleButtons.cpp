@@ -26,6 +26,9 @@ void TTurRezForm::ShopYeniClick()
         return;
     lower::appendAfterCurrent(m.ShpSat);
     selectShopColumn(QStringLiteral("Rehber"));
+    // The new sale is typed at once: the grid takes the keys, not the button that was clicked.
+    if (ShopGrid)
+        ShopGrid->table()->setFocus();
 }
 
 void TTurRezForm::ShopKaydetClick()

@@ -121,4 +121,47 @@ TEST_F(CellEditors, EnterInAnEllipsisEditorMovesOnWhenAskedTo)
     }
 }
 
+// Every kind of cell editor opens with its text selected; the keys typed replace it and each is kept, also
+// when the row goes into edit while they are typed (a form that starts the row's edit at the first key) and
+// when another field of the row is set meanwhile.
+TEST_F(CellEditors, TypedKeysReplaceTheSelectedTextAndAreAllKeptWhileTheRowChanges)
+{
+    enum class Kind { Plain, Ellipsis, PickList };
+    for (const Kind kind : {Kind::Plain, Kind::Ellipsis, Kind::PickList}) {
+        const int k = int(kind);
+        QTableView table;
+        GridModel grid(t, QVector<GridColumn>{{"Kod", "Kod", 60}, {"Kaynak", "Kaynak", 60}});
+        grid.attach(&table);
+        if (kind == Kind::Ellipsis)
+            table.setItemDelegateForColumn(1, new platform::ui::EllipsisDelegate([](const QString&) {}, &table));
+        if (kind == Kind::PickList)
+            table.setItemDelegateForColumn(1, new platform::ui::PickListDelegate([] { return QStringList{"Ciro"}; },
+                                                                                &table));
+        table.show();
+        QApplication::setActiveWindow(&table);
+        const QModelIndex cell = grid.index(0, 1);
+        table.setCurrentIndex(cell);
+        table.edit(cell);
+        QWidget* focus = QApplication::focusWidget();
+        auto* edit = qobject_cast<QLineEdit*>(focus);
+        if (!edit && focus)
+            edit = focus->findChild<QLineEdit*>();   // an editable combo's text
+        ASSERT_NE(edit, nullptr) << k;
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("Ciro")) << k;
+        const auto type = [&](const char* key) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(key));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        };
+        type("x");
+        t.edit();
+        type("y");
+        t["Kod"].setAsString(QStringLiteral("B"));
+        type("z");
+        EXPECT_EQ(edit->text(), QStringLiteral("xyz")) << k;
+        QMetaObject::invokeMethod(&table, "commitData", Q_ARG(QWidget*, table.indexWidget(cell)));
+        EXPECT_EQ(t["Kaynak"].asString(), QStringLiteral("xyz")) << k;
+        t.cancel();
+    }
+}
+
 } // namespace

@@ -60,6 +60,33 @@ TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
             EXPECT_EQ(table.valueAt(row, column), before) << row << "," << column;
         }
     }
+    // A row being edited or inserted, no field of it changed yet: it stays unchanged, and so a new row left
+    // as it was is dropped when it is left, not stored.
+    for (const bool inserted : {false, true}) {
+        if (inserted)
+            table.append();
+        else
+            table.edit();
+        const int row = table.currentRow();
+        for (int column : {Grup, Pax, Tutar, Tarih}) {
+            const QModelIndex cell = model->index(row, column);
+            const QVariant before = table.field(column).value();
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            QWidget* editor = grid->indexWidget(cell);
+            ASSERT_NE(editor, nullptr) << inserted << "," << column;
+            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+            QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            EXPECT_FALSE(table.isModified()) << inserted << "," << column;
+            EXPECT_EQ(table.field(column).value(), before) << inserted << "," << column;
+        }
+        EXPECT_EQ(table.state(), inserted ? db::DataSetState::Insert : db::DataSetState::Edit);
+        table.first();
+        EXPECT_EQ(table.rowCount(), 3) << "a new row left unchanged is dropped";
+        EXPECT_EQ(table.valueAt(0, Tutar).toDouble(), 12.345);
+    }
+
     // A changed value still edits the row.
     const QModelIndex pax = model->index(0, Pax);
     EXPECT_TRUE(model->setData(pax, 13));

@@ -91,7 +91,8 @@ TEST_F(TourGridTexts, TheSalesExportWritesTheCellsAsTheGridShowsThem)
     QFile file(dir.file(QStringLiteral("satislar.xls")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    for (const char* text : {"<td>20/06/26</td>", "<td>01/07/26</td>", "<td>250,5</td>", "<td>1234,5</td>"})
+    for (const char* text : {"<td>20/06/26</td>", "<td>01/07/26</td>", "<td align=\"right\">250,5</td>",
+                             "<td align=\"right\">1234,5</td>"})
         EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
     EXPECT_FALSE(html.contains(QLatin1String("20/06/2026")));
     EXPECT_FALSE(html.contains(QLatin1String("250.5")));

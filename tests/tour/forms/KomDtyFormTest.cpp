@@ -76,8 +76,10 @@ TEST_F(KomDtyForm, ShowsTheSalesRowsAsStoredWhenItOpens)
         form.show();
         const QHeaderView* header = form.KomDtyGrid->table()->horizontalHeader();
         int spanned = 0;
+        const int given[] = {145, 163, 140, 71};
         for (int c = 0; c < header->count(); ++c) {
             spanned += header->sectionSize(c);
+            EXPECT_EQ(header->sectionSize(c), given[c]) << c;
             EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
         }
         EXPECT_GE(spanned, header->fontMetrics().horizontalAdvance(QStringLiteral("Toplam Komisyon Detayları")));
@@ -120,8 +122,11 @@ TEST_F(KomDtyForm, AStoresCommissionsPerReceiverAndCurrency)
         form.show();
         const QHeaderView* header = form.KomDtyGrid->table()->horizontalHeader();
         int spanned = 0;
-        for (int c = 0; c < header->count(); ++c)
+        const int given[] = {145, 163, 140, 71};
+        for (int c = 0; c < header->count(); ++c) {
             spanned += header->sectionSize(c);
+            EXPECT_EQ(header->sectionSize(c), given[c]) << c;
+        }
         EXPECT_LE(spanned, form.KomDtyGrid->table()->viewport()->width()) << "all four columns in view";
         testsupport::saveScreenshot(form, QStringLiteral("MgzKomDtyForm"));
         const QStringList receivers = firstColumn(form.KomDtyGrid);

@@ -109,8 +109,9 @@ TEST_F(ManuelKomisyonForm, TheSourceColumnOffersTheSourcesAndTheCodesEllipsisThe
     EXPECT_TRUE(messages.shown().empty());
 }
 
-// "Komisyon Alanlar" is one title over the eight columns, each column's own title under it and whole, and all
-// the columns in view.
+// "Komisyon Alanlar" is one title over the eight columns, each column's own title under it; the code, name,
+// source, rate and check-box columns keep their given widths, and the amounts and the currency share the rest,
+// each at least as wide as its title.
 TEST_F(ManuelKomisyonForm, OneUpperTitleSpansTheColumns)
 {
     prepare([&](tour::forms::TTurRezMnlKomHesForm& form) {
@@ -126,12 +127,13 @@ TEST_F(ManuelKomisyonForm, OneUpperTitleSpansTheColumns)
                                        "Tahakkuk Eden Komisyon Tutarı", "Döviz", "Garanti Hakediş Farkını Alır"}));
         form.show();
         const QHeaderView* header = grid->table()->horizontalHeader();
-        int spanned = 0;
+        const int given[] = {63, 187, 115, 44, 0, 0, 0, 59};   // 0: none given
         for (int c = 0; c < header->count(); ++c) {
-            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << titles.value(c).toStdString();
-            spanned += header->sectionSize(c);
+            if (given[c] > 0)
+                EXPECT_EQ(header->sectionSize(c), given[c]) << titles.value(c).toStdString();
+            else
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << titles.value(c).toStdString();
         }
-        EXPECT_LE(spanned, grid->table()->viewport()->width()) << "all the columns in view";
         EXPECT_TRUE(testsupport::layoutFaults(form).isEmpty()) << testsupport::layoutFaults(form).join(", ").toStdString();
         testsupport::saveScreenshot(form, QStringLiteral("TurRezMnlKomHesForm"));
         form.Cikis->click();

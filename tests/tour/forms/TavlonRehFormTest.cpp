@@ -1,8 +1,10 @@
 // The back-office lookups of tours, regions, tour operators and dates on the demo data.
 #include "TavlonDemoFixture.h"
 #include "core/LookupSearchEdit.h"
+#include "support/ScreenCheck.h"
 #include "tour/forms/TavlonRehForm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -46,6 +48,23 @@ TEST_F(TavlonReh, TourLookupListsTheParticipantsToursAndPositionsOnTheTypedBegin
 
     emit form.grid()->doubleClicked(form.grid()->model()->index(0, 0));
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// Shown, the tour list's columns fill the grid: nothing scrolls sideways and no code or name is cut.
+TEST_F(TavlonReh, TheTourListsColumnsFitTheGridWithoutCuttingANameOrScrolling)
+{
+    tour::TTurTavlonRehForm form;
+    form.show();
+    QApplication::processEvents();
+    const QTableView* grid = form.grid();
+    int spanned = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        spanned += grid->columnWidth(c);
+        const int widest = static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(c);
+        EXPECT_GE(grid->columnWidth(c), widest) << "column " << c << " cuts a value";
+    }
+    EXPECT_LE(spanned, grid->viewport()->width()) << "the columns scroll sideways";
+    testsupport::saveScreenshot(form, QStringLiteral("TurTavlonRehForm"));
 }
 
 TEST_F(TavlonReh, RegionLookupListsTheToursRegionsMatchingTheWholeTypedCode)

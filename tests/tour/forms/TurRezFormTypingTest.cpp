@@ -1,11 +1,14 @@
 // Keys typed into the reservation form as a user types them: the header's data-bound edits take their first
-// key on a form just opened (an empty group dataset) and on a new group.
-#include "TurRezFormFixture.h"
+// key on a form just opened (an empty group dataset) and on a new group; after "Yeni" of the sales the sales
+// grid takes the keys in its guide cell.
+#include "TurRezFormLowerFixture.h"
 
 #include "platform/ui/DataEdit.h"
 #include "support/TypedKeys.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTableView>
 
 namespace tourtest {
 namespace {
@@ -58,6 +61,23 @@ TEST_F(TurRezFormTest, EveryHeaderEditTakesTheFirstKeysOnAFormJustOpenedAndOnANe
             form->hide();
         }
     }
+}
+
+TEST_F(LowerPart, AfterNewSaleTheKeysGoToTheGuideCellAndTabKeepsTheNewSale)
+{
+    openGroupA();
+    QApplication::setActiveWindow(form.get());
+    form->ShopYeni->setFocus();
+    form->ShopYeni->click();
+    ASSERT_EQ(m().ShpSat.state(), db::DataSetState::Insert);
+    EXPECT_EQ(QApplication::focusWidget(), form->ShopGrid->table());
+    EXPECT_EQ(selectedShopField(), QStringLiteral("Rehber"));
+
+    testsupport::typeText(nullptr, QStringLiteral("R02"));
+    testsupport::pressKey(nullptr, Qt::Key_Tab);
+    EXPECT_EQ(m().ShpSat.state(), db::DataSetState::Insert) << "the new sale is still being entered";
+    EXPECT_EQ(text(m().ShpSat, "Rehber"), QStringLiteral("R02"));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace
