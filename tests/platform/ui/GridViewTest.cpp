@@ -18,6 +18,20 @@ namespace {
 
 struct GridViewTest : ::testing::Test, GridFixture {};
 
+// Opens the cell's editor and closes it as a click elsewhere does, its text written back as it was shown.
+bool openAndCloseEditor(QTableView* grid, const QModelIndex& cell)
+{
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QWidget* editor = grid->indexWidget(cell);
+    if (!editor)
+        return false;
+    QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    return true;
+}
+
 TEST_F(GridViewTest, ShowsColumnsInDisplayOrderAndTheCellsTextsOfTheirEditors)
 {
     EXPECT_EQ(view.visibleColumns(), (QVector<int>{Grup, Pax, Tutar, Tarih, Odendi, Tip}));
@@ -48,14 +62,8 @@ TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
         for (int column : {Grup, Pax, Tutar, Tarih}) {
             const QModelIndex cell = model->index(row, column);
             const QVariant before = table.valueAt(row, column);
-            grid->setCurrentIndex(cell);
+            ASSERT_TRUE(openAndCloseEditor(grid, cell)) << row << "," << column;
             ASSERT_EQ(table.currentRow(), row);
-            grid->edit(cell);
-            QWidget* editor = grid->indexWidget(cell);
-            ASSERT_NE(editor, nullptr) << row << "," << column;
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
-            QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
             EXPECT_EQ(table.state(), db::DataSetState::Browse) << row << "," << column;
             EXPECT_EQ(table.valueAt(row, column), before) << row << "," << column;
         }
@@ -71,13 +79,7 @@ TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
         for (int column : {Grup, Pax, Tutar, Tarih}) {
             const QModelIndex cell = model->index(row, column);
             const QVariant before = table.field(column).value();
-            grid->setCurrentIndex(cell);
-            grid->edit(cell);
-            QWidget* editor = grid->indexWidget(cell);
-            ASSERT_NE(editor, nullptr) << inserted << "," << column;
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
-            QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            ASSERT_TRUE(openAndCloseEditor(grid, cell)) << inserted << "," << column;
             EXPECT_FALSE(table.isModified()) << inserted << "," << column;
             EXPECT_EQ(table.field(column).value(), before) << inserted << "," << column;
         }
