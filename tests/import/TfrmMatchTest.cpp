@@ -522,8 +522,9 @@ TEST_F(MatchEditor, KeysTypedOverADoubleClickedCellReplaceItsTextAndAreAllKept)
             press(cell, 0, QString::fromLatin1(typed));
         EXPECT_EQ(cell->text(), QStringLiteral("XYZ"));
         EXPECT_EQ(form.qryMatch().state(), db::DataSetState::Edit);
-        if (column == 1)
+        if (column == 1) {
             EXPECT_EQ(form.qryMatch().field(QStringLiteral("SHPValue")).asString(), QStringLiteral("XYZ"));
+        }
         form.qryMatch().cancel();
         editor->close();
     }

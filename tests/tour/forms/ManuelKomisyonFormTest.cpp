@@ -129,10 +129,11 @@ TEST_F(ManuelKomisyonForm, OneUpperTitleSpansTheColumns)
         const QHeaderView* header = grid->table()->horizontalHeader();
         const int given[] = {63, 187, 115, 44, 0, 0, 0, 59};   // 0: none given
         for (int c = 0; c < header->count(); ++c) {
-            if (given[c] > 0)
+            if (given[c] > 0) {
                 EXPECT_EQ(header->sectionSize(c), given[c]) << titles.value(c).toStdString();
-            else
+            } else {
                 EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << titles.value(c).toStdString();
+            }
         }
         EXPECT_TRUE(testsupport::layoutFaults(form).isEmpty()) << testsupport::layoutFaults(form).join(", ").toStdString();
         testsupport::saveScreenshot(form, QStringLiteral("TurRezMnlKomHesForm"));
