@@ -80,12 +80,14 @@ db::ParamList visitRow(int round, int i)
     return row;
 }
 
-// The parameters of the save's visit test (CountGroupRows on ShpMag with guide, store and service date).
+// The parameters of the save's visit test (CountGroupRows on ShpMag with the tour line, guide, store and service
+// date).
 db::ParamList visitCountParams(int round, int i)
 {
     db::ParamList row = visitRow(round, i);
     db::ParamList out(row.begin(), row.begin() + 5);
-    out += db::ParamList{{QStringLiteral("Rehber"), QStringLiteral("RA")},
+    out += db::ParamList{{QStringLiteral("UrunTurEntRec_Id"), round * 100000 + i},
+                         {QStringLiteral("Rehber"), QStringLiteral("RA")},
                          {QStringLiteral("Magaza"), QStringLiteral("M%1").arg(i % 8)}};
     out += import::serviceDayParams(kDay.addDays(round));
     return out;

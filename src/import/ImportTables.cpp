@@ -57,6 +57,12 @@ const QVector<ImportTableStep>& importTableSteps()
         {columnMissing("xImport", "UrunTurEntRec_Id"), QStringLiteral("Alter Table xImport Add UrunTurEntRec_Id int null")},
         {columnMissing("ShpMag", "UrunTurEntBaslik_Id"), QStringLiteral("Alter Table ShpMag Add UrunTurEntBaslik_Id int null")},
         {columnMissing("ShpMag", "UrunTurEntRec_Id"), QStringLiteral("Alter Table ShpMag Add UrunTurEntRec_Id int null")},
+        // The departures whose pax the save counted in a tour group's header, by the tour lines that brought them.
+        {tableMissing("ShpBasKalkis"),
+         QStringLiteral("CREATE TABLE ShpBasKalkis (Tur varchar(6) NOT NULL, Tarih datetime NOT NULL, Bolge varchar(3) "
+                        "NOT NULL, Operator varchar(6) NOT NULL, MusTipi varchar(6) NOT NULL, UrunTurEntRec_Id int NOT "
+                        "NULL, Rehber varchar(6) NULL, TavTarih datetime NULL, CONSTRAINT PK_ShpBasKalkis PRIMARY KEY "
+                        "CLUSTERED (Tur, Tarih, Bolge, Operator, MusTipi, UrunTurEntRec_Id))")},
     };
     return steps;
 }

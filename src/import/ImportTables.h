@@ -1,6 +1,7 @@
 #pragma once
-// The import tables of the shop database (xFile, xGen, xMatch, xImport and the link columns of ShpMag),
-// created or widened at each start, and the counter that draws a new import part number.
+// The import tables of the shop database (xFile, xGen, xMatch, xImport, the link columns of ShpMag and the
+// departures counted in tour-group headers, ShpBasKalkis), created or widened at each start, and the counter
+// that draws a new import part number.
 #include <QString>
 #include <QVector>
 

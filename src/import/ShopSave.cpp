@@ -127,7 +127,7 @@ void ShopSave::tellBackOfficeIncomplete(const db::DbError& e, bool linesMarked) 
                                      "aktarım Tavlon veritabanından silinemedi.")
                     : QStringLiteral("Turlar ve mağaza ziyaretleri kaydedildi (%1 yeni mağaza ziyareti), ancak "
                                      "Tavlon veritabanına yazılamadı: tur satırları işaretlenmedi, aktarım silinmedi.")
-                          .arg(visitsOfThisRun_.size());
+                          .arg(visitsOfThisRun_);
     platform::ui::ShowMsg(stored + QStringLiteral("\n") + e.message()
                               + QStringLiteral("\nSorun giderildikten sonra aynı aktarımı yeniden kaydettiğinizde "
                                                "eksik kalan işlemler tamamlanır."),

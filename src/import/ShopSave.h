@@ -16,7 +16,9 @@
 #include "import/ShopSaveQueries.h"
 #include "platform/db/Query.h"
 
+#include <QHash>
 #include <QSet>
+#include <QVector>
 #include <memory>
 #include <optional>
 
@@ -80,15 +82,34 @@ private:
     db::Query& details() { return commandLine_ ? qryDetayUrun_ : qryDetay_; }
     void openDetails(const GroupKey& key);
     void saveHeader(const GroupKey& key, const Pax& pax);
-    bool addsPax(const GroupKey& key);
-    bool guidePaxCountedBefore(const GroupKey& key);
+    void addPax(const GroupKey& key, const Pax& pax);
+    bool fileAddsPax(const GroupKey& key);
     void saveVisits(const GroupKey& key, const Pax& pax);
     bool visitExists(const GroupKey& key);
-    void completeTourLineMark(const GroupKey& key);
     void insertVisit(const GroupKey& key, const Pax& pax);
     int freeSequenceNumber(const GroupKey& key, int wanted);
     const QSet<int>& sequenceNumbersInUse(const GroupKey& key);
-    QString visitIdentity(const GroupKey& key) const;
+
+    // ShopSaveDepartures.cpp (command-line mode): each departure's pax counted once in its day's header.
+    struct DepartureLine {
+        QVariant recId;          // the back office's tour line (UrunTurEntRec_Id)
+        QString store;           // MagazaSHP
+        QVariant serviceDate;    // ServisTarihi
+    };
+    // A guide's tour at one exact start, with its tour lines among the group's imported rows.
+    struct Departure {
+        QString guide;
+        QDateTime start;
+        Pax pax;                 // the sum of its lines' distinct pax triples
+        QVector<Pax> triples;
+        QVector<DepartureLine> lines;
+    };
+    static QString departureName(const QString& guide, const QDateTime& start);
+    void readDepartures();
+    void recordGuideDepartures(const GroupKey& key);
+    void countDeparture(const GroupKey& key);
+    bool departureCounted(const GroupKey& key, const Departure& departure);
+    void recordDepartureLine(const GroupKey& key, const Departure& departure, const QVariant& recId);
 
     // ShopSaveBackOffice.cpp: what the save hands back to the back office, and the sent mark.
     void markTourLine(const QVariant& recId);
@@ -112,9 +133,10 @@ private:
     // The sequence numbers of the current group's store visits: read from the database at the group's first
     // insert (or known to be none when the group has no visit), then kept up to date by the inserts.
     std::optional<QSet<int>> groupSequenceNumbers_;
-    // Store visits (group, guide, store, service date) inserted by this run: a command-line run that saves
-    // a batch again tells by them which visits were stored before it.
-    QSet<QString> visitsOfThisRun_;
+    // The departures of the current group's day, by departureName (command-line mode).
+    QHash<QString, Departure> departures_;
+    // Store visits inserted by this run.
+    int visitsOfThisRun_ = 0;
     // The shop's rows of this run are committed: a later failure leaves only the back office's part undone.
     bool shopCommitted_ = false;
 };

@@ -10,26 +10,9 @@ namespace import {
 
 namespace {
 
-int paxValue(const db::Query& q, const QString& field)
-{
-    // An empty count (a sum over empty counts included) adds nothing.
-    return q.isNull(field) ? 0 : q.asInt(field);
-}
-
-Pax paxOf(const db::Query& q)
-{
-    return {paxValue(q, QStringLiteral("Yet")), paxValue(q, QStringLiteral("Coc")), paxValue(q, QStringLiteral("Beb"))};
-}
-
 db::ParamList paxParams(const Pax& pax)
 {
     return {{QStringLiteral("Yet"), pax.yet}, {QStringLiteral("Coc"), pax.coc}, {QStringLiteral("Beb"), pax.beb}};
-}
-
-void bindAll(db::Query& q, const db::ParamList& params)
-{
-    for (const auto& p : params)
-        q.setParam(p.first, p.second);
 }
 
 } // namespace
@@ -77,6 +60,8 @@ void ShopSave::openDetails(const GroupKey& key)
     if (commandLine_)
         q.setParam(QStringLiteral("ShpMusTipKodu"), key.musTipi);
     q.open();
+    if (commandLine_)
+        readDepartures();
     q.first();
 }
 
@@ -87,17 +72,17 @@ void ShopSave::saveHeader(const GroupKey& key, const Pax& pax)
         bindAll(ShpBasInsert_, groupKeyParams(key));
         bindAll(ShpBasInsert_, paxParams(pax));
         ShpBasInsert_.execute();
+        if (commandLine_)
+            // The new header holds the guide's pax: each of the guide's departures is counted.
+            recordGuideDepartures(key);
         return;
     }
     if (commandLine_ && CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpBas"), saveSql::lockedExtra()) > 0)
         errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,
                            QStringLiteral("Kilitli rezervasyonlarda işlem yapılamaz."));
-    if (!(commandLine_ && errList_->HasErrors()) && !details().isEmpty() && addsPax(key)) {
-        ShpBasInsert_.setSql(saveSql::paxUpdate());
-        bindAll(ShpBasInsert_, groupKeyParams(key));
-        bindAll(ShpBasInsert_, paxParams(pax));
-        ShpBasInsert_.execute();
-    }
+    // Command-line mode counts each departure's pax with its tour lines (saveVisits).
+    if (!commandLine_ && !details().isEmpty() && fileAddsPax(key))
+        addPax(key, pax);
     // The count of the group's visits, not their highest number (freeSequenceNumber mends a collision).
     const int visits = CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"));
     if (visits > 0)
@@ -107,42 +92,27 @@ void ShopSave::saveHeader(const GroupKey& key, const Pax& pax)
 
 }
 
-bool ShopSave::addsPax(const GroupKey& key)
+void ShopSave::addPax(const GroupKey& key, const Pax& pax)
 {
-    details().first();
-    const bool firstVisitExists = visitExists(key);
-    if (!commandLine_)
-        // A file whose first store visit is not stored yet brings its pax to the header.
-        return !firstVisitExists;
-    // A further guide of a group whose visits the group's first guide already stored brings its pax, unless
-    // an earlier run counted them.
-    return firstVisitExists && !guidePaxCountedBefore(key);
+    ShpBasInsert_.setSql(saveSql::paxUpdate());
+    bindAll(ShpBasInsert_, groupKeyParams(key));
+    bindAll(ShpBasInsert_, paxParams(pax));
+    ShpBasInsert_.execute();
 }
 
-bool ShopSave::guidePaxCountedBefore(const GroupKey& key)
+bool ShopSave::fileAddsPax(const GroupKey& key)
 {
-    // The guide's pax were counted by an earlier run when every visit of the guide's tour lines was stored
-    // before this run began. (A failed run stored nothing. A run that a locked group stopped before the
-    // guide's own row, after it had stored the guide's visits under another guide's row, counted nothing
-    // for the guide: such pax stay uncounted.)
-    const QString guide = qryMaster_.asString(QStringLiteral("RehberSHP"));
-    db::Query& d = details();
-    bool guideHasLines = false;
-    for (d.first(); !d.eof(); d.next()) {
-        if (d.asString(QStringLiteral("RehberSHP")) != guide)
-            continue;
-        guideHasLines = true;
-        if (!visitExists(key) || visitsOfThisRun_.contains(visitIdentity(key)))
-            return false;
-    }
-    d.first();
-    return guideHasLines;
+    // A file whose first store visit is not stored yet brings its pax to the header.
+    details().first();
+    return !visitExists(key);
 }
 
 void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
 {
     db::Query& d = details();
     for (d.first(); !d.eof(); d.next()) {
+        if (commandLine_)
+            countDeparture(key);
         if (!visitExists(key)) {
             insertVisit(key, pax);
             if (commandLine_)
@@ -150,7 +120,9 @@ void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
             host_.recalculateGroup(key);
             ++sequence_;
         } else if (commandLine_) {
-            completeTourLineMark(key);
+            // The tour line's visit is stored already; the line has its mark unless an earlier save's back-office
+            // part failed (or the program ended there), and gets it now.
+            markTourLineOnce(d.value(QStringLiteral("UrunTurEntRec_Id")));
         } else {
             errList_->AddError(key.tur, key.bolge, key.tarih, key.op, key.musTipi,
                                QStringLiteral("Bu tur kaydı mevcut."));
@@ -161,29 +133,13 @@ void ShopSave::saveVisits(const GroupKey& key, const Pax& pax)
 bool ShopSave::visitExists(const GroupKey& key)
 {
     const db::Query& d = details();
-    db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
-                           {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))}};
-    if (commandLine_) {
-        // The day of the row's service date: a stored service date with a time on that day is the same visit.
-        extra += serviceDayParams(d.value(QStringLiteral("ServisTarihi")));
-    }
-    return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(commandLine_), extra) > 0;
-}
-
-void ShopSave::completeTourLineMark(const GroupKey& key)
-{
-    // An earlier save stored this tour line's visit, and a failure between the shop's commit and the back
-    // office's (or the program ended there) lost the line's mark: the line gets it now. A visit stored from
-    // another line (the same guide and store that day) leaves this line as the batch has it.
-    const db::Query& d = details();
-    const QVariant recId = d.value(QStringLiteral("UrunTurEntRec_Id"));
-    db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
-                           {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))},
-                           {QStringLiteral("UrunTurEntRec_Id"), recId}};
-    extra += serviceDayParams(d.value(QStringLiteral("ServisTarihi")));
-    if (CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"),
-                       saveSql::visitExtra(true) + saveSql::storedFromLineExtra(), extra) > 0)
-        markTourLineOnce(recId);
+    if (commandLine_)
+        return batchLineVisitExists(dm_.qryTemp, key, d.value(QStringLiteral("UrunTurEntRec_Id")),
+                                    d.asString(QStringLiteral("RehberSHP")), d.asString(QStringLiteral("MagazaSHP")),
+                                    d.value(QStringLiteral("ServisTarihi")));
+    const db::ParamList extra = {{QStringLiteral("Rehber"), d.asString(QStringLiteral("RehberSHP"))},
+                                 {QStringLiteral("Magaza"), d.asString(QStringLiteral("MagazaSHP"))}};
+    return CountGroupRows(dm_.qryTemp, key, QStringLiteral("ShpMag"), saveSql::visitExtra(false), extra) > 0;
 }
 
 void ShopSave::insertVisit(const GroupKey& key, const Pax& groupPax)
@@ -220,7 +176,7 @@ void ShopSave::insertVisit(const GroupKey& key, const Pax& groupPax)
     }
     q.execute();
     groupSequenceNumbers_->insert(sequence_);
-    visitsOfThisRun_.insert(visitIdentity(key));
+    ++visitsOfThisRun_;
 }
 
 int ShopSave::freeSequenceNumber(const GroupKey& key, int wanted)
@@ -248,16 +204,6 @@ const QSet<int>& ShopSave::sequenceNumbersInUse(const GroupKey& key)
         groupSequenceNumbers_ = std::move(numbers);
     }
     return *groupSequenceNumbers_;
-}
-
-QString ShopSave::visitIdentity(const GroupKey& key) const
-{
-    const db::Query& d = commandLine_ ? qryDetayUrun_ : qryDetay_;
-    return QStringList{key.tur, key.tarih.toString(Qt::ISODateWithMs), key.bolge, key.op, key.musTipi,
-                       d.asString(QStringLiteral("RehberSHP")), d.asString(QStringLiteral("MagazaSHP")),
-                       commandLine_ ? d.asDateTime(QStringLiteral("ServisTarihi")).date().toString(Qt::ISODate)
-                                    : QString()}
-        .join(QChar(0x1f));
 }
 
 } // namespace import

@@ -101,6 +101,24 @@ QString sequenceNumbers()
     return QStringLiteral("select Sira from ShpMag where ") + groupKeyWhere;
 }
 
+QString departureLineInsert()
+{
+    return QStringLiteral("insert into ShpBasKalkis (Tur, Tarih, Bolge, Operator, MusTipi, UrunTurEntRec_Id, Rehber, "
+                          "TavTarih) values (:Tur, :Tarih, :Bolge, :Operator, :MusTipi, :UrunTurEntRec_Id, :Rehber, "
+                          ":TavTarih)");
+}
+
+QString departureLineUpdate()
+{
+    return QStringLiteral("update ShpBasKalkis set Rehber=:Rehber, TavTarih=:TavTarih where ") + groupKeyWhere
+           + QStringLiteral(" and UrunTurEntRec_Id=:UrunTurEntRec_Id");
+}
+
+QString departuresDelete()
+{
+    return QStringLiteral("delete from ShpBasKalkis where ") + groupKeyWhere;
+}
+
 QString groupsOfTheDay()
 {
     return QStringLiteral("select Tarih from ShpBas where Tur=:Tur and Bolge=:Bolge and Operator=:Operator and "
@@ -133,17 +151,30 @@ QString lockedExtra()
     return QStringLiteral(" and Kilit='Y'");
 }
 
-QString storedFromLineExtra()
+QString tourLineExtra()
 {
     return QStringLiteral(" and UrunTurEntRec_Id=:UrunTurEntRec_Id");
 }
 
-QString visitExtra(bool withServiceDate)
+QString departureLineExtra()
 {
-    if (withServiceDate)
-        // The stored service date may carry a time: the visit's day, compared as a day.
-        return QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza"
-                              " and TavServisTarihi>=:ServisGunu and TavServisTarihi<:ServisErtesiGun");
+    return QStringLiteral(" and UrunTurEntRec_Id=:UrunTurEntRec_Id and Rehber=:Rehber and TavTarih=:TavTarih");
+}
+
+QString departureExtra()
+{
+    return QStringLiteral(" and (UrunTurEntRec_Id=:UrunTurEntRec_Id or (Rehber=:Rehber and TavTarih=:TavTarih))");
+}
+
+QString visitExtra(bool batchLine)
+{
+    if (batchLine)
+        // A tour line is its own visit, so two departures of a guide at one store are two visits. A visit
+        // stored without its tour line is the line's when it is the guide's at the store on the line's service
+        // day; the stored service date may carry a time, so the day is compared as a day.
+        return QStringLiteral(" and (UrunTurEntRec_Id=:UrunTurEntRec_Id or (UrunTurEntRec_Id is null and "
+                              "Rehber= :Rehber and Magaza= :Magaza and TavServisTarihi>=:ServisGunu and "
+                              "TavServisTarihi<:ServisErtesiGun))");
     return QStringLiteral(" and Rehber= :Rehber and Magaza= :Magaza");
 }
 
@@ -178,6 +209,37 @@ db::ParamList serviceDayParams(const QVariant& serviceDate)
     if (!day.isValid())
         return {{QStringLiteral("ServisGunu"), QVariant()}, {QStringLiteral("ServisErtesiGun"), QVariant()}};
     return {{QStringLiteral("ServisGunu"), day.startOfDay()}, {QStringLiteral("ServisErtesiGun"), day.addDays(1).startOfDay()}};
+}
+
+bool batchLineVisitExists(db::Query& scratch, const GroupKey& key, const QVariant& recId, const QString& guide,
+                          const QString& store, const QVariant& serviceDate)
+{
+    db::ParamList extra = {{QStringLiteral("UrunTurEntRec_Id"), recId},
+                           {QStringLiteral("Rehber"), guide},
+                           {QStringLiteral("Magaza"), store}};
+    extra += serviceDayParams(serviceDate);
+    return CountGroupRows(scratch, key, QStringLiteral("ShpMag"), saveSql::visitExtra(true), extra) > 0;
+}
+
+namespace {
+
+int paxValue(const db::Query& q, const QString& field)
+{
+    // An empty count (a sum over empty counts included) adds nothing.
+    return q.isNull(field) ? 0 : q.asInt(field);
+}
+
+} // namespace
+
+Pax paxOf(const db::Query& q)
+{
+    return {paxValue(q, QStringLiteral("Yet")), paxValue(q, QStringLiteral("Coc")), paxValue(q, QStringLiteral("Beb"))};
+}
+
+void bindAll(db::Query& q, const db::ParamList& params)
+{
+    for (const auto& p : params)
+        q.setParam(p.first, p.second);
 }
 
 db::ParamList groupDayParams(const QDateTime& date)

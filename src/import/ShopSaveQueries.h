@@ -24,6 +24,7 @@ struct Pax {
     int yet = 0;
     int coc = 0;
     int beb = 0;
+    friend bool operator==(const Pax&, const Pax&) = default;
 };
 
 namespace saveSql {
@@ -43,6 +44,14 @@ QString paxUpdate();
 QString visitInsert(bool commandLineMode);
 // The sequence numbers (Sira) of a group's store visits.
 QString sequenceNumbers();
+// The departures whose pax a group's header holds, one row per tour line (ShpBasKalkis): a departure is
+// recorded with the tour line (:UrunTurEntRec_Id) that brought it, its guide (:Rehber) and its exact start
+// (:TavTarih).
+QString departureLineInsert();
+// A recorded tour line's departure as the back office sends it now (:Rehber, :TavTarih).
+QString departureLineUpdate();
+// The departures left of a group whose header is gone: a new header counts none of them.
+QString departuresDelete();
 // The dates of the groups stored for a day (:Gun to :ErtesiGun) under the rest of the key, earliest first.
 QString groupsOfTheDay();
 
@@ -56,8 +65,14 @@ QString sentMark();
 
 // Extra conditions of CountGroupRows.
 QString lockedExtra();                           // " and Kilit='Y'"
-QString visitExtra(bool withServiceDate);        // guide, store and (command-line mode) service day
-QString storedFromLineExtra();                   // the visit stored from tour line :UrunTurEntRec_Id
+// File mode: the visit of the guide and store. Command-line mode: the visit of tour line :UrunTurEntRec_Id,
+// or one stored without a tour line for the guide, store and service day.
+QString visitExtra(bool batchLine);
+QString tourLineExtra();                         // the row of tour line :UrunTurEntRec_Id
+// The row of tour line :UrunTurEntRec_Id as guide :Rehber's departure at exactly :TavTarih.
+QString departureLineExtra();
+// The row of tour line :UrunTurEntRec_Id, or one of guide :Rehber's departure at exactly :TavTarih.
+QString departureExtra();
 
 } // namespace saveSql
 
@@ -68,6 +83,15 @@ db::ParamList serviceDayParams(const QVariant& serviceDate);
 
 // :Gun and :ErtesiGun, the day of `date` and the day after, both from midnight.
 db::ParamList groupDayParams(const QDateTime& date);
+
+// Whether the store visit of a batch's tour line is stored in the group of `key` (visitExtra(true)).
+bool batchLineVisitExists(db::Query& scratch, const GroupKey& key, const QVariant& recId, const QString& guide,
+                          const QString& store, const QVariant& serviceDate);
+
+// The pax of the current row of `q` (its Yet, Coc and Beb).
+Pax paxOf(const db::Query& q);
+// Binds every parameter of `params` on `q`.
+void bindAll(db::Query& q, const db::ParamList& params);
 
 // The date under which the shop keeps the tour group of `key`'s day (the rest of the key as given): the
 // date of a group stored for that day, whatever its time of day (groups of a batch were once stored with

@@ -4,8 +4,9 @@
 --
 -- T-SQL as SQL Server holds the tables; the embedded engine applies the same text
 -- through its T-SQL translator when it creates a new database file.
--- The program creates its import tables (xFile, xGen, xMatch, xImport) and the two
--- link columns of ShpMag (UrunTurEntBaslik_Id, UrunTurEntRec_Id) itself at start,
+-- The program creates its import tables (xFile, xGen, xMatch, xImport), the two
+-- link columns of ShpMag (UrunTurEntBaslik_Id, UrunTurEntRec_Id) and the table of
+-- the departures counted in the tour groups' headers (ShpBasKalkis) itself at start,
 -- so they are not in this file.
 -- Tour-group key of every tour-group table: Tur, Tarih, Bolge, Operator, MusTipi.
 

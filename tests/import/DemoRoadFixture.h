@@ -63,9 +63,8 @@ public:
         addCrossReference(QStringLiteral("Magaza"), QStringLiteral("TEKSTİL PAZARI"), QStringLiteral("M007"));
     }
 
-    // The user sets every row's tour type in the grid and enters the cross-references of the batch's
-    // back-office codes: each stands for itself, the tour code also for the operator.
-    void prepareBatchRows()
+    // The user sets the tour type YAB on every row of the grid.
+    void setTourTypes()
     {
         db::QueryDataSet& rows = form->qryImport();
         for (rows.first(); !rows.eof(); rows.next()) {
@@ -73,6 +72,13 @@ public:
             rows[QStringLiteral("ShpMusTipKodu")].setAsString(QStringLiteral("YAB"));
             rows.post();
         }
+    }
+
+    // The user sets every row's tour type in the grid and enters the cross-references of the batch's
+    // back-office codes: each stands for itself, the tour code also for the operator.
+    void prepareBatchRows()
+    {
+        setTourTypes();
         db::Query values(&dm->MSConnection);
         values.setSql(QStringLiteral("select distinct Bolge, Rehber, TurAdi, TurOp, Magaza from xImport"));
         values.open();

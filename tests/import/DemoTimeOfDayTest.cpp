@@ -84,15 +84,10 @@ protected:
         form->btnImportFile->click();
         db::QueryDataSet& rows = form->qryImport();
         ASSERT_EQ(rows.recordCount(), 4) << messages.texts().join('|').toStdString();
-        if (firstTime) {
+        if (firstTime)
             prepareBatchRows();
-        } else {
-            for (rows.first(); !rows.eof(); rows.next()) {
-                rows.edit();
-                rows[QStringLiteral("ShpMusTipKodu")].setAsString(QStringLiteral("YAB"));
-                rows.post();
-            }
-        }
+        else
+            setTourTypes();
         codeControl();
         ASSERT_TRUE(form->ShopKaydetBTN->isEnabled()) << messages.texts().join('|').toStdString();
         form->ShopKaydetBTN->click();

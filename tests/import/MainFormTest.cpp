@@ -272,6 +272,9 @@ TEST(ImportTables, CreatedOnceAndWidenedSilently)
     EXPECT_NO_THROW(q.open());
     q.setSql(QStringLiteral("select UrunTurEntBaslik_Id, UrunTurEntRec_Id from ShpMag"));
     EXPECT_NO_THROW(q.open());
+    q.setSql(QStringLiteral("select Tur, Tarih, Bolge, Operator, MusTipi, UrunTurEntRec_Id, Rehber, TavTarih "
+                            "from ShpBasKalkis"));
+    EXPECT_NO_THROW(q.open());
 
     // A second start changes nothing and reports nothing.
     EXPECT_NO_THROW(import::EnsureImportTables(dm.qryTemp));

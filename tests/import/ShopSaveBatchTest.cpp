@@ -168,9 +168,9 @@ TEST_F(ShopSaveBatch, ServiceDateWithATimeFindsTheVisitsTheFirstGuideStored)
     }
 }
 
-// A visit stored before for the same group, guide and store is the line's visit (kept, not stored again) when
-// its service date falls on the line's service day, from its first moment to its last; one of the day before
-// or after is another visit.
+// A visit stored before without its tour line, for the same group, guide and store, is the line's visit (kept,
+// not stored again) when its service date falls on the line's service day, from its first moment to its last;
+// one of the day before or after is another visit. Either way the line is marked: its visit is stored.
 TEST_F(ShopSaveBatch, AStoredVisitIsTheLinesWhenItsServiceDateFallsOnTheSameDay)
 {
     const QDate serviceDay = kService.date();
@@ -198,7 +198,7 @@ TEST_F(ShopSaveBatch, AStoredVisitIsTheLinesWhenItsServiceDateFallsOnTheSameDay)
         addLine(1, 301, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
         save(1);
         EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), c.sameVisit ? 1 : 2);
-        EXPECT_EQ(markedLines(), c.sameVisit ? QList<int>{} : QList<int>{301}) << "a line is marked with its new visit";
+        EXPECT_EQ(markedLines(), QList<int>{301}) << "a line is marked with its visit, found or new";
     }
 }
 
@@ -293,21 +293,55 @@ TEST_F(ShopSaveBatch, SavingTheBatchAgainDoesNotCountSavedPaxTwice)
 {
     addLine(1, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
     addLine(1, 202, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M1"), 8);
+    addLine(1, 203, QStringLiteral("T3"), QStringLiteral("RA"), QStringLiteral("M1"), 7);
     addLockedHeader(QStringLiteral("T2"), 5);
     save(1);
     ASSERT_EQ(headerPax(QStringLiteral("T1")), 10);
+    ASSERT_EQ(headerPax(QStringLiteral("T3")), 7) << "the later group's header is inserted with its pax";
 
     // Unlocked, the batch is imported and saved again under a new part.
     dm->MSConnection.execute(QStringLiteral("update ShpBas set Kilit = 'N'"));
     addLine(2, 201, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
     addLine(2, 202, QStringLiteral("T2"), QStringLiteral("RA"), QStringLiteral("M1"), 8);
+    addLine(2, 203, QStringLiteral("T3"), QStringLiteral("RA"), QStringLiteral("M1"), 7);
     save(2);
 
     EXPECT_FALSE(errorListShown);
     EXPECT_EQ(headerPax(QStringLiteral("T1")), 10) << "the group saved by the first run keeps its pax";
-    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2);
-    EXPECT_EQ(markedLines(), (QList<int>{201, 202}));
+    EXPECT_EQ(headerPax(QStringLiteral("T2")), 13) << "the departure the lock held back is counted now, once";
+    EXPECT_EQ(headerPax(QStringLiteral("T3")), 7) << "the header inserted by the first run holds the departure already";
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 3);
+    EXPECT_EQ(markedLines(), (QList<int>{201, 202, 203}));
     EXPECT_EQ(programEnds, 1);
+}
+
+// A store visit deleted in the tour screens is stored again from its tour line when the day comes again, but
+// its departure's pax, which the header holds, are not added a second time.
+TEST_F(ShopSaveBatch, DeletedVisitIsStoredAgainWithoutCountingItsDepartureAgain)
+{
+    addLine(1, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    save(1);
+    dm->MSConnection.execute(QStringLiteral("delete from ShpMag"));
+    addLine(2, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    save(2);
+    EXPECT_EQ(headerPax(QStringLiteral("T1")), 10);
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 1);
+}
+
+// A group deleted with its header leaves the departures it counted behind: the day sent again is a new group
+// that counts them anew.
+TEST_F(ShopSaveBatch, DeletedGroupIsCountedAnewWhenItsDayComesAgain)
+{
+    addLine(1, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(1, 102, QStringLiteral("T1"), QStringLiteral("RB"), QStringLiteral("M2"), 6);
+    save(1);
+    ASSERT_EQ(headerPax(QStringLiteral("T1")), 16);
+    dm->MSConnection.execute(QStringLiteral("delete from ShpMag; delete from ShpBas"));
+    addLine(2, 101, QStringLiteral("T1"), QStringLiteral("RA"), QStringLiteral("M1"), 10);
+    addLine(2, 102, QStringLiteral("T1"), QStringLiteral("RB"), QStringLiteral("M2"), 6);
+    save(2);
+    EXPECT_EQ(headerPax(QStringLiteral("T1")), 16);
+    EXPECT_EQ(count(dm->MSConnection, QStringLiteral("ShpMag")), 2);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ bool runIgnoringFailure(SqliteTestDb& db, const QString& tsql, QString* error = 
     }
 }
 
-// The fourteen schema statements of start-up, each in its own handler that ignores a failure; the update of
+// The fifteen schema statements of start-up, each in its own handler that ignores a failure; the update of
 // xGen runs only after its CREATE TABLE succeeded, inside the same handler.
 QVector<bool> ensureImportTables(SqliteTestDb& db)
 {
@@ -42,6 +42,7 @@ QVector<bool> ensureImportTables(SqliteTestDb& db)
     ok << (runIgnoringFailure(db, text(155)) && runIgnoringFailure(db, text(156)));
     for (int n = 157; n <= 168; ++n)
         ok << runIgnoringFailure(db, text(n));
+    ok << runIgnoringFailure(db, text(279));   // the departures counted in the tour groups' headers
     return ok;
 }
 
@@ -57,8 +58,8 @@ protected:
 
 TEST_F(ImportTables, AreCreatedOnceAndEveryStatementFailsOnTheSecondRun)
 {
-    EXPECT_EQ(ensureImportTables(db), QVector<bool>(14, true));
-    for (const char* t : {"xFile", "xGen", "xMatch", "xImport"})
+    EXPECT_EQ(ensureImportTables(db), QVector<bool>(15, true));
+    for (const char* t : {"xFile", "xGen", "xMatch", "xImport", "ShpBasKalkis"})
         EXPECT_TRUE(db.hasTable(QString::fromLatin1(t))) << t;
     const QStringList xImport = db.columnsOf(QStringLiteral("xImport"));
     for (const char* c : {"ID", "PartNumber", "ServisTarihi", "KatilanPax", "GelisTarihi", "AnaUrun", "TurRezSira",
@@ -74,7 +75,7 @@ TEST_F(ImportTables, AreCreatedOnceAndEveryStatementFailsOnTheSecondRun)
     EXPECT_TRUE(error.contains(QLatin1String("already exists"))) << error.toStdString();
     EXPECT_FALSE(runIgnoringFailure(db, text(159), &error));
     EXPECT_TRUE(error.contains(QLatin1String("duplicate column"))) << error.toStdString();
-    EXPECT_EQ(ensureImportTables(db), QVector<bool>(14, false));
+    EXPECT_EQ(ensureImportTables(db), QVector<bool>(15, false));
     EXPECT_EQ(db.columnsOf(QStringLiteral("xImport")), xImport);
 }
 
