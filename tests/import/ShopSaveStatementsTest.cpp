@@ -1,6 +1,7 @@
-// The writes of a batch save, in their order: a new group's header before its visits, each visit's tour line
-// marked right after its insert and its group recalculated after that, the part's sent mark and the batch's
-// deletion last. What the save reads is left out: reading otherwise or less changes no behaviour.
+// The writes of a batch save, in their order: a new group's header before its visits with the departures it
+// counts, a departure new to an existing header counted before its first visit, each visit's tour line marked
+// right after its insert and its group recalculated after that, the part's sent mark and the batch's deletion
+// last. What the save reads is left out: reading otherwise or less changes no behaviour.
 #include "ShopSaveTest.h"
 
 #include "tour/forms/TurRezForm.h"
@@ -98,16 +99,23 @@ TEST_F(ShopSaveStatements, BatchSaveWritesInTheirOrder)
     const QString insertVisit = QStringLiteral("shop: insert into ShpMag(Tur, Tarih, Bolge, Sira, ");
     const QString markLine = QStringLiteral("back office: Update UrunTurEntg set Shop=1 where isnull(Magaza,'')<>'' ");
     const QString recalculation = QStringLiteral("recalculation");
+    const QString recordLine = QStringLiteral("shop: insert into ShpBasKalkis (Tur, Tarih, Bolge, ");
     const QStringList expected = {
-        // T1: its header, then each visit with its tour line's mark and the group's recalculation.
+        // T1: its header with the departures it counts (left-overs of a deleted group of that key go first),
+        // then each visit with its tour line's mark and the group's recalculation.
         QStringLiteral("shop: insert into ShpBas (Tur, Tarih, Bolge, [Tur=T1]"),
+        QStringLiteral("shop: delete from ShpBasKalkis where Tur=:Tur and [Tur=T1]"),
+        recordLine + QStringLiteral("[Tur=T1 UrunTurEntRec_Id=101]"),
+        recordLine + QStringLiteral("[Tur=T1 UrunTurEntRec_Id=102]"),
         insertVisit + QStringLiteral("[Tur=T1 Sira=1 Magaza=M1 UrunTurEntRec_Id=101]"),
         markLine + QStringLiteral("[RecId=101]"),
         recalculation,
         insertVisit + QStringLiteral("[Tur=T1 Sira=2 Magaza=M2 UrunTurEntRec_Id=102]"),
         markLine + QStringLiteral("[RecId=102]"),
         recalculation,
-        // T2: its header is there already.
+        // T2: its header is there already; the departure is new to it, so its pax are added before its first visit.
+        QStringLiteral("shop: update ShpBas set Yet = isnull(Yet,0) [Tur=T2]"),
+        recordLine + QStringLiteral("[Tur=T2 UrunTurEntRec_Id=103]"),
         insertVisit + QStringLiteral("[Tur=T2 Sira=1 Magaza=M1 UrunTurEntRec_Id=103]"),
         markLine + QStringLiteral("[RecId=103]"),
         recalculation,
