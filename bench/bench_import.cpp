@@ -27,6 +27,7 @@
 #include "import/ShopSaveQueries.h"
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
+#include "platform/text/CLibraryNumbers.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -311,6 +312,7 @@ int main(int argc, char** argv)
         }
     }
     QApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     try {
         const testsupport::LogFolder logs;
         if (!reportImportOnly)

@@ -38,6 +38,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
+#include "platform/text/CLibraryNumbers.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -331,6 +332,7 @@ int main(int argc, char** argv)
             profile = profiled.groups > 0 && profiled.visits > 0;
     }
     QApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     try {
         const testsupport::LogFolder logs;
         if (digest) {

@@ -16,6 +16,7 @@
 #include "import/ShopSaveQueries.h"
 #include "platform/db/Query.h"
 #include "platform/db/tsql/Tsql.h"
+#include "platform/text/CLibraryNumbers.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -281,6 +282,7 @@ int main(int argc, char** argv)
             sizes = {15, 1000, 1000, 10, 20};
     }
     QApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     try {
         const testsupport::LogFolder logs;
         return runBenchmark();

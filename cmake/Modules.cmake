@@ -49,8 +49,10 @@ endfunction()
 
 # A test program of the files of a test folder, run by ctest one suite per process (cmake/TestSuites.cmake).
 # MAIN is the entry point of the layers it tests (tests/CMakeLists.txt): plain, widgets or program (the default).
+# SECOND_LOCALE names the suites (regular expressions) that run once more under C.UTF-8: those that write or read
+# numbers and dates.
 function(tezmar_tests name dir)
-  cmake_parse_arguments(T "" "MAIN" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "MAIN" "DEPS;SECOND_LOCALE" ${ARGN})
   if(NOT T_MAIN)
     set(T_MAIN program)
   endif()
@@ -67,18 +69,19 @@ function(tezmar_tests name dir)
   target_compile_definitions(${name} PRIVATE
       TEZMAR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       TEZMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  tezmar_test_suites(${name})
+  tezmar_test_suites(${name} SECOND_LOCALE ${T_SECOND_LOCALE})
   set_property(GLOBAL APPEND PROPERTY TEZMAR_TEST_PROGRAMS ${name})
 endfunction()
 
 # Lists the suites of a test program each time it links and has ctest include one test per suite.
 function(tezmar_test_suites name)
+  cmake_parse_arguments(S "" "" "SECOND_LOCALE" ${ARGN})
   set(_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
       BYPRODUCTS ${_tests}
       COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUTPUT=${_tests}
-              -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+              -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} "-DSECOND_LOCALE=${S_SECOND_LOCALE}"
               -P ${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake
       VERBATIM)
   file(WRITE ${_include}

@@ -5,6 +5,7 @@
 #include "import/CommandLine.h"
 #include "import/TfrmTezmar.h"
 #include "platform/report/ReportDevices.h"
+#include "platform/text/CLibraryNumbers.h"
 #include "platform/ui/FirstPaintProbe.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PrintedMessageService.h"
@@ -32,7 +33,8 @@ QString captionSuffix()
 }
 
 // Test hook: with TEZMAR_CLOSE_WHEN_SHOWN set, the program reports on standard output what it started with
-// once its main form is shown, and closes the form, so that a test can run the whole program and see it end.
+// once its main form is shown (among it a number as the C library prints it, as the workbook writer does), and
+// closes the form, so that a test can run the whole program and see it end.
 // A window that is modal at that moment is reported instead and ends the run with 3.
 void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
 {
@@ -45,10 +47,10 @@ void closeWhenShownForTests(import::TfrmTezmar& form, bool qtTranslations)
             QApplication::exit(3);
             return;
         }
-        std::printf("shown: %s; mode: %s; previewer: %s; qt texts: %s; caption suffix: %s\n",
+        std::printf("shown: %s; mode: %s; previewer: %s; qt texts: %s; caption suffix: %s; numbers: %.1f\n",
                     qPrintable(form.windowTitle()), form.CommandLineMode ? "batch" : "file",
                     report::hasScreenPreviewer() ? "yes" : "no", qtTranslations ? "Turkish" : "English",
-                    qPrintable(captionSuffix()));
+                    qPrintable(captionSuffix()), 1500.5);
         std::fflush(stdout);
         form.close();
     });
@@ -87,6 +89,7 @@ int main(int argc, char** argv)
     // "-reverse", ...) out of argv, which would shift the positions.
     const QStringList arguments = import::CommandLine::fromRaw(argc, argv).args;
     QApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     QApplication::setApplicationName(QStringLiteral("Tezmar"));
     // Fonts and image plugins are read on a second thread while the settings, the databases and the main
     // form are made.

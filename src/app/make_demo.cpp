@@ -3,6 +3,7 @@
 // the demo is kept as it is, with what the user did in it; --new makes it afresh.
 #include "demo/DemoData.h"
 #include "platform/db/DbError.h"
+#include "platform/text/CLibraryNumbers.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const bool fresh = arguments.removeAll(QStringLiteral("--new")) > 0;

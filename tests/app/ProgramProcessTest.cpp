@@ -82,8 +82,9 @@ TEST_F(ProgramProcess, ReachesItsMainWindowAndEndsCleanly)
         const ProcessRun run = runProcess(program, c.arguments, true);
         ASSERT_TRUE(run.finished) << run.out.toStdString();
         EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+        // The C library's numbers in C conventions, whatever the locale the test runs in.
         const QString expected = QStringLiteral("shown: Tezmar; mode: %1; previewer: yes; qt texts: Turkish; "
-                                                "caption suffix: none")
+                                                "caption suffix: none; numbers: 1500.5")
                                      .arg(QString::fromLatin1(c.mode));
         EXPECT_TRUE(run.out.contains(expected)) << run.out.toStdString();
     }

@@ -169,7 +169,12 @@ void WorkbookReader::readSheet(const QByteArray& xml, const QStringList& strings
                 if (c.type == u"blank")
                     c.type = QStringLiteral("n");
                 c.text = v;
-                c.number = v.toDouble();
+                // A number cell holds the number in the file's own notation ("1500.5"): anything else
+                // ("1500,5") is no number to a spreadsheet program, and the workbook is not read.
+                bool isNumber = true;
+                c.number = v.toDouble(&isNumber);
+                if (c.type == u"n" && !isNumber && error_.isEmpty())
+                    error_ = QStringLiteral("cell %1 holds \"%2\", which is no number").arg(current, v);
             }
         } else if (r.name() == u"mergeCell") {
             merged_ << a.value(QLatin1String("ref")).toString();

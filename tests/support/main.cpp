@@ -1,5 +1,6 @@
 // Shared test entry point: a QApplication exists for every test binary so that widget and text-codec code
 // can run under the offscreen platform; the guards of the run are those of the layers the program tests.
+#include "platform/text/CLibraryNumbers.h"
 #include "support/RunGuards.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();   // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::RunGuards guards;
     const int result = RUN_ALL_TESTS();
