@@ -1,6 +1,6 @@
 #include "core/ProgramFormats.h"
 
-#include <QRegularExpression>
+#include "platform/text/TypedText.h"
 
 namespace core {
 
@@ -45,29 +45,7 @@ QString ProgramFormats::logStamp(const QDateTime& dt)
 
 std::optional<QDateTime> ProgramFormats::parseShortDate(const QString& text, const QDate& today)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{1,4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() <= 2) {
-        // The year of that ending within the hundred years that begin 50 years before this year.
-        const int start = today.year() - 50;
-        year = start - start % 100 + year;
-        if (year < start)
-            year += 100;
-    }
-    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    QTime time(0, 0);
-    if (!m.captured(4).isEmpty()) {
-        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
-        if (!time.isValid())
-            return std::nullopt;
-    }
-    return QDateTime(date, time);
+    return text::parseDate(text, today, settings());
 }
 
 } // namespace core

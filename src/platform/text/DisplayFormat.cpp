@@ -1,6 +1,5 @@
 #include "platform/text/DisplayFormat.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -300,27 +299,6 @@ QString generalDateTimeText(const QDateTime& value, const FormatSettings& settin
     if (value.time() == QTime(0, 0))
         return date;
     return date + QLatin1Char(' ') + formatDateTime(settings.timeFormat, value, settings);
-}
-
-std::optional<double> parseNumber(const QString& text, const FormatSettings& settings)
-{
-    const QString t = text.trimmed();
-    const QRegularExpression local(QStringLiteral("^([+-]?)(\\d*|\\d{1,3}(?:%1\\d{3})+)(?:%2(\\d*))?$")
-                                       .arg(QRegularExpression::escape(QString(settings.thousandSeparator)),
-                                            QRegularExpression::escape(QString(settings.decimalSeparator))));
-    const QRegularExpressionMatch m = local.match(t);
-    // Anything else is read as a plain number ("12.5", "1e3").
-    QString plain = t;
-    if (m.hasMatch()) {
-        plain = m.captured(1) + m.captured(2).remove(settings.thousandSeparator);
-        if (!m.captured(3).isEmpty())
-            plain += QLatin1Char('.') + m.captured(3);
-    }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 } // namespace text

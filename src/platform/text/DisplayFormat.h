@@ -19,7 +19,6 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 namespace text {
 
@@ -40,10 +39,5 @@ QString formatDateTime(const QString& format, const QDateTime& value, const Form
 // is exactly midnight ("15/06/2026", "15/06/2026 14:30").
 QString generalNumberText(double value, const FormatSettings& settings = {});
 QString generalDateTimeText(const QDateTime& value, const FormatSettings& settings = {});
-
-// A number typed in the program's format, its thousands separators in groups of three before the decimal
-// separator ("1.234,5", "1.234", "12,5"); any other text is read as a plain number with a decimal point
-// ("12.5"). Nothing for a text that is no number (or an English grouping "1,234.5").
-std::optional<double> parseNumber(const QString& text, const FormatSettings& settings = {});
 
 } // namespace text

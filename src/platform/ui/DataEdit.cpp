@@ -24,6 +24,9 @@ void DataEdit::reset()
     dirty_ = false;
     const db::Field* f = field();
     showing_ = true;
+    const QString mask = f ? f->editMask() : QString();
+    if (inputMask() != mask)
+        setInputMask(mask);
     setText(f && dataSet_->isActive() ? f->asString() : QString());
     showing_ = false;
 }
@@ -58,10 +61,8 @@ void DataEdit::updateRecord()
         return;
     startEdit();
     dirty_ = false;
-    if (setFieldText)
-        setFieldText(*f, text());
-    else
-        f->setAsString(text());
+    // Through a mask, the text as it is shown, blanks included ("  /  /    " when nothing was typed).
+    f->setText(inputMask().isEmpty() ? text() : displayText());
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line edit bound to a field of a dataset, as a data-aware edit works: it shows the field's text in
-// the dataset's active row and follows it when the row, the dataset or the field changes; typing puts the
-// dataset into edit mode first (a refusal there, such as a lock, undoes the keystroke and goes to the error
-// handler); leaving the edit, or updateRecord(), writes its text into the field. Then exited() is emitted,
+// the dataset's active row, through the field's input mask, and follows it when the row, the dataset or the
+// field changes; typing puts the dataset into edit mode first (a refusal there, such as a lock, undoes the
+// keystroke and goes to the error handler); leaving the edit, or updateRecord(), hands its text to the field
+// as typed text (Field::setText: the field's set-text handler, or its own reading). Then exited() is emitted,
 // so that a form's exit handler sees the field already written. The focus going to another window is no
 // leaving.
 #include "platform/ui/FieldBinding.h"
@@ -28,8 +29,6 @@ public:
     // Shows the field's current text again, dropping what was typed.
     void reset();
 
-    // How typed text becomes the field's value; without one the field takes the text as it is.
-    std::function<void(db::Field&, const QString&)> setFieldText;
     // Receives what editing or writing threw; nothing crosses the event loop. Without one the standard
     // error handler shows it.
     std::function<void(std::exception_ptr)> errorHandler;

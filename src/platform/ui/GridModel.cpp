@@ -1,7 +1,6 @@
 #include "platform/ui/GridModel.h"
 
 #include "platform/db/dataset/FieldValue.h"
-#include "platform/text/DisplayFormat.h"
 
 #include <QDebug>
 #include <QItemSelectionModel>
@@ -173,9 +172,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(alignment(index.column()));   // as an int, the form every Qt 6 delegate reads
     const bool checkable = userCheckable(column);
+    const Field* f = fieldOf(index.column());
+    if (role == EditMaskRole)
+        return f ? f->editMask() : QString();
     if (role != Qt::DisplayRole && role != Qt::EditRole && !(checkable && role == Qt::CheckStateRole))
         return {};
-    const Field* f = fieldOf(index.column());
     if (!f)
         return {};
     const QVariant v = dataSet_->valueAt(index.row(), f->index());
@@ -187,7 +188,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return checkable ? QVariant() : columnText(column, v, valueText(index.column(), v));
     if (f->type() == FieldType::Bytes)
         return fieldText(v, f->type());
-    return fieldEditValue(v, f->type(), f->editFormat());
+    return fieldEditValue(v, *f);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -226,13 +227,6 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     // stored decimals.
     if (!check && unchangedByEditor(data(index, Qt::EditRole), value))
         return true;
-    QVariant typed = value;
-    if (!check && f->type() == FieldType::Float && value.typeId() == QMetaType::QString) {
-        // A number as the edit text writes it ("1.234,5"); a text that is none reaches the field as it is
-        // and is refused there.
-        if (const std::optional<double> number = text::parseNumber(value.toString()))
-            typed = *number;
-    }
     try {
         if (dataSet_->currentRow() != index.row())
             dataSet_->moveToRow(index.row());
@@ -240,8 +234,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             dataSet_->edit();
         if (check)
             f->setValue(value.toInt() == Qt::Checked ? column.checkedValue : column.uncheckedValue);
+        else if (value.typeId() == QMetaType::QString)
+            f->setText(value.toString());   // typed: read in the program's notation, or refused
         else
-            f->setValue(typed);
+            f->setValue(value);
         return true;
     } catch (...) {
         handleError(std::current_exception());

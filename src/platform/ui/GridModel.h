@@ -5,8 +5,9 @@
 // view's current row follows the dataset's and moving in the view moves the dataset; an edit in a cell
 // puts the dataset in edit state and sets the field, and leaving the row posts it, as a data-aware grid
 // does. (DataLineEdit binds one field of the active row to a line edit in the same way.) Cells show their
-// field's display text; an editor starts from the field's edit text of a number (its edit format) and
-// from the stored value of anything else, and an edit that leaves that as it was changes nothing.
+// field's display text; an editor starts from the field's edit text of a number (its edit format), a date's
+// text in its display format and the stored value of anything else, and an edit that leaves that as it was
+// changes nothing. A text an editor gives back is what the user typed (Field::setText).
 #include "platform/db/dataset/DataSet.h"
 
 #include <QAbstractTableModel>
@@ -74,6 +75,8 @@ public:
     // The group rows, after the dataset's rows: each shows its text (GroupTextRole) across the row; they
     // cannot be edited, and the dataset stays where it is when one becomes the view's current row.
     static constexpr int GroupTextRole = Qt::UserRole + 1;
+    // The input mask of a cell's field (Field::editMask), which its line editor types through.
+    static constexpr int EditMaskRole = Qt::UserRole + 2;
     void setGroupRows(const QStringList& texts);
     bool isGroupRow(int row) const { return row >= shownRows_ && row < shownRows_ + groupRows_.size(); }
 

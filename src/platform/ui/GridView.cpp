@@ -37,11 +37,32 @@ void applyColours(QWidget* widget, const QColor& text, const QColor& back, const
     widget->setFont(font);
 }
 
-// Enter in an open cell editor takes the value and moves on to the next cell, as Tab does.
+// Enter in an open cell editor takes the value and moves on to the next cell, as Tab does. A cell whose field
+// has an input mask (a date's "99/99/99") is typed through it, and gives back the text as the edit shows it,
+// blanks included; such an editor left as it was opened writes nothing.
 class NextCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     bool enterMovesCell = false;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setInputMask(index.data(db::GridModel::EditMaskRole).toString());
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || line->inputMask().isEmpty()) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (line->isModified())
+            model->setData(index, line->displayText());
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -18,6 +18,7 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
         declareAudit(d);
         declareFields(d, {{"Mukerrer", I}});
         setFormats(d, {"Tarih"}, "dd/mm/yyyy");
+        setEditMasks(d, {"Tarih"}, "99/99/9999");
         d.addCalculatedField(QStringLiteral("TopPax"), db::FieldType::Integer);
     });
     ShpBas.addLookupField(QStringLiteral("TurAdi"), S, 25,
@@ -94,6 +95,7 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
                              {"MusTurop", "Operatör"},
                              {"Aciklama", "Açıklama"}});
         setFormats(d, {"Tarih", "IadeTar", "KrdTarih", "ThsTarih", "CrtDate", "ChgDate"}, "dd/mm/yy");
+        setEditMasks(d, {"Tarih", "IadeTar", "KrdTarih", "ThsTarih"}, "99/99/99");
     });
     ShpSat.addLookupField(QStringLiteral("MalGrpTanim"), S, 30,
                           {QStringLiteral("MalGrup"), &ShopMal, QStringLiteral("Kodu"), QStringLiteral("tanimi")});

@@ -49,6 +49,12 @@ void setFormats(db::DataSet& dataSet, std::initializer_list<const char*> names, 
     }
 }
 
+void setEditMasks(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* mask)
+{
+    for (const char* name : names)
+        dataSet.field(QString::fromLatin1(name)).setEditMask(QString::fromLatin1(mask));
+}
+
 void declareGroupKey(db::DataSet& dataSet, bool required)
 {
     declareFields(dataSet, {{"Tur", S, 6, required},

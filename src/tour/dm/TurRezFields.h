@@ -37,6 +37,9 @@ void setDisplayLabels(db::DataSet& dataSet, std::initializer_list<std::pair<cons
 void setFormats(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* displayFormat,
                 const char* editFormat = "");
 
+// The input mask the named fields are typed through (Field::editMask).
+void setEditMasks(db::DataSet& dataSet, std::initializer_list<const char*> names, const char* mask);
+
 // The fields of the tour definitions (Tur), in the shop and the back-office database alike.
 void declareTurFields(db::DataSet& dataSet);
 

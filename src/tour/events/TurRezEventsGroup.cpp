@@ -86,6 +86,7 @@ void connectGroupEvents(TDMtr& m)
     d.afterCancel = d.afterScroll;
     d.afterInsert = d.afterScroll;
     d.field(QStringLiteral("Kilit")).onChange = [&m](db::Field&) { ShpBasDataChange(m); };
+    d.field(QStringLiteral("Tarih")).onSetText = TarihSetText;
     d.beforeEdit = [&m](db::DataSet&) {
         if (!m.KilitKontrolYok)
             KilitKontrol(m);

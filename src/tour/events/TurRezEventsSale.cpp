@@ -198,6 +198,9 @@ void connectSaleEvents(TDMtr& m)
         if (m.ShpSat.isEditing() && krdTut.asFloat() != 0)
             field(m.ShpSat, "KrdDov").setAsString(field(m.ShpSat, "CiroDov").asString());
     };
+    // The credit, collection and return dates are typed by the one rule of the program's date fields.
+    for (const char* date : {"KrdTarih", "ThsTarih", "IadeTar"})
+        field(s, date).onSetText = TarihSetText;
 
     m.ShpSatKom.beforePost = [&m](db::DataSet& row) { commissionRowBeforePost(m, row, QStringLiteral("ShpSatKom")); };
     m.ShpIadKom.beforePost = [&m](db::DataSet& row) { commissionRowBeforePost(m, row, QStringLiteral("ShpIadKom")); };

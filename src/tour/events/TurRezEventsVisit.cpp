@@ -160,6 +160,7 @@ void connectVisitEvents(TDMtr& m)
     v.beforePost = [&m](db::DataSet&) { ShpMagBeforePost(m); };
     v.afterPost = [&m](db::DataSet&) { visitAfterPost(m); };
     v.afterScroll = [&m](db::DataSet&) { visitAfterScroll(m); };
+    v.field(QStringLiteral("Tarih")).onSetText = TarihSetText;
 }
 
 } // namespace tour::events

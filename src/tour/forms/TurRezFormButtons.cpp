@@ -119,7 +119,7 @@ void TTurRezForm::takeMusTipKod()
 
 void TTurRezForm::turBulFromHeader()
 {
-    Tur_Bul(Tur->text(), Bolge->text(), Tarih->text(), Turop->text(), musTipKod_, false, 0, 0);
+    Tur_Bul(Tur->text(), Bolge->text(), Tarih->displayText(), Turop->text(), musTipKod_, false, 0, 0);
 }
 
 } // namespace tour

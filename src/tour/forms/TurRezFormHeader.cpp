@@ -77,7 +77,7 @@ void TTurRezForm::BolgeExit()
 
 void TTurRezForm::TarihExit()
 {
-    if (Tarih->text() != core::ProgramFormats::emptyDateText() && !Tarih->text().trimmed().isEmpty()) {
+    if (Tarih->displayText() != core::ProgramFormats::emptyDateText() && !Tarih->displayText().trimmed().isEmpty()) {
         takeMusTipKod();
         turBulFromHeader();
     } else if (!focusStaysInKey()) {
@@ -98,7 +98,7 @@ void TTurRezForm::TuropExit()
         refuseExit(Turop);
     }
     if (rehberModu_ == QLatin1String("F3")) {
-        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->text(), Turop->text());
+        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->displayText(), Turop->text());
         return;
     }
     takeMusTipKod();
@@ -108,7 +108,7 @@ void TTurRezForm::TuropExit()
 void TTurRezForm::MusTipExit()
 {
     if (!MusTip->currentText().isEmpty() && rehberModu_ == QLatin1String("F3")) {
-        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->text(), Turop->text());
+        Tur_Bul_Tavlon(Tur->text(), Bolge->text(), Tarih->displayText(), Turop->text());
     } else if (!MusTip->currentText().isEmpty()) {
         takeMusTipKod();
         turBulFromHeader();

@@ -6,7 +6,6 @@
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/dm/TurRezDM.h"
-#include "tour/events/TurRezEvents.h"
 #include "tour/forms/KilitResmi.h"
 
 #include <QComboBox>
@@ -183,7 +182,6 @@ void TTurRezForm::bindHeader()
                  {Coc, "Coc"}, {Beb, "Beb"}, {Mukerrer, "Mukerrer"}, {Top, "TopPax"}};
     for (const auto& e : edits)
         e.edit->bind(&m.ShpBas, QString::fromLatin1(e.field));
-    Tarih->setFieldText = [](db::Field& f, const QString& text) { TarihSetText(f, text); };
     const struct {
         platform::ui::DataLabel* label;
         const char* field;

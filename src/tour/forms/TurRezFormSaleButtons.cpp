@@ -71,7 +71,7 @@ void TTurRezForm::ShopSilButClick()
     const int shpSira = m.ShpSat.field(QStringLiteral("Sira")).asInteger();
     const auto reloadOnVisit = [&](int saleNumber) {
         takeMusTipKod();
-        Tur_Bul(Tur->text(), Bolge->text(), Tarih->text(), Turop->text(), musTipKod_, true, mgzSira, saleNumber);
+        Tur_Bul(Tur->text(), Bolge->text(), Tarih->displayText(), Turop->text(), musTipKod_, true, mgzSira, saleNumber);
     };
     bool lastSale = false;
     try {

@@ -155,7 +155,7 @@ void TTurRezForm::TurOpTavlonClick()
     TTurOpTavlonRehForm dialog(this);
     dialog.setSearchText(Turop->text());
     // A date edit holding no date lists no operator.
-    const auto day = core::ProgramFormats::parseShortDate(Tarih->text());
+    const auto day = core::ProgramFormats::parseShortDate(Tarih->displayText());
     dialog.openList(Tur->text(), Bolge->text(), day ? day->date() : QDate());
     if (platform::ui::execModal(dialog) == QDialog::Accepted)
         takeTavlonChoice(QStringLiteral("Operator"), dialog.keyText(), TurOpLbl, dialog.nameText());

@@ -63,7 +63,7 @@ void TTurRezForm::MagSilButClick()
         // Nothing was deleted: the group is shown again as it is stored, on the same visit.
         try {
             takeMusTipKod();
-            Tur_Bul(Tur->text(), Bolge->text(), Tarih->text(), Turop->text(), musTipKod_, true, mgzSira, 0);
+            Tur_Bul(Tur->text(), Bolge->text(), Tarih->displayText(), Turop->text(), musTipKod_, true, mgzSira, 0);
         } catch (...) {
         }
         throw;

@@ -1,8 +1,7 @@
-// Display formats of numbers and dates in the program's Turkish separators, the general texts of values
-// without a format, and numbers typed in that format.
+// Display formats of numbers and dates in the program's Turkish separators, and the general texts of values
+// without a format.
 #include "platform/text/DisplayFormat.h"
 
-#include <cmath>
 #include <string>
 #include <gtest/gtest.h>
 
@@ -113,7 +112,6 @@ TEST(DisplayFormat, SeparatorsComeFromTheSettingsNotFromTheMachine)
     EXPECT_EQ(formatNumber(QStringLiteral("#,##0.00"), 1234.5, english), QStringLiteral("1,234.50"));
     EXPECT_EQ(generalNumberText(250.5, english), QStringLiteral("250.5"));
     EXPECT_EQ(formatDateTime(QStringLiteral("dd/mm/yy"), kMidnight, english), QStringLiteral("15-06-26"));
-    EXPECT_EQ(parseNumber(QStringLiteral("1,234.5"), english), 1234.5);
 }
 
 TEST(DisplayFormat, GeneralNumberTextKeepsFifteenDigitsWithoutGrouping)
@@ -122,48 +120,6 @@ TEST(DisplayFormat, GeneralNumberTextKeepsFifteenDigitsWithoutGrouping)
     EXPECT_EQ(generalNumberText(1234567.5), QStringLiteral("1234567,5"));
     EXPECT_EQ(generalNumberText(0.1 + 0.2), QStringLiteral("0,3"));
     EXPECT_EQ(generalNumberText(-80), QStringLiteral("-80"));
-}
-
-struct ParseCase {
-    const char* name;
-    const char* text;
-    std::optional<double> expected;
-};
-
-const ParseCase parseCases[] = {
-    {"DecimalComma", "12,5", 12.5},
-    {"GroupedWithDecimals", "1.234,50", 1234.5},
-    {"GroupedWholeNumber", "1.234", 1234},
-    {"SeveralGroups", "-1.234.567", -1234567},
-    {"PointAsDecimalWhenNoGroups", "12.5", 12.5},
-    {"CommaWithoutWholePart", ",25", 0.25},
-    {"Blanks", "  80 ", 80},
-    {"EnglishGroupingRefused", "1,234.5", std::nullopt},
-    {"BrokenGroupsRefused", "1.23,5", std::nullopt},
-    {"LettersRefused", "12a", std::nullopt},
-    {"EmptyRefused", "", std::nullopt},
-    {"InfinityRefused", "inf", std::nullopt},
-};
-
-class NumberParsing : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(NumberParsing, ReadsTheProgramsNumberFormat)
-{
-    const ParseCase& c = GetParam();
-    EXPECT_EQ(parseNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, NumberParsing, ::testing::ValuesIn(parseCases),
-                         [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
-
-TEST(DisplayFormat, EveryFormattedAmountReadsBackAsTheRoundedValue)
-{
-    for (const double value : {0.5, 12.34, 999.999, 1234.5, 1234567.891, -4321.06}) {
-        const QString shown = formatNumber(QStringLiteral("#,##0.00"), value);
-        const std::optional<double> back = parseNumber(shown);
-        ASSERT_TRUE(back.has_value()) << shown.toStdString();
-        EXPECT_DOUBLE_EQ(*back, std::round(value * 100) / 100) << shown.toStdString();
-    }
 }
 
 } // namespace

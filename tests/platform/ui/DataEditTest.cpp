@@ -77,13 +77,42 @@ TEST_F(DataEditTest, TypingEditsTheRowAndLeavingWritesTheFieldBeforeTheExit)
 
 TEST_F(DataEditTest, PostingTheRowTakesWhatWasTypedAndTheFieldsOwnTextHandlingApplies)
 {
-    edit.setFieldText = [](db::Field& f, const QString& text) { f.setAsInteger(text.toInt() * 10); };
+    table.field(QStringLiteral("Adet")).onSetText = [](db::Field& f, const QString& text) {
+        f.setAsInteger(text.toInt() * 10);
+    };
     edit.selectAll();
     type(edit, QStringLiteral("3"));
     table.post();
     EXPECT_EQ(table.field(QStringLiteral("Adet")).asInteger(), 30);
     EXPECT_EQ(edit.text(), QStringLiteral("30"));
     EXPECT_EQ(errors, 0);
+}
+
+TEST(DataEditMask, ADateIsTypedThroughItsFieldsMaskAndReadWithTheTwoDigitYearWindow)
+{
+    db::MemTable dates;
+    dates.addField(QStringLiteral("Tarih"), db::FieldType::DateTime).setEditMask(QStringLiteral("99/99/9999"));
+    dates.open();
+    dates.append();
+    dates.post();
+    platform::ui::DataEdit edit;
+    edit.bind(&dates, QStringLiteral("Tarih"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("  /  /    "));
+    // The digits alone: the mask puts the separators between them.
+    edit.setCursorPosition(0);
+    type(edit, QStringLiteral("14052026"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("14/05/2026"));
+    edit.updateRecord();
+    dates.post();
+    EXPECT_EQ(dates.field(QStringLiteral("Tarih")).asDateTime(), QDateTime(QDate(2026, 5, 14), QTime(0, 0)));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("14/05/2026"));
+    // Emptied, the mask's separators alone clear the date.
+    edit.selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &erase);
+    EXPECT_EQ(edit.displayText(), QStringLiteral("  /  /    "));
+    edit.updateRecord();
+    EXPECT_TRUE(dates.field(QStringLiteral("Tarih")).isNull());
 }
 
 TEST_F(DataEditTest, ARefusedEditUndoesTheKeystroke)

@@ -235,9 +235,11 @@ TEST_F(FormattedGrid, CellsShowTheFieldsFormatsAndEditorsStartFromTheEditFormat)
         {Tutar, QVariant(), "", QVariant()},
         {Oran, 12.345, "12,345", QStringLiteral("12,345")},   // no format: the general text
         {Oran, 250.5, "250,5", QStringLiteral("250,5")},
-        {Tarih, day, "15/06/26", day},                      // a date is edited as it is stored
-        {Gun, afternoon, "15/06/2026 14:30", afternoon},
-        {Gun, day, "15/06/2026", day},
+        // A date is edited as its cell shows it, in the field's own format.
+        {Tarih, day, "15/06/26", QStringLiteral("15/06/26")},
+        {Tarih, QVariant(), "", QString()},
+        {Gun, afternoon, "15/06/2026 14:30", QStringLiteral("15/06/2026 14:30")},
+        {Gun, day, "15/06/2026", QStringLiteral("15/06/2026")},
         {Adet, 1234, "1.234", 1234},
         {Kod, QStringLiteral("Ab"), "Ab", QStringLiteral("Ab")},
     };
@@ -250,30 +252,60 @@ TEST_F(FormattedGrid, CellsShowTheFieldsFormatsAndEditorsStartFromTheEditFormat)
     }
 }
 
-TEST_F(FormattedGrid, TypedNumbersAreReadInTheProgramsSeparators)
+TEST_F(FormattedGrid, TypedNumbersAndDatesAreReadInTheProgramsNotation)
 {
+    const QDateTime july1(QDate(2026, 7, 1), QTime(0, 0));
     const struct {
         Column column;
+        QVariant before;
         const char* typed;
         QVariant stored;
     } cases[] = {
-        {Tutar, "1.234,5", 1234.5}, {Tutar, "2.500", 2500.0}, {Oran, "12,5", 12.5},
-        {Oran, "12.5", 12.5},       {Oran, "", QVariant()},
+        {Tutar, 1.0, "1.234,5", 1234.5},
+        {Tutar, 1.0, "2.500", 2500.0},
+        {Oran, 1.0, "12,5", 12.5},
+        {Oran, 1.0, "", QVariant()},
+        {Adet, 1, "1.500", 1500},
+        {Tarih, QVariant(), "01/07/26", july1},          // as the cell shows it
+        {Tarih, QVariant(), "1/7/2026", july1},
+        {Gun, QVariant(), "01/07/2026 14:30", QDateTime(QDate(2026, 7, 1), QTime(14, 30))},
+        {Tarih, july1, "  /  /  ", QVariant()},          // a date mask emptied
     };
     for (const auto& c : cases) {
-        store(c.column, 1.0);
+        store(c.column, c.before);
         ASSERT_TRUE(model->setData(model->index(0, c.column), QString::fromUtf8(c.typed))) << c.typed;
         t.post();
         EXPECT_EQ(t.field(c.column).value(), c.stored) << c.typed;
     }
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
 
-    store(Tutar, 7.0);
-    EXPECT_FALSE(model->setData(model->index(0, Tutar), QStringLiteral("1,234.5")));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("1,234.5")));
-    t.cancel();
-    EXPECT_EQ(t["Tutar"].asFloat(), 7.0);
+TEST_F(FormattedGrid, TextsInAnotherNotationAreRefusedInTurkishAndChangeNothing)
+{
+    const struct {
+        Column column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {Oran, "12.5", "'12.5' değeri 'Oran' alanı için geçerli bir sayı değil."},
+        {Tutar, "0.125", "'0.125' değeri 'Tutar' alanı için geçerli bir sayı değil."},
+        {Tutar, "1,234.5", "'1,234.5' değeri 'Tutar' alanı için geçerli bir sayı değil."},
+        {Adet, "1,5", "'1,5' değeri 'Adet' alanı için geçerli bir tam sayı değil."},
+        {Tarih, "31/02/26", "'31/02/26' değeri 'Tarih' alanı için geçerli bir tarih değil."},
+        {Gun, "2026-07-01", "'2026-07-01' değeri 'Gun' alanı için geçerli bir tarih değil."},
+    };
+    for (const auto& c : cases) {
+        const QVariant before = t.field(c.column).type() == FieldType::DateTime
+                                    ? QVariant(QDateTime(QDate(2026, 6, 15), QTime(0, 0)))
+                                    : QVariant(7);
+        store(c.column, before);
+        errors.clear();
+        EXPECT_FALSE(model->setData(model->index(0, c.column), QString::fromUtf8(c.typed))) << c.typed;
+        EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        t.cancel();
+        const QVariant kept = t.field(c.column).type() == FieldType::Float ? QVariant(7.0) : before;
+        EXPECT_EQ(t.field(c.column).value(), kept) << c.typed;
+    }
 }
 
 TEST_F(FormattedGrid, AnEditorLeftAsItOpenedWritesNothingBack)

@@ -5,6 +5,8 @@
 #include "support/GridFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,6 +96,45 @@ TEST_F(GridViewTest, ACellEditorClosedWithoutAChangeLeavesTheDataSetAsItWas)
     EXPECT_TRUE(model->setData(pax, 13));
     EXPECT_EQ(table.state(), db::DataSetState::Edit);
     EXPECT_EQ(table["Pax"].asInteger(), 13);
+}
+
+TEST_F(GridViewTest, ADateCellIsTypedInItsFieldsFormatThroughItsMask)
+{
+    table.field(QStringLiteral("Tarih")).setDisplayFormat(QStringLiteral("dd/mm/yy")).setEditMask(QStringLiteral("99/99/99"));
+    QTableView* grid = view.table();
+    const auto close = [grid](QWidget* editor) {
+        QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(grid, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    };
+    const struct {
+        int row;
+        const char* opened;   // the editor's text as shown
+        const char* typed;    // keys from the first position
+        QVariant stored;
+    } cases[] = {
+        {0, "15/03/24", "010726", QDateTime(QDate(2026, 7, 1), QTime(0, 0))},
+        {1, "  /  /  ", "", QVariant()},   // an empty date left untouched: nothing is written
+        {2, "01/04/24", "", QDateTime(QDate(2024, 4, 1), QTime(0, 0))},
+    };
+    for (const auto& c : cases) {
+        const QModelIndex cell = model->index(c.row, Tarih);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << "not a line edit: " << c.row;
+        EXPECT_EQ(editor->displayText(), QString::fromUtf8(c.opened)) << c.row;
+        editor->setCursorPosition(0);
+        for (const QChar key : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(editor, &press);
+        }
+        close(editor);
+        EXPECT_EQ(table.valueAt(c.row, Tarih), c.stored) << c.row;
+        EXPECT_EQ(table.state(), *c.typed ? db::DataSetState::Edit : db::DataSetState::Browse) << c.row;
+        if (table.isEditing())
+            table.post();
+    }
 }
 
 TEST_F(GridViewTest, FilterRowKeepsTheRowsBeginningWithTheTypedTextIgnoringTurkishCase)

@@ -68,6 +68,7 @@ void DataSet::addFieldsOf(const DataSet& definition)
         f.displayLabel_ = from.displayLabel_;
         f.displayFormat_ = from.displayFormat_;
         f.editFormat_ = from.editFormat_;
+        f.editMask_ = from.editMask_;
         f.lookup_ = from.lookup_;
         if (f.kind() != FieldKind::Data)
             ++calcFieldCount_;

@@ -88,4 +88,14 @@ void Field::setAsString(const QString& text)
     setValue(text);
 }
 
+void Field::setText(const QString& text)
+{
+    if (onSetText) {
+        const auto handler = onSetText;   // the handler may replace itself
+        handler(*this, text);
+        return;
+    }
+    setValue(typedFieldValue(text, type_, displayLabel().replace(QLatin1Char('|'), QLatin1Char(' ')).simplified()));
+}
+
 } // namespace db

@@ -66,6 +66,10 @@ public:
     Field& setDisplayFormat(const QString& format) { displayFormat_ = format; return *this; }
     const QString& editFormat() const { return editFormat_; }
     Field& setEditFormat(const QString& format) { editFormat_ = format; return *this; }
+    // The input mask an edit of the field types through, as Qt's line edits take it ("99/99/9999": each 9 a
+    // digit, blanks shown as blanks); "" none.
+    const QString& editMask() const { return editMask_; }
+    Field& setEditMask(const QString& mask) { editMask_ = mask; return *this; }
     const LookupSpec& lookup() const { return lookup_; }
     void setLookup(const LookupSpec& spec) { lookup_ = spec; }
 
@@ -87,6 +91,11 @@ public:
     // to refuse the value; then the value is stored, calculated fields are recomputed and on-change runs.
     void setValue(const QVariant& value);
     void setAsString(const QString& text);
+    // What a user typed into an edit of the field: the on-set-text handler decides when there is one;
+    // otherwise the text is read in the program's notation (text/TypedText.h: numbers "1.234,5", dates day
+    // first with the two-digit-year window; "" is null for non-text types) and a text in any other notation is
+    // refused, with a message naming the field.
+    void setText(const QString& text);
     void setAsInteger(int value) { setValue(value); }
     void setAsFloat(double value) { setValue(value); }
     void setAsDateTime(const QDateTime& value) { setValue(value); }
@@ -95,6 +104,7 @@ public:
 
     Handler onValidate;   // the new value is readable through value() while it runs
     Handler onChange;
+    std::function<void(Field&, const QString& text)> onSetText;
 
 private:
     friend class DataSet;
@@ -110,6 +120,7 @@ private:
     QString displayLabel_;
     QString displayFormat_;
     QString editFormat_;
+    QString editMask_;
     LookupSpec lookup_;
     std::optional<QVariant> validating_;
 };

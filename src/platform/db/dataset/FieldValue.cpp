@@ -6,17 +6,25 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/DisplayFormat.h"
 #include "platform/text/TurkishText.h"
+#include "platform/text/TypedText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace db {
 namespace {
 
-[[noreturn]] void badValue(const QVariant& value, const char* typeName, const QString& fieldName)
+// What a value that cannot be read is not, in the refusal's words.
+enum class Kind { Integer, Number, Date };
+
+[[noreturn]] void badValue(const QVariant& value, Kind kind, const QString& fieldName)
 {
+    const QString what = kind == Kind::Integer ? QStringLiteral("tam sayı")
+                         : kind == Kind::Number ? QStringLiteral("sayı")
+                                                : QStringLiteral("tarih");
     throw DbError(ErrorCategory::Usage, 0, {},
-                  QStringLiteral("'%1' is not a valid %2 value for field '%3'")
-                      .arg(variantToString(value), QLatin1String(typeName), fieldName));
+                  QStringLiteral("'%1' değeri '%2' alanı için geçerli bir %3 değil.")
+                      .arg(variantToString(value), fieldName, what));
 }
 
 bool isText(const QVariant& v)
@@ -116,7 +124,7 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
             bool ok = false;
             const int n = t.toInt(&ok);
             if (!ok)
-                badValue(value, "integer", fieldName);
+                badValue(value, Kind::Integer, fieldName);
             return n;
         }
         if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
@@ -124,7 +132,7 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok)
-            badValue(value, "integer", fieldName);
+            badValue(value, Kind::Integer, fieldName);
         return n;
     }
     case FieldType::Float: {
@@ -135,14 +143,14 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
                 return {};
             const double d = parseFloat(t, &ok);
             if (!ok)
-                badValue(value, "floating point", fieldName);
+                badValue(value, Kind::Number, fieldName);
             return d;
         }
         if (isDateValue(value))
             return dayNumberOf(value);
         const double d = value.toDouble(&ok);
         if (!ok)
-            badValue(value, "floating point", fieldName);
+            badValue(value, Kind::Number, fieldName);
         return d;
     }
     case FieldType::DateTime: {
@@ -152,12 +160,12 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
                 return {};
             const QDateTime d = parseDateTime(t);
             if (!d.isValid())
-                badValue(value, "date", fieldName);
+                badValue(value, Kind::Date, fieldName);
             return d;
         }
         const QDateTime d = variantToDateTime(value);
         if (!d.isValid())
-            badValue(value, "date", fieldName);
+            badValue(value, Kind::Date, fieldName);
         return d;
     }
     case FieldType::Boolean: {
@@ -171,6 +179,38 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
     }
     }
     return value;
+}
+
+QVariant typedFieldValue(const QString& text, FieldType type, const QString& fieldLabel)
+{
+    const QString t = text.trimmed();
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Float: {
+        if (t.isEmpty())
+            return {};
+        const std::optional<double> number = text::parseNumber(t);
+        if (type == FieldType::Float) {
+            if (!number)
+                badValue(text, Kind::Number, fieldLabel);
+            return *number;
+        }
+        if (!number || *number != std::trunc(*number) || std::abs(*number) > std::numeric_limits<int>::max())
+            badValue(text, Kind::Integer, fieldLabel);
+        return int(*number);
+    }
+    case FieldType::DateTime: {
+        // An edit with a date mask that nothing was typed into holds its separators alone ("  /  /    ").
+        if (QString(t).remove(text::FormatSettings().dateSeparator).trimmed().isEmpty())
+            return {};
+        const std::optional<QDateTime> date = text::parseDate(t, QDate::currentDate());
+        if (!date)
+            badValue(text, Kind::Date, fieldLabel);
+        return *date;
+    }
+    default:
+        return toFieldValue(text, type, 0, fieldLabel);
+    }
 }
 
 QString fieldText(const QVariant& value, FieldType type)
@@ -209,11 +249,13 @@ QString fieldDisplayText(const QVariant& value, FieldType type, const QString& d
     }
 }
 
-QVariant fieldEditValue(const QVariant& value, FieldType type, const QString& editFormat)
+QVariant fieldEditValue(const QVariant& value, const Field& field)
 {
-    if (type != FieldType::Float || !value.isValid() || value.isNull())
+    if (field.type() == FieldType::DateTime)
+        return fieldDisplayText(value, field.type(), field.displayFormat());
+    if (field.type() != FieldType::Float || !value.isValid() || value.isNull())
         return value;
-    return text::formatNumber(editFormat, value.toDouble());
+    return text::formatNumber(field.editFormat(), value.toDouble());
 }
 
 FieldType fieldTypeOf(const QVariant& sample)
