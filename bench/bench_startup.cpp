@@ -8,6 +8,7 @@
 //
 //   bench_startup [--short]
 #include "demo/DemoData.h"
+#include "platform/text/CLibraryNumbers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
             samples = 15;
     }
     QCoreApplication app(argc, argv);
+    text::useCNumbersInTheCLibrary();
     try {
         return runBenchmark();
     } catch (const std::exception& e) {
