@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 DataEdit::DataEdit(QWidget* parent)
@@ -63,6 +65,18 @@ void DataEdit::updateRecord()
     dirty_ = false;
     // Through a mask, the text as it is shown, blanks included ("  /  /    " when nothing was typed).
     f->setText(inputMask().isEmpty() ? text() : displayText());
+}
+
+void DataEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // An empty masked edit ("  /  /    ") takes its first key at its first place: the cursor a text or a click
+    // left after the mask's last place would refuse every key.
+    if (inputMask().isEmpty() || hasSelectedText())
+        return;
+    const QString typed = text();
+    if (std::none_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        setCursorPosition(0);
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event)
