@@ -4,6 +4,41 @@
 
 namespace tour {
 
+namespace {
+
+// The tour group's own statements, keyed by the tour-group key as read. Made once per process: they are
+// constants.
+struct GroupStatements {
+    QString insert;
+    QString update;
+    QString remove;
+};
+
+const GroupStatements& groupStatements()
+{
+    static const GroupStatements statements = [] {
+        const char* oldKey =
+            "  Tur = :Old_Tur AND Tarih = :Old_Tarih AND Bolge = :Old_Bolge AND Operator = :Old_Operator AND "
+            "MusTipi = :Old_MusTipi";
+        return GroupStatements{
+            sqlLines({"INSERT INTO ShpBas",
+                      "  (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Coc, Beb, ShpOk, Kilit, CrtDate, CrtUser, "
+                      "ChgDate, ChgUser, Mukerrer)",
+                      "VALUES",
+                      "  (:Tur, :Tarih, :Bolge, :Operator, :MusTipi, :Yet, :Coc, :Beb, :ShpOk, :Kilit, :CrtDate, "
+                      ":CrtUser, :ChgDate, :ChgUser, :Mukerrer)"}),
+            sqlLines({"UPDATE ShpBas", "SET",
+                      "  Tur = :Tur, Tarih = :Tarih, Bolge = :Bolge, Operator = :Operator, MusTipi = :MusTipi, "
+                      "Yet = :Yet, Coc = :Coc, Beb = :Beb, ShpOk = :ShpOk, Kilit = :Kilit, CrtDate = :CrtDate, "
+                      "CrtUser = :CrtUser, ChgDate = :ChgDate, ChgUser = :ChgUser, Mukerrer = :Mukerrer",
+                      "WHERE", oldKey}),
+            sqlLines({"DELETE FROM ShpBas", "WHERE", oldKey})};
+    }();
+    return statements;
+}
+
+} // namespace
+
 void TDMtr::setUpGroupTables(db::Connection& shop)
 {
     // ShpBas: one tour group, written through its own statements keyed by the tour-group key as read.
@@ -28,28 +63,17 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
     ShpBas.addLookupField(QStringLiteral("TurOpAdi"), S, 25,
                           {QStringLiteral("Operator"), &TurOp, QStringLiteral("Kodu"), QStringLiteral("Adi")});
     ShpBas.onCalcFields = [this](db::DataSet& d) { ShpBasCalcFields(d); };
-    const char* oldKey =
-        "  Tur = :Old_Tur AND Tarih = :Old_Tarih AND Bolge = :Old_Bolge AND Operator = :Old_Operator AND "
-        "MusTipi = :Old_MusTipi";
-    ShpBas.setInsertSql(sqlLines(
-        {"INSERT INTO ShpBas",
-         "  (Tur, Tarih, Bolge, Operator, MusTipi, Yet, Coc, Beb, ShpOk, Kilit, CrtDate, CrtUser, ChgDate, ChgUser, "
-         "Mukerrer)",
-         "VALUES",
-         "  (:Tur, :Tarih, :Bolge, :Operator, :MusTipi, :Yet, :Coc, :Beb, :ShpOk, :Kilit, :CrtDate, :CrtUser, "
-         ":ChgDate, :ChgUser, :Mukerrer)"}));
-    ShpBas.setUpdateSql(sqlLines(
-        {"UPDATE ShpBas", "SET",
-         "  Tur = :Tur, Tarih = :Tarih, Bolge = :Bolge, Operator = :Operator, MusTipi = :MusTipi, Yet = :Yet, "
-         "Coc = :Coc, Beb = :Beb, ShpOk = :ShpOk, Kilit = :Kilit, CrtDate = :CrtDate, CrtUser = :CrtUser, "
-         "ChgDate = :ChgDate, ChgUser = :ChgUser, Mukerrer = :Mukerrer",
-         "WHERE", oldKey}));
-    ShpBas.setDeleteSql(sqlLines({"DELETE FROM ShpBas", "WHERE", oldKey}));
+    ShpBas.setInsertSql(groupStatements().insert);
+    ShpBas.setUpdateSql(groupStatements().update);
+    ShpBas.setDeleteSql(groupStatements().remove);
 
     // ShpMag: the store visits of the group; rows are identified by their identity ID.
     ShpMag.setConnection(&shop);
-    ShpMag.setSql(sqlLines({"Select * from ShpMag", "Where Tur=:Tur and Bolge=:Bolge and Tarih=:Tarih",
-                            "and Operator=:Operator and MusTipi=:MusTipi"}));
+    // The select texts are constants, made once per process.
+    static const QString shpMagSql =
+        sqlLines({"Select * from ShpMag", "Where Tur=:Tur and Bolge=:Bolge and Tarih=:Tarih",
+                  "and Operator=:Operator and MusTipi=:MusTipi"});
+    ShpMag.setSql(shpMagSql);
     declareShared(ShpMag, [](db::DataSet& d) {
         declareGroupKey(d, true);
         declareFields(d, {{"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6}, {"AyBas", S, 1}, {"GirYet", I},
@@ -76,8 +100,10 @@ void TDMtr::setUpGroupTables(db::Connection& shop)
 
     // ShpSat: the sales of the current store visit (:Sira is the visit's number).
     ShpSat.setConnection(&shop);
-    ShpSat.setSql(sqlLines({"Select * from ShpSat", "Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and MgzSira=:Sira",
-                            "and Operator=:Operator and MusTipi=:MusTipi"}));
+    static const QString shpSatSql =
+        sqlLines({"Select * from ShpSat", "Where Tur=:Tur and Tarih=:Tarih and Bolge=:Bolge and MgzSira=:Sira",
+                  "and Operator=:Operator and MusTipi=:MusTipi"});
+    ShpSat.setSql(shpSatSql);
     declareShared(ShpSat, [](db::DataSet& d) {
         declareGroupKey(d, true);
         declareFields(d, {{"MgzSira", I, 0, true}, {"Sira", I, 0, true}, {"Magaza", S, 6}, {"Rehber", S, 6},

@@ -64,9 +64,12 @@ void TDMtr::setUpMemTables()
 void TDMtr::setUpBackOffice(db::Connection& backOffice)
 {
     TurKisi.setConnection(&backOffice);
-    TurKisi.setSql(sqlLines({"select Sum(KatilanYet) as Yet,Sum (Katilancoc) as Coc",
-                             ", Sum(KatilanBeb) as Beb, Toplam=(Sum(Yet+Coc+Beb)) ", "from turkisi WHERE tur=:tur",
-                             "and Bolge=:Bolge and Tarih=:Tarih and TurOp=:TurOp"}));
+    // The texts are constants, made once per process.
+    static const QString turKisiSql =
+        sqlLines({"select Sum(KatilanYet) as Yet,Sum (Katilancoc) as Coc",
+                  ", Sum(KatilanBeb) as Beb, Toplam=(Sum(Yet+Coc+Beb)) ", "from turkisi WHERE tur=:tur",
+                  "and Bolge=:Bolge and Tarih=:Tarih and TurOp=:TurOp"});
+    TurKisi.setSql(turKisiSql);
     declareShared(TurKisi, [](db::DataSet& d) {
         declareFields(d, {{"Yet", I}, {"Coc", I}, {"Beb", I}, {"Toplam", I}});
     });
@@ -79,14 +82,17 @@ void TDMtr::setUpBackOffice(db::Connection& backOffice)
     });
 
     BolgeTavlon.setConnection(&backOffice);
-    BolgeTavlon.setSql(sqlLines({"Select Distinct(B.Kod),B.AdI from Bolge B,Turkisi T ", "Where B.Kod=T.Bolge and T.Tur=:Tur "}));
+    static const QString bolgeTavlonSql =
+        sqlLines({"Select Distinct(B.Kod),B.AdI from Bolge B,Turkisi T ", "Where B.Kod=T.Bolge and T.Tur=:Tur "});
+    BolgeTavlon.setSql(bolgeTavlonSql);
     declareShared(BolgeTavlon, [](db::DataSet& d) {
         declareFields(d, {{"Kod", S, 3}, {"AdI", S, 30}});
     });
 
     TurOpTavlon.setConnection(&backOffice);
-    TurOpTavlon.setSql(sqlLines({"Select Distinct(O.Kodu),O.Adi from TurOp O,Turkisi T ",
-                                 "Where O.Kodu=T.TurOp and T.Tur=:Tur and T.Bolge=:Bolge"}));
+    static const QString turOpTavlonSql = sqlLines({"Select Distinct(O.Kodu),O.Adi from TurOp O,Turkisi T ",
+                                                    "Where O.Kodu=T.TurOp and T.Tur=:Tur and T.Bolge=:Bolge"});
+    TurOpTavlon.setSql(turOpTavlonSql);
     declareShared(TurOpTavlon, [](db::DataSet& d) {
         declareFields(d, {{"Kodu", S, 6}, {"Adi", S, 25}});
     });

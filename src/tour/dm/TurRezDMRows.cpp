@@ -7,6 +7,9 @@
 
 namespace tour {
 
+// The texts of the statements are made once per process (function-local statics): they are constants, and the
+// update statements name the fields of the shared declarations (declareShared), the same in every data module.
+
 namespace {
 
 const char* const kGroupKey[] = {"Tur", "Tarih", "Bolge", "Operator", "MusTipi"};
@@ -22,17 +25,30 @@ QString oldRowCondition(const QStringList& more)
     return parts.join(QStringLiteral(" and "));
 }
 
-// Update and delete statements of a table without an identity column, finding the row by `keyColumns`.
-void writeByOldKey(db::QueryDataSet& d, const QString& table, const QStringList& keyColumns)
+// The update and delete statements of a table without an identity column, finding the row by `keyColumns`
+// and writing every declared data field of `d`.
+struct OldKeyStatements {
+    QString table;
+    QString update;
+    QString remove;
+};
+
+OldKeyStatements oldKeyStatements(const db::DataSet& d, const QString& table, const QStringList& keyColumns)
 {
     QStringList sets;
     for (int i = 0; i < d.fieldCount(); ++i)
         if (d.field(i).kind() == db::FieldKind::Data)
             sets << QStringLiteral("%1 = :%1").arg(d.field(i).name());
     const QString where = oldRowCondition(keyColumns);
-    d.setTableName(table);
-    d.setUpdateSql(QStringLiteral("update %1 set %2 where %3").arg(table, sets.join(QStringLiteral(", ")), where));
-    d.setDeleteSql(QStringLiteral("delete from %1 where %2").arg(table, where));
+    return {table, QStringLiteral("update %1 set %2 where %3").arg(table, sets.join(QStringLiteral(", ")), where),
+            QStringLiteral("delete from %1 where %2").arg(table, where)};
+}
+
+void writeByOldKey(db::QueryDataSet& d, const OldKeyStatements& statements)
+{
+    d.setTableName(statements.table);
+    d.setUpdateSql(statements.update);
+    d.setDeleteSql(statements.remove);
 }
 
 // The shares of a sale: the key, the sale's number, receiver, accrued and earned amounts, currency and the
@@ -57,26 +73,33 @@ QString sharesSql(const char* table)
 void TDMtr::setUpSaleRows(db::Connection& shop)
 {
     ShpSatKom.setConnection(&shop);
-    ShpSatKom.setSql(sharesSql("ShpSatKom"));
+    static const QString shpSatKomSql = sharesSql("ShpSatKom");
+    ShpSatKom.setSql(shpSatKomSql);
     declareShared(ShpSatKom, [](db::DataSet& d) {
         declareShares(d, true);
         declareFields(d, {{"Sira", I, 0, true}});
     });
-    writeByOldKey(ShpSatKom, QStringLiteral("ShpSatKom"), {QStringLiteral("Sira")});
+    static const OldKeyStatements shpSatKomWrites =
+        oldKeyStatements(ShpSatKom, QStringLiteral("ShpSatKom"), {QStringLiteral("Sira")});
+    writeByOldKey(ShpSatKom, shpSatKomWrites);
     ShpSatKom.setMaster(&ShpSat);
 
     ShpIadKom.setConnection(&shop);
-    ShpIadKom.setSql(sharesSql("ShpIadKom"));
+    static const QString shpIadKomSql = sharesSql("ShpIadKom");
+    ShpIadKom.setSql(shpIadKomSql);
     declareShared(ShpIadKom, [](db::DataSet& d) {
         declareShares(d, false);
         declareFields(d, {{"Sira", I}});
     });
-    writeByOldKey(ShpIadKom, QStringLiteral("ShpIadKom"), {QStringLiteral("Sira")});
+    static const OldKeyStatements shpIadKomWrites =
+        oldKeyStatements(ShpIadKom, QStringLiteral("ShpIadKom"), {QStringLiteral("Sira")});
+    writeByOldKey(ShpIadKom, shpIadKomWrites);
     ShpIadKom.setMaster(&ShpSat);
 
     // Shown only; its rows are written through SatKrdKom.
     ShpSatKrdKom.setConnection(&shop);
-    ShpSatKrdKom.setSql(sharesSql("ShpSatKrdKom"));
+    static const QString shpSatKrdKomSql = sharesSql("ShpSatKrdKom");
+    ShpSatKrdKom.setSql(shpSatKrdKomSql);
     declareShared(ShpSatKrdKom, [](db::DataSet& d) {
         declareShares(d, true);
         declareFields(d, {{"ThsTarih", D}});
@@ -89,34 +112,40 @@ void TDMtr::setUpSaleRows(db::Connection& shop)
         declareShares(d, false);
         declareFields(d, {{"ThsTarih", D}});
     });
-    SatKrdKom.setInsertSql(sqlLines(
+    static const QString satKrdKomInsert = sqlLines(
         {"INSERT INTO ShpSatKrdKom",
          "  (Tur, Tarih, Bolge, ShpSira, ThsTarih, Operator, MusTipi, KomAlan, TahKomTut, HakKomTut, KomDov, ShpSatID)",
          "VALUES",
          "  (:Tur, :Tarih, :Bolge, :ShpSira, :ThsTarih, :Operator, :MusTipi, :KomAlan, :TahKomTut, :HakKomTut, "
-         ":KomDov, :ShpSatID)"}));
+         ":KomDov, :ShpSatID)"});
+    SatKrdKom.setInsertSql(satKrdKomInsert);
 
     // The pre-payment row of the store visit, followed through the current sale's key, store and guide.
     OnOdeme.setConnection(&shop);
-    OnOdeme.setSql(sqlLines({"select * from OnOdeme", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Operator=:Operator ",
-                             "and Bolge=:Bolge ", "and MusTipi=:MusTipi", "and Magaza=:Magaza", "and Rehber=:Rehber"}));
+    static const QString onOdemeSql =
+        sqlLines({"select * from OnOdeme", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Operator=:Operator ",
+                  "and Bolge=:Bolge ", "and MusTipi=:MusTipi", "and Magaza=:Magaza", "and Rehber=:Rehber"});
+    OnOdeme.setSql(onOdemeSql);
     declareShared(OnOdeme, [](db::DataSet& d) {
         declareGroupKey(d, true);
         declareFields(d, {{"Magaza", S, 6, true}, {"Rehber", S, 6, true}, {"OnOdeTut", F}, {"OnOdeDov", S, 3},
                           {"AyBasTut", F}, {"AyBasDov", S, 3}, {"KomTutar", F}, {"KomDov", S, 3}, {"OdeKalan", F}});
     });
-    writeByOldKey(OnOdeme, QStringLiteral("OnOdeme"), {QStringLiteral("Magaza"), QStringLiteral("Rehber")});
+    static const OldKeyStatements onOdemeWrites =
+        oldKeyStatements(OnOdeme, QStringLiteral("OnOdeme"), {QStringLiteral("Magaza"), QStringLiteral("Rehber")});
+    writeByOldKey(OnOdeme, onOdemeWrites);
     OnOdeme.setMaster(&ShpSat);
 
     // Commission sums per receiver of one store's sales in the group.
     MgzSatKom.setConnection(&shop);
-    MgzSatKom.setSql(sqlLines({"Select K.KomAlan,Sum(isnull(K.TahKomTut,0)) as TahKomTut",
-                               ",Sum(isnull(K.HakKomtut,0)) as HakKomTut,K.KomDov ", "from ShpSatKom K, ShpSat S",
-                               "Where ", "K.Tur = S.Tur ", "and K.Tarih = S.Tarih ", "and K.Bolge = S.Bolge ",
-                               "and K.Operator = S.Operator  ", "and K.MusTipi = S.MusTipi\t",
-                               "and S.Sira = K.Shpsira", "and S.Tur = :Tur", "and S.Bolge = :Bolge",
-                               "and S.Tarih = :Tarih", "and S.Operator = :TurOp", "and S.MusTipi = :MusTipi",
-                               "and S.Magaza = :Magaza", "Group By K.KomAlan,K.KomDov"}));
+    static const QString mgzSatKomSql =
+        sqlLines({"Select K.KomAlan,Sum(isnull(K.TahKomTut,0)) as TahKomTut",
+                  ",Sum(isnull(K.HakKomtut,0)) as HakKomTut,K.KomDov ", "from ShpSatKom K, ShpSat S", "Where ",
+                  "K.Tur = S.Tur ", "and K.Tarih = S.Tarih ", "and K.Bolge = S.Bolge ",
+                  "and K.Operator = S.Operator  ", "and K.MusTipi = S.MusTipi\t", "and S.Sira = K.Shpsira",
+                  "and S.Tur = :Tur", "and S.Bolge = :Bolge", "and S.Tarih = :Tarih", "and S.Operator = :TurOp",
+                  "and S.MusTipi = :MusTipi", "and S.Magaza = :Magaza", "Group By K.KomAlan,K.KomDov"});
+    MgzSatKom.setSql(mgzSatKomSql);
     declareShared(MgzSatKom, [](db::DataSet& d) {
         declareFields(d, {{"KomAlan", S, 15}, {"TahKomTut", F}, {"HakKomTut", F}, {"KomDov", S, 3}});
         d.field(QStringLiteral("TahKomTut")).setReadOnly(true);
@@ -129,9 +158,10 @@ void TDMtr::setUpVisitRows(db::Connection& shop)
     // No-sale commission shares of the current store visit; several rows per receiver are possible, so a row
     // is found by the visit, its store and guide and the receiver.
     SatisYokKom.setConnection(&shop);
-    SatisYokKom.setSql(sqlLines({"Select * from SatisYokKom", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Bolge=:Bolge ",
-                                 "and Operator=:Operator ", "and MusTipi=:MusTipi", "and Magaza=:Magaza",
-                                 "and Rehber=:Rehber"}));
+    static const QString satisYokKomSql =
+        sqlLines({"Select * from SatisYokKom", "Where Tur=:Tur ", "and Tarih=:Tarih ", "and Bolge=:Bolge ",
+                  "and Operator=:Operator ", "and MusTipi=:MusTipi", "and Magaza=:Magaza", "and Rehber=:Rehber"});
+    SatisYokKom.setSql(satisYokKomSql);
     declareShared(SatisYokKom, [](db::DataSet& d) {
         declareGroupKey(d, true);
         declareFields(d, {{"Magaza", S, 6}, {"Rehber", S, 6}, {"SezNo", S, 5}, {"KomAlan", S, 15, true},
@@ -139,8 +169,10 @@ void TDMtr::setUpVisitRows(db::Connection& shop)
                           {"GirBeb", I}, {"Mukerrer", I}, {"AyBasTut", F}, {"AyBasDov", S, 3}, {"GarHakKont", F},
                           {"GarTutar", F}, {"GarDov", S, 3}, {"KomTut", F}, {"KomDov", S, 3}});
     });
-    writeByOldKey(SatisYokKom, QStringLiteral("SatisYokKom"),
-                  {QStringLiteral("Magaza"), QStringLiteral("Rehber"), QStringLiteral("KomAlan")});
+    static const OldKeyStatements satisYokKomWrites =
+        oldKeyStatements(SatisYokKom, QStringLiteral("SatisYokKom"),
+                         {QStringLiteral("Magaza"), QStringLiteral("Rehber"), QStringLiteral("KomAlan")});
+    writeByOldKey(SatisYokKom, satisYokKomWrites);
     SatisYokKom.setMaster(&ShpMag);
 
     // Collection rows, inserted one at a time; everything after "--" is a comment.
