@@ -255,6 +255,14 @@ void Query::close()
     eof_ = bof_ = true;
 }
 
+ResultSet Query::takeResult()
+{
+    ResultSet taken = std::move(result_);
+    result_ = {};
+    close();
+    return taken;
+}
+
 void Query::refresh()
 {
     const int keep = row_;

@@ -67,6 +67,8 @@ public:
     bool asBool(const QString& field) const;
 
     const ResultSet& result() const { return result_; }
+    // The rows read, handed over without a copy; the query is left closed.
+    ResultSet takeResult();
 
 private:
     const QVector<QVector<QVariant>>& rows() const { return result_.rows; }

@@ -99,6 +99,11 @@ Field& DataSet::field(QLatin1String name) const
 
 void DataSet::indexExtraColumns()
 {
+    // Mostly the columns of the last reading again: the index made for them holds while the fields are the same.
+    if (indexedFieldsVersion_ == fieldsVersion_ && indexedExtraColumns_ == extraColumns_)
+        return;
+    indexedExtraColumns_ = extraColumns_;
+    indexedFieldsVersion_ = fieldsVersion_;
     extraColumnIndex_.clear();
     for (int i = 0; i < extraColumns_.size(); ++i)
         extraColumnIndex_.add(extraColumns_[i], fieldCount() + i);
@@ -151,22 +156,14 @@ void DataSet::setRowValue(Row& row, const QString& name, const QVariant& value) 
     }
 }
 
-void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows)
-{
-    loadResult(columns, rows, {});
-}
-
-void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows,
-                         const QStringList& declaredTypes)
+void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QStringList& declaredTypes)
 {
     extraColumns_.clear();
-    columnSlots_.clear();
     if (!fields_.empty() && fieldsVersion_ == mapping_.fieldsVersion && columns == mapping_.columns) {
         // The columns of the last reading, on the same fields: they go to the same slots.
-        columnSlots_ = mapping_.columnSlots;
         extraColumns_ = mapping_.extraColumns;
         indexExtraColumns();
-        loadRows(rows);
+        loadRows(std::move(rows));
         return;
     }
     if (fields_.empty()) {
@@ -184,14 +181,15 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
             fieldIndex_.add(columns[c], int(fields_.size()) - 1);
         }
     }
+    QVector<int> columnSlots;
     QVector<bool> fieldTaken(fieldCount(), false);
     for (const QString& column : columns) {
         const Field* f = findField(column);
         if (f && f->kind() == FieldKind::Data && !fieldTaken[f->index()]) {
             fieldTaken[f->index()] = true;   // a repeated column name (a join) goes with the first
-            columnSlots_ << f->index();
+            columnSlots << f->index();
         } else {
-            columnSlots_ << fieldCount() + int(extraColumns_.size());
+            columnSlots << fieldCount() + int(extraColumns_.size());
             extraColumns_ << column;
         }
     }
@@ -200,29 +198,59 @@ void DataSet::loadResult(const QStringList& columns, const QVector<QVector<QVari
         if (f->kind() == FieldKind::Data && !fieldTaken[f->index()])
             throw usageError(QStringLiteral("Field '%1' not found").arg(f->name()));
     }
-    mapping_ = {columns, columnSlots_, extraColumns_, fieldsVersion_};
-    loadRows(rows);
+    mapping_ = {columns, columnSlots, cellMovesOf(columnSlots, fieldCount() + int(extraColumns_.size())),
+                extraColumns_, fieldsVersion_};
+    loadRows(std::move(rows));
 }
 
-void DataSet::loadRows(const QVector<QVector<QVariant>>& rows)
+QVector<std::pair<int, int>> DataSet::cellMovesOf(const QVector<int>& columnSlots, int width)
 {
-    rows_.clear();
-    ++rowsVersion_;
-    rows_.reserve(rows.size());
+    // Where the cell at each place goes: a column's to its slot, the places past the columns (empty) to the
+    // slots no column takes. Walking each cycle of that permutation with swaps leaves every cell at its place.
+    QVector<int> target(width, -1);
+    QVector<bool> taken(width, false);
+    for (int c = 0; c < columnSlots.size(); ++c) {
+        target[c] = columnSlots[c];
+        taken[columnSlots[c]] = true;
+    }
+    int free = 0;
+    for (int c = int(columnSlots.size()); c < width; ++c) {
+        while (taken[free])
+            ++free;
+        target[c] = free++;
+    }
+    QVector<std::pair<int, int>> moves;
+    for (int i = 0; i < width; ++i) {
+        while (target[i] != i) {
+            const int j = target[i];
+            moves.push_back({i, j});
+            std::swap(target[i], target[j]);
+        }
+    }
+    return moves;
+}
+
+void DataSet::loadRows(QVector<Row> rows)
+{
+    // The rows read become the stored rows: each cell is moved to its slot and converted to its field's type
+    // in its place (mostly it is in that type already), not copied into a row made anew.
+    const int columns = int(mapping_.columnSlots.size());
     const int width = fieldCount() + int(extraColumns_.size());
-    for (const auto& values : rows) {
-        Row row(width);
-        for (int c = 0; c < columnSlots_.size(); ++c) {
-            const int slot = columnSlots_[c];
+    for (Row& row : rows) {
+        if (row.size() != columns)
+            row.resize(columns);
+        row.resize(width);
+        for (const auto& [from, to] : mapping_.cellMoves)
+            row[from].swap(row[to]);
+        for (const int slot : mapping_.columnSlots) {
             if (slot < fieldCount()) {
                 const Field& f = field(slot);
-                row[slot] = toFieldValue(values.value(c), f.type(), f.size(), f.name());
-            } else {
-                row[slot] = values.value(c);
+                convertToFieldValue(row[slot], f.type(), f.size(), f.name());
             }
         }
-        rows_.push_back(std::move(row));
     }
+    rows_ = std::move(rows);
+    ++rowsVersion_;
 }
 
 void DataSet::replaceStoredRows(QVector<Row> rows)
@@ -283,7 +311,6 @@ void DataSet::close()
     ++rowsVersion_;
     editRow_.clear();
     extraColumns_.clear();
-    columnSlots_.clear();
     dropAutoFields();
     current_ = -1;
     eof_ = bof_ = true;

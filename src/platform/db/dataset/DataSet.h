@@ -146,11 +146,9 @@ protected:
     virtual bool filledByStorage(const Field&) const { return false; }
 
     // Loading: declared fields take the values of their column, other columns are kept with the row under
-    // their own name; with no declared field every column becomes one.
-    void loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows);
-    // The same, with the columns' declared types ("" where unknown) typing the fields made from columns.
-    void loadResult(const QStringList& columns, const QVector<QVector<QVariant>>& rows,
-                    const QStringList& declaredTypes);
+    // their own name; with no declared field every column becomes one, typed by the columns' declared types
+    // ("" where unknown). The rows given become the stored rows.
+    void loadResult(const QStringList& columns, QVector<Row> rows, const QStringList& declaredTypes = {});
 
     // Layout of a row: one slot per field, then one per column without a field.
     int slotOf(const QString& name) const;   // -1 when absent
@@ -181,8 +179,10 @@ private:
     // The first stored row whose text field at `slot` holds `key` exactly, through an index of that field's
     // values kept until the stored rows change; -2 when the field holds a value other than a text.
     int indexedRow(int slot, const QString& key) const;
-    // The rows of a reading, each column into its slot.
-    void loadRows(const QVector<QVector<QVariant>>& rows);
+    // The rows of a reading, each column into its slot (mapping_).
+    void loadRows(QVector<Row> rows);
+    // The swaps that take each cell of a row read (`columnSlots.size()` cells, made `width` wide) to its slot.
+    static QVector<std::pair<int, int>> cellMovesOf(const QVector<int>& columnSlots, int width);
 
     std::vector<std::unique_ptr<Field>> fields_;
     int declaredFieldCount_ = 0;   // fields beyond this were made from columns at open
@@ -191,7 +191,9 @@ private:
     // the columns read without a field, made at every open.
     NameIndex fieldIndex_;
     NameIndex extraColumnIndex_;
-    QVector<int> columnSlots_;     // slot of each loaded column
+    // What extraColumnIndex_ was made from: the extra columns, on the fields of that version.
+    QStringList indexedExtraColumns_;
+    int indexedFieldsVersion_ = -1;
     // Counts every change of the fields (declared, made from columns, dropped): the column mapping of a
     // reading holds for the next one only while it is unchanged.
     int fieldsVersion_ = 0;
@@ -206,7 +208,8 @@ private:
     mutable LookupIndex lookupIndex_;
     struct ColumnMapping {
         QStringList columns;
-        QVector<int> columnSlots;
+        QVector<int> columnSlots;                  // slot of each column
+        QVector<std::pair<int, int>> cellMoves;    // cellMovesOf(columnSlots, the row's width)
         QStringList extraColumns;
         int fieldsVersion = -1;
     } mapping_;

@@ -181,6 +181,17 @@ QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QSt
     return value;
 }
 
+void convertToFieldValue(QVariant& value, FieldType type, int size, const QString& fieldName)
+{
+    // A value of a storage form is never null (none of them is a pointer).
+    if (!value.isValid() || inStorageForm(value, type, size))
+        return;
+    if (value.isNull())
+        value = QVariant();
+    else
+        value = toFieldValue(value, type, size, fieldName);
+}
+
 QVariant typedFieldValue(const QString& text, FieldType type, const QString& fieldLabel)
 {
     const QString t = text.trimmed();

@@ -11,6 +11,8 @@ namespace db {
 // read with a decimal point, or a comma when it has no point (as a database or a file gives it). A value that
 // cannot be read as the type throws a DbError (Usage) naming the field, in Turkish.
 QVariant toFieldValue(const QVariant& value, FieldType type, int size, const QString& fieldName);
+// The same in its place: a value in the storage form already is left as it is, without a copy.
+void convertToFieldValue(QVariant& value, FieldType type, int size, const QString& fieldName);
 
 // What a user typed, in the storage form of a field type: numbers in the Turkish notation ("1.234,5"), dates
 // day first with a two-digit year read in the program's window (text/TypedText.h), Booleans and texts as

@@ -55,9 +55,8 @@ void QueryDataSet::openStorage()
 {
     takeMasterParams();
     query_.open();
-    const ResultSet result = query_.result();
-    query_.close();
-    loadResult(result.columns, result.rows, result.declaredTypes);
+    ResultSet result = query_.takeResult();
+    loadResult(result.columns, std::move(result.rows), result.declaredTypes);
 }
 
 QStringList QueryDataSet::writtenColumns() const

@@ -63,7 +63,7 @@ void TextDataSet::openStorage()
     QVector<QVector<QVariant>> rows;
     for (const QByteArray& l : splitTextLines(file.readAll()))
         rows.push_back({QVariant(l)});
-    loadResult({line().name()}, rows);
+    loadResult({line().name()}, std::move(rows));
 }
 
 void TextDataSet::checkCanModify() const
