@@ -1,13 +1,16 @@
 // Per statement kind, the time of one statement through the data-access layer (Query on a Connection, as
 // the import's code runs it) beside the same statement through raw SQLite (one prepared statement reused),
-// and their ratio. The two run on two database files made alike by the program, in turns, each round inside
-// a transaction that is not timed; the figures are medians over the rounds. The times are the CPU time of the
-// thread that runs the statements (the commit that would wait for the disk is not timed), so that other
+// and their ratio. The two run on two database files made alike by the program, each round inside a
+// transaction of each (begun and committed untimed). A round runs in turns of a few dozen statements: in
+// each turn the layer runs its statements and raw SQLite the same ones, the side that goes first alternating
+// from turn to turn, so that both sides meet the same moments of a loaded machine; the ratio is the median of
+// the turns' ratios, the times per statement the medians of the rounds' totals. The times are the CPU time of
+// the thread that runs the statements (the commit that would wait for the disk is not timed), so that other
 // programs on a loaded machine do not count.
 //
 //   bench_statements [--short]
 //
-// The short form (CI's) runs smaller rounds, but fifteen of them, so that the median stays put between runs.
+// The short form (CI's) runs smaller rounds, but fifteen of them.
 #include "RawSqlite.h"
 #include "ThreadClock.h"
 #include "core/MainDM.h"
@@ -125,25 +128,28 @@ void writeImportRows(db::Connection& c)
     t.commit();
 }
 
-// One statement kind: `layer` and `raw` each run `count` statements of round `round`.
+// One statement kind: `layer` and `raw` each run the statements [from, to) of the `count` of round `round`,
+// `perTurn` of them in a turn.
 struct Kind {
     const char* name;
     const char* ratioName;   // of its `ratio NAME VALUE` line; null: none
     int count;
-    std::function<void(int round)> layer;
-    std::function<void(int round)> raw;
-    std::vector<double> layerSeconds, rawSeconds, ratios;
+    int perTurn;
+    std::function<void(int round, int from, int to)> layer;
+    std::function<void(int round, int from, int to)> raw;
+    std::vector<double> layerSeconds, rawSeconds;   // per round
+    std::vector<double> ratios;                     // per turn
 };
 
-template <class F>
-double timedInTransaction(F&& begin, F&& commit, const std::function<void(int)>& run, int round)
+// A few dozen statements: long enough that reading the clock weighs nothing, short enough that the two sides
+// of a turn run under the same load.
+constexpr int kStatementsPerTurn = 50;
+
+double timed(const std::function<void(int, int, int)>& run, int round, int from, int to)
 {
-    begin();
     const double start = threadSeconds();
-    run(round);
-    const double s = threadSeconds() - start;
-    commit();
-    return s;
+    run(round, from, to);
+    return threadSeconds() - start;
 }
 
 int runBenchmark()
@@ -200,68 +206,78 @@ int runBenchmark()
     db::Query insert(&shop);
     db::Query scratch(&shop);
     std::vector<Kind> kinds;
-    kinds.push_back({"ShpMag insert (the save's)", "insert_vs_raw", sizes.inserts,
-                     [&](int round) {
-                         for (const db::ParamList& row : visits[size_t(round)]) {
+    kinds.push_back({"ShpMag insert (the save's)", "insert_vs_raw", sizes.inserts, kStatementsPerTurn,
+                     [&](int round, int from, int to) {
+                         for (int i = from; i < to; ++i) {
                              insert.setSql(import::saveSql::visitInsert(true));
-                             for (const auto& p : row)
+                             for (const auto& p : visits[size_t(round)][size_t(i)])
                                  insert.setParam(p.first, p.second);
                              insert.execute();
                          }
                      },
-                     [&](int round) {
-                         for (const std::vector<RawValue>& row : rawVisits[size_t(round)])
-                             rawInsert.run(row);
+                     [&](int round, int from, int to) {
+                         for (int i = from; i < to; ++i)
+                             rawInsert.run(rawVisits[size_t(round)][size_t(i)]);
                      },
                      {}, {}, {}});
-    kinds.push_back({"CountGroupRows (visit test)", "select_vs_raw", sizes.counts,
-                     [&](int round) {
-                         for (const VisitCount& c : counts[size_t(round)])
+    kinds.push_back({"CountGroupRows (visit test)", "select_vs_raw", sizes.counts, kStatementsPerTurn,
+                     [&](int round, int from, int to) {
+                         for (int i = from; i < to; ++i) {
+                             const VisitCount& c = counts[size_t(round)][size_t(i)];
                              if (import::CountGroupRows(scratch, c.key, QStringLiteral("ShpMag"),
                                                         import::saveSql::visitExtra(true), c.extra) != 1)
                                  throw std::runtime_error("visit not found through the layer");
+                         }
                      },
-                     [&](int round) {
-                         for (const std::vector<RawValue>& row : rawCounts[size_t(round)])
-                             if (rawCount.run(row) != 1)
+                     [&](int round, int from, int to) {
+                         for (int i = from; i < to; ++i)
+                             if (rawCount.run(rawCounts[size_t(round)][size_t(i)]) != 1)
                                  throw std::runtime_error("visit not found through raw SQLite");
                      },
                      {}, {}, {}});
-    kinds.push_back({"code-control update (5 kinds)", "code_control_update_vs_raw", sizes.parts,
-                     [&](int) {
-                         for (int p = 1; p <= sizes.parts; ++p)
-                             import::fillCodes(scratch, p);
+    // A part's five updates are some milliseconds of work: one part a turn.
+    kinds.push_back({"code-control update (5 kinds)", "code_control_update_vs_raw", sizes.parts, 1,
+                     [&](int, int from, int to) {
+                         for (int p = from; p < to; ++p)
+                             import::fillCodes(scratch, p + 1);
                      },
-                     [&](int) {
-                         for (const std::vector<RawValue>& part : rawParts)
+                     [&](int, int from, int to) {
+                         for (int p = from; p < to; ++p)
                              for (const auto& update : rawUpdates)
-                                 update->run(part);
+                                 update->run(rawParts[size_t(p)]);
                      },
                      {}, {}, {}});
 
-    std::function<void()> layerBegin = [&] { shop.beginTransaction(); };
-    std::function<void()> layerCommit = [&] { shop.commit(); };
-    std::function<void()> rawBegin = [&] { raw.exec("BEGIN IMMEDIATE"); };
-    std::function<void()> rawCommit = [&] { raw.exec("COMMIT"); };
     for (int round = 0; round < sizes.rounds; ++round) {
         for (Kind& k : kinds) {
-            // Turns alternate so that a drift of the machine's speed does not favour one side.
+            // Each side in a transaction of its own, on its own file: both stay open through the round.
+            shop.beginTransaction();
+            raw.exec("BEGIN IMMEDIATE");
             double l = 0, r = 0;
-            if (round % 2 == 0) {
-                l = timedInTransaction(layerBegin, layerCommit, k.layer, round);
-                r = timedInTransaction(rawBegin, rawCommit, k.raw, round);
-            } else {
-                r = timedInTransaction(rawBegin, rawCommit, k.raw, round);
-                l = timedInTransaction(layerBegin, layerCommit, k.layer, round);
+            for (int from = 0, turn = 0; from < k.count; from += k.perTurn, ++turn) {
+                const int to = std::min(k.count, from + k.perTurn);
+                // The side that goes first alternates, so that neither gains from following the other.
+                double lt = 0, rt = 0;
+                if ((round + turn) % 2 == 0) {
+                    lt = timed(k.layer, round, from, to);
+                    rt = timed(k.raw, round, from, to);
+                } else {
+                    rt = timed(k.raw, round, from, to);
+                    lt = timed(k.layer, round, from, to);
+                }
+                l += lt;
+                r += rt;
+                k.ratios.push_back(rt > 0 ? lt / rt : 0);
             }
+            shop.commit();
+            raw.exec("COMMIT");
             k.layerSeconds.push_back(l);
             k.rawSeconds.push_back(r);
-            k.ratios.push_back(r > 0 ? l / r : 0);
         }
     }
 
-    std::printf("%-32s %12s %12s %8s   (medians of %d rounds)\n", "statement", "layer us", "raw us", "ratio",
-                sizes.rounds);
+    std::printf("%-32s %12s %12s %8s   (medians of %d rounds; the ratio: of their turns)\n", "statement",
+                "layer us", "raw us", "ratio", sizes.rounds);
     for (const Kind& k : kinds)
         std::printf("%-32s %12.2f %12.2f %8.2f\n", k.name, 1e6 * median(k.layerSeconds) / k.count,
                     1e6 * median(k.rawSeconds) / k.count, median(k.ratios));
