@@ -6,13 +6,15 @@
 //   - with the recalculation of the group after each store visit it inserts, as the program saves;
 //   - without it: the save's own statements only (a host that does not recalculate).
 // At 8 and at 50 store visits per group it prints the ratio of the two ways' whole times per visit on a
-// smaller batch (the same visits are saved both ways; the saves of each run one after the other) and the
-// statements each of its store visits costs, counted in a run of its own; with a larger batch saved both
+// smaller batch (the same visits are saved both ways) and the statements each of its store visits costs,
+// counted in a run of its own; with a larger batch saved both
 // ways as well (at 50 visits a group in the full form only), the ratio of the two ways' cost of one store
 // visit more: the difference of the two batches' times over the visits the larger adds, free of the part
-// of a save that does not grow with its batch. Figures are medians. The times are the CPU time of the
-// thread that saves (the save writes one transaction, whose commit does not wait for the disk in the
-// embedded engine's mode), so that other programs on the machine do not count.
+// of a save that does not grow with its batch. Each time is the fastest of its runs: on a loaded machine a
+// save's CPU time falls in one of a few bands, up to twice as long as the fastest (the core it runs on shared
+// with other programs' work), and which band a run falls in is chance; the fastest is the save's own cost.
+// The times are the CPU time of the thread that saves (the save writes one transaction, whose commit does
+// not wait for the disk in the embedded engine's mode), so that other programs on the machine do not count.
 //
 // --digest prints instead a digest of every money table after the program's save of the demo batch, of a
 // generated batch and of a batch of the timed saves' kind, so that two builds can be compared row for row (time
@@ -56,11 +58,9 @@ namespace {
 using savebench::BatchSize;
 using benchclock::threadSeconds;
 
-double median(std::vector<double> v)
+double fastest(const std::vector<double>& v)
 {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
 int countRows(db::Connection& c, const QString& table)
@@ -174,21 +174,25 @@ double saveSeconds(const BatchSize& size, bool recalculate, long* statements = n
 void printSaveFigures(int visits, int fewer, int more, int runs)
 {
     const BatchSize small{fewer, visits}, large{more, visits};
-    // The saves of a run follow each other, so that the load of the machine weighs on all alike.
     std::vector<double> withSmall, withoutSmall, withLarge, withoutLarge;
+    // A save without the recalculation costs little beside its preparation, and the difference of its two
+    // batches' times is small: it runs three times as often, for its fastest run to be a true one.
+    const int plainRuns = 3;
     for (int run = 0; run < runs; ++run) {
         withSmall.push_back(saveSeconds(small, true));
-        withoutSmall.push_back(saveSeconds(small, false));
-        if (more > 0) {
+        if (more > 0)
             withLarge.push_back(saveSeconds(large, true));
-            withoutLarge.push_back(saveSeconds(large, false));
+        for (int i = 0; i < plainRuns; ++i) {
+            withoutSmall.push_back(saveSeconds(small, false));
+            if (more > 0)
+                withoutLarge.push_back(saveSeconds(large, false));
         }
     }
     long withStatements = 0, withoutStatements = 0;
     saveSeconds(small, true, &withStatements);
     saveSeconds(small, false, &withoutStatements);
     const int smallVisits = fewer * visits;
-    const double with = median(withSmall), without = median(withoutSmall);
+    const double with = fastest(withSmall), without = fastest(withoutSmall);
     std::printf("save of %d groups x %d store visits, stores with contracts: with the recalculation %.3f ms and "
                 "%.1f statements per visit; without it %.3f ms and %.1f statements per visit\n",
                 fewer, visits, 1e3 * with / smallVisits, double(withStatements) / smallVisits,
@@ -197,8 +201,8 @@ void printSaveFigures(int visits, int fewer, int more, int runs)
     std::printf("ratio save_statements_per_visit_%d %.1f\n", visits, double(withStatements) / smallVisits);
     if (more > 0) {
         const int added = (more - fewer) * visits;
-        const double withPerAdded = (median(withLarge) - with) / added;
-        const double withoutPerAdded = (median(withoutLarge) - without) / added;
+        const double withPerAdded = (fastest(withLarge) - with) / added;
+        const double withoutPerAdded = (fastest(withoutLarge) - without) / added;
         std::printf("each store visit more (%d groups against %d): with the recalculation %.3f ms, without it "
                     "%.3f ms; the part of a save that does not grow with its batch: %.1f ms with, %.1f ms "
                     "without\n",
@@ -353,7 +357,7 @@ int main(int argc, char** argv)
             quiet.require("save");
             return 0;
         }
-        const int runs = 3;
+        const int runs = 5;
         // The smaller batches are those of the whole-save ratios of earlier builds. The larger batch is large
         // enough that the small difference of the saves without the recalculation stands out of the noise
         // of their times; at 50 visits a group that would take too long for the short form.
