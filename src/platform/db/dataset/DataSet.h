@@ -155,6 +155,9 @@ protected:
     QVariant rowValue(const Row& row, const QString& name) const;
     void setRowValue(Row& row, const QString& name, const QVariant& value) const;
     const QStringList& extraColumns() const { return extraColumns_; }
+    // Changes with every change of the fields (declared, made from columns, dropped): a field's slot found
+    // at one value stays that field's while it is unchanged.
+    int fieldsVersion() const { return fieldsVersion_; }
     const QVector<Row>& storedRows() const { return rows_; }
     void replaceStoredRows(QVector<Row> rows);   // while open: new contents, first row current
     void notify(DataChange change, const Field* field = nullptr);

@@ -8,6 +8,13 @@
 
 namespace db {
 
+namespace {
+
+// Generated updates kept per dataset: their texts differ by the columns that changed.
+constexpr qsizetype maxKeptUpdates = 32;
+
+} // namespace
+
 QueryDataSet::QueryDataSet(Connection* connection)
     : query_(connection)
 {
@@ -59,15 +66,49 @@ void QueryDataSet::openStorage()
     loadResult(result.columns, std::move(result.rows), result.declaredTypes);
 }
 
-QStringList QueryDataSet::writtenColumns() const
+const QueryDataSet::Written& QueryDataSet::written()
 {
-    QStringList out;
+    if (written_.fieldsVersion == fieldsVersion() && tsql::sameCharacters(written_.key, key_))
+        return written_;
+    Written w;
+    w.fieldsVersion = fieldsVersion();
+    w.key = key_;
     for (int i = 0; i < fieldCount(); ++i) {
         const Field& f = field(i);
-        if (f.kind() == FieldKind::Data && f.name().compare(key_, Qt::CaseInsensitive) != 0)
-            out << f.name();
+        if (f.kind() == FieldKind::Data && f.name().compare(key_, Qt::CaseInsensitive) != 0) {
+            w.columns << f.name();
+            w.columnSlots << i;
+        }
     }
-    return out;
+    written_ = std::move(w);
+    return written_;
+}
+
+void QueryDataSet::followDefinition()
+{
+    if (definition_.fieldsVersion == fieldsVersion() && tsql::sameCharacters(definition_.table, table_)
+        && tsql::sameCharacters(definition_.key, key_))
+        return;
+    givenInsert_.reset();
+    givenUpdate_.reset();
+    givenDelete_.reset();
+    generatedInsert_.reset();
+    generatedDelete_.reset();
+    generatedUpdates_.clear();
+    definition_ = {table_, key_, fieldsVersion()};
+}
+
+std::shared_ptr<RowStatement> QueryDataSet::keptStatement(std::shared_ptr<RowStatement>& kept, const QString& sql)
+{
+    if (!kept || !tsql::sameCharacters(kept->sql(), sql)) {
+        // The slots of fields last as long as the statement is kept (followDefinition() drops it when the
+        // fields change); a column read without a field is looked up at each run.
+        kept = std::make_shared<RowStatement>(sql, [this](const QString& column) {
+            const int slot = slotOf(column);
+            return slot < fieldCount() ? slot : -1;
+        });
+    }
+    return kept;
 }
 
 void QueryDataSet::checkCanModify() const
@@ -81,45 +122,30 @@ bool QueryDataSet::filledByStorage(const Field& field) const
     return state() == DataSetState::Insert && !key_.isEmpty() && field.name().compare(key_, Qt::CaseInsensitive) == 0;
 }
 
-void QueryDataSet::run(const QString& sql, const Row& newRow, const Row& oldRow)
+void QueryDataSet::run(std::shared_ptr<RowStatement> statement, const Row& newRow, const Row& oldRow)
 {
     Connection* c = connection();
     if (!c)
         throw usageError(QStringLiteral("Dataset has no connection"));
-    auto from = [this, &sql](const Row& row) {
-        return [this, &sql, &row](const QString& name) {
-            const int slot = slotOf(name);
-            if (slot < 0)
-                throw DbError(ErrorCategory::Usage, 0, {},
-                              QStringLiteral("Parameter '%1' has no field").arg(name), sql);
-            return row.value(slot);
-        };
-    };
-    c->execute(sql, rowParams(paramNamesOf(sql), from(newRow), from(oldRow)));
-}
-
-const QStringList& QueryDataSet::paramNamesOf(const QString& sql)
-{
-    auto found = paramNames_.constFind(sql);
-    if (found != paramNames_.constEnd())
-        return *found;
-    if (paramNames_.size() >= 32)   // generated updates differ by their changed columns: keep a few
-        paramNames_.clear();
-    return *paramNames_.insert(sql, db::paramNames(sql));
+    const ParamView params = statement->bind(newRow, oldRow, [this](const QString& column) { return slotOf(column); });
+    c->execute(statement->key(), params);
 }
 
 void QueryDataSet::insertStored(Row& row)
 {
-    QString sql = insertSql_;
-    if (sql.isEmpty()) {
+    followDefinition();
+    std::shared_ptr<RowStatement> statement;
+    if (!insertSql_.isEmpty()) {
+        statement = keptStatement(givenInsert_, insertSql_);
+    } else {
         if (table_.isEmpty())
             throw usageError(QStringLiteral("No insert statement for this dataset"));
-        const QStringList columns = writtenColumns();
-        if (generatedInsert_.sql.isEmpty() || generatedInsert_.table != table_ || generatedInsert_.columns != columns)
-            generatedInsert_ = {table_, columns, generatedInsert(table_, columns)};
-        sql = generatedInsert_.sql;
+        if (!generatedInsert_)
+            keptStatement(generatedInsert_, generatedInsert(table_, written().columns));
+        statement = generatedInsert_;
     }
-    run(sql, row, Row(row.size()));
+    static const Row noValuesAsRead;   // a new row's ":OLD_" parameters are NULL
+    run(statement, row, noValuesAsRead);
     if (!key_.isEmpty() && slotOf(key_) >= 0) {
         const QVariant key = rowValue(row, key_);
         if (!key.isValid() || key.isNull())
@@ -129,33 +155,53 @@ void QueryDataSet::insertStored(Row& row)
 
 void QueryDataSet::updateStored(const Row& oldRow, Row& row)
 {
+    followDefinition();
     if (!updateSql_.isEmpty()) {
-        run(updateSql_, row, oldRow);
+        run(keptStatement(givenUpdate_, updateSql_), row, oldRow);
         return;
     }
     if (table_.isEmpty() || key_.isEmpty())
         throw usageError(QStringLiteral("No update statement for this dataset"));
     // Only the columns that changed are written: a value cut to its field's size on reading is never
     // written back over the longer value stored.
-    QStringList changed;
-    for (const QString& column : writtenColumns()) {
-        if (rowValue(row, column) != rowValue(oldRow, column))
-            changed << column;
+    const Written& w = written();
+    static const QVariant none;
+    const auto valueAt = [](const Row& r, int slot) -> const QVariant& { return slot < r.size() ? r.at(slot) : none; };
+    QVector<int> changed;
+    for (qsizetype i = 0; i < w.columnSlots.size(); ++i) {
+        if (valueAt(row, w.columnSlots[i]) != valueAt(oldRow, w.columnSlots[i]))
+            changed << int(i);
     }
     if (changed.isEmpty())
         return;
-    run(generatedUpdate(table_, changed, key_), row, oldRow);
+    auto found = generatedUpdates_.constFind(changed);
+    if (found == generatedUpdates_.constEnd()) {
+        if (generatedUpdates_.size() >= maxKeptUpdates)
+            generatedUpdates_.clear();
+        QStringList columns;
+        for (int i : changed)
+            columns << w.columns[i];
+        std::shared_ptr<RowStatement> made;
+        keptStatement(made, generatedUpdate(table_, columns, key_));
+        found = generatedUpdates_.insert(changed, made);
+    }
+    run(found.value(), row, oldRow);
 }
 
 void QueryDataSet::deleteStored(const Row& row)
 {
-    QString sql = deleteSql_;
-    if (sql.isEmpty()) {
+    followDefinition();
+    std::shared_ptr<RowStatement> statement;
+    if (!deleteSql_.isEmpty()) {
+        statement = keptStatement(givenDelete_, deleteSql_);
+    } else {
         if (table_.isEmpty() || key_.isEmpty())
             throw usageError(QStringLiteral("No delete statement for this dataset"));
-        sql = generatedDelete(table_, key_);
+        if (!generatedDelete_)
+            keptStatement(generatedDelete_, generatedDelete(table_, key_));
+        statement = generatedDelete_;
     }
-    run(sql, row, row);
+    run(statement, row, row);
 }
 
 } // namespace db

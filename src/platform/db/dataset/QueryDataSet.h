@@ -8,6 +8,7 @@
 // (MasterLink.h).
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
+#include "platform/db/dataset/UpdateStatements.h"
 
 #include <QHash>
 #include <memory>
@@ -54,10 +55,21 @@ protected:
 
 private:
     friend class MasterLink;
-    QStringList writtenColumns() const;
-    void run(const QString& sql, const Row& newRow, const Row& oldRow);
-    // The parameter names of a write statement, found once per text.
-    const QStringList& paramNamesOf(const QString& sql);
+    // The columns that inserts and updates write (the data fields but the key) and their slots, for the
+    // fields and key they were found for.
+    struct Written {
+        int fieldsVersion = -1;
+        QString key;
+        QStringList columns;
+        QVector<int> columnSlots;
+    };
+    const Written& written();
+    // Forgets the statements kept when the table, the key or the fields are not those they were made for.
+    void followDefinition();
+    // The statement kept in `kept` when it was made from `sql`, else one made anew and kept there.
+    std::shared_ptr<RowStatement> keptStatement(std::shared_ptr<RowStatement>& kept, const QString& sql);
+    // Runs the statement with its values from the rows; the statement is held while it runs.
+    void run(std::shared_ptr<RowStatement> statement, const Row& newRow, const Row& oldRow);
     void takeMasterParams();
 
     Query query_;
@@ -67,13 +79,22 @@ private:
     QString updateSql_;
     QString deleteSql_;
     std::unique_ptr<MasterLink> masterLink_;
-    QHash<QString, QStringList> paramNames_;
-    // The insert made from the table and its written columns, kept while both stay the same.
+    // What writes rows is made once per statement text and kept while the fields stay the same (a new
+    // version of the fields may put a column in another slot): the statements given, and those generated
+    // from the table, the key and the fields, kept while those stay the same too. Updates are generated for
+    // the columns that changed: a few of them are kept, by the positions of those columns among written().
+    Written written_;
     struct {
         QString table;
-        QStringList columns;
-        QString sql;
-    } generatedInsert_;
+        QString key;
+        int fieldsVersion = -1;
+    } definition_;
+    std::shared_ptr<RowStatement> givenInsert_;
+    std::shared_ptr<RowStatement> givenUpdate_;
+    std::shared_ptr<RowStatement> givenDelete_;
+    std::shared_ptr<RowStatement> generatedInsert_;
+    std::shared_ptr<RowStatement> generatedDelete_;
+    QHash<QVector<int>, std::shared_ptr<RowStatement>> generatedUpdates_;
 };
 
 } // namespace db

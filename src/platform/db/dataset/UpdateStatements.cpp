@@ -1,5 +1,6 @@
 #include "platform/db/dataset/UpdateStatements.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/SqlScanner.h"
 
 namespace db {
@@ -31,23 +32,32 @@ QString generatedDelete(const QString& table, const QString& key)
     return QStringLiteral("delete from %1 where %2 = :%3%2").arg(table, key, oldPrefix);
 }
 
-ParamList rowParams(const QString& sql, const std::function<QVariant(const QString&)>& newValue,
-                    const std::function<QVariant(const QString&)>& oldValue)
+RowStatement::RowStatement(const QString& sql, const SlotOf& lastingSlotOf)
+    : key_(sql)
 {
-    return rowParams(paramNames(sql), newValue, oldValue);
+    const QStringList names = paramNames(sql);
+    sources_.reserve(names.size());
+    params_.reserve(names.size());
+    for (const QString& name : names) {
+        const bool old = name.startsWith(oldPrefix, Qt::CaseInsensitive);
+        const QString column = old ? name.mid(oldPrefix.size()) : name;
+        sources_.push_back({column, lastingSlotOf(column), old});
+        params_.push_back({name, QVariant()});
+    }
 }
 
-ParamList rowParams(const QStringList& names, const std::function<QVariant(const QString&)>& newValue,
-                    const std::function<QVariant(const QString&)>& oldValue)
+ParamView RowStatement::bind(const Row& newRow, const Row& oldRow, const SlotOf& slotOf)
 {
-    ParamList out;
-    for (const QString& name : names) {
-        if (name.startsWith(oldPrefix, Qt::CaseInsensitive))
-            out.push_back({name, oldValue(name.mid(oldPrefix.size()))});
-        else
-            out.push_back({name, newValue(name)});
+    for (qsizetype i = 0; i < sources_.size(); ++i) {
+        const Source& source = sources_.at(i);
+        const int slot = source.slot >= 0 ? source.slot : slotOf(source.column);
+        if (slot < 0)
+            throw DbError(ErrorCategory::Usage, 0, {},
+                          QStringLiteral("Parameter '%1' has no field").arg(source.column), key_.text());
+        const Row& row = source.old ? oldRow : newRow;
+        params_[i].second = slot < row.size() ? row.at(slot) : QVariant();
     }
-    return out;
+    return ParamView(params_);
 }
 
 } // namespace db

@@ -2,9 +2,11 @@
 // Statements that write one row of an editable query: generated from a table, its columns and its key,
 // or given by the program, with ":Name" for a column's new value and ":OLD_Name" for its value as read.
 #include "platform/db/ResultSet.h"
+#include "platform/db/tsql/TextKey.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 namespace db {
@@ -14,12 +16,35 @@ QString generatedInsert(const QString& table, const QStringList& columns);
 QString generatedUpdate(const QString& table, const QStringList& columns, const QString& key);
 QString generatedDelete(const QString& table, const QString& key);
 
-// The statement's parameters in order, each taken from `newValue(name)` or, for ":OLD_name", from
-// `oldValue(name)`.
-ParamList rowParams(const QString& sql, const std::function<QVariant(const QString&)>& newValue,
-                    const std::function<QVariant(const QString&)>& oldValue);
-// The same for a statement whose parameter names are known.
-ParamList rowParams(const QStringList& names, const std::function<QVariant(const QString&)>& newValue,
-                    const std::function<QVariant(const QString&)>& oldValue);
+// A statement that writes one row, made once and run again and again: its text's key, its parameters in the
+// order the text names them first, and the slot of the row that gives each its value (the new row, or for
+// ":OLD_Name" the row as read).
+class RowStatement {
+public:
+    using Row = QVector<QVariant>;
+    // The slot of a column's value in a row, -1 when there is none.
+    using SlotOf = std::function<int(const QString& column)>;
+
+    // `lastingSlotOf` finds the slots that hold as long as the dataset's fields stay the same (-1 for other
+    // names); a parameter without such a slot is looked up through bind()'s `slotOf` at every run.
+    RowStatement(const QString& sql, const SlotOf& lastingSlotOf);
+
+    const tsql::TextKey& key() const { return key_; }
+    const QString& sql() const { return key_.text(); }
+
+    // The parameters with their values taken from `newRow` and `oldRow` (NULL past a row's end), valid
+    // until the next bind. A parameter whose column has no slot fails with a DbError (Usage).
+    ParamView bind(const Row& newRow, const Row& oldRow, const SlotOf& slotOf);
+
+private:
+    struct Source {
+        QString column;   // the column named, without "OLD_"
+        int slot;         // -1: looked up at each run
+        bool old;
+    };
+    tsql::TextKey key_;
+    QVector<Source> sources_;
+    ParamList params_;    // names as the text writes them; the values of the last bind
+};
 
 } // namespace db
