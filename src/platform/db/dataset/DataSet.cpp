@@ -23,7 +23,8 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
         throw usageError(QStringLiteral("Fields cannot be declared on an open dataset ('%1')").arg(name));
     if (!fieldIndex_.add(name, int(fields_.size())))
         throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
-    fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), name, type, size, kind));
+    const int index = int(fields_.size());
+    fields_.append(1, [&](size_t, void* place) { new (place) Field(*this, index, name, type, size, kind); });
     declaredFieldCount_ = int(fields_.size());
     if (kind != FieldKind::Data)
         ++calcFieldCount_;
@@ -52,27 +53,34 @@ void DataSet::addFieldsOf(const DataSet& definition)
 {
     if (isActive())
         throw usageError(QStringLiteral("Fields cannot be declared on an open dataset"));
+    const size_t count = size_t(definition.declaredFieldCount_);
+    const int start = int(fields_.size());
     // A dataset without fields takes the definition's name index as it is, names already hashed.
-    const bool takeIndex = fields_.empty();
-    if (takeIndex)
+    if (start == 0) {
         fieldIndex_ = definition.fieldIndex_;
-    for (int i = 0; i < definition.declaredFieldCount_; ++i) {
-        const Field& from = *definition.fields_[size_t(i)];
-        if (!takeIndex && !fieldIndex_.add(from.name(), int(fields_.size())))
-            throw usageError(QStringLiteral("Duplicate field name '%1'").arg(from.name()));
-        fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), from.name(), from.type(), from.size(),
-                                                  from.kind()));
-        Field& f = *fields_.back();
-        f.required_ = from.required_;
-        f.readOnly_ = from.readOnly_;
-        f.displayLabel_ = from.displayLabel_;
-        f.displayFormat_ = from.displayFormat_;
-        f.editFormat_ = from.editFormat_;
-        f.editMask_ = from.editMask_;
-        f.lookup_ = from.lookup_;
-        if (f.kind() != FieldKind::Data)
-            ++calcFieldCount_;
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            const QString& name = definition.fields_[i]->name();
+            if (!fieldIndex_.add(name, start + int(i))) {
+                indexFields();   // without the names just added
+                throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
+            }
+        }
     }
+    // Made in one allocation; the fields share the definition's settings until one of them is set otherwise.
+    try {
+        fields_.append(count, [&](size_t i, void* place) {
+            const Field& from = *definition.fields_[i];
+            Field* f = new (place) Field(*this, start + int(i), from.name(), from.type(), from.size(), from.kind());
+            f->settings_ = from.settings_;
+        });
+    } catch (...) {
+        indexFields();
+        throw;
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (definition.fields_[i]->kind() != FieldKind::Data)
+            ++calcFieldCount_;
     declaredFieldCount_ = int(fields_.size());
     ++fieldsVersion_;
 }
@@ -80,13 +88,13 @@ void DataSet::addFieldsOf(const DataSet& definition)
 Field* DataSet::findField(const QString& name) const
 {
     const int index = fieldIndex_.find(name);
-    return index < 0 ? nullptr : fields_[size_t(index)].get();
+    return index < 0 ? nullptr : fields_[size_t(index)];
 }
 
 Field* DataSet::findField(QLatin1String name) const
 {
     const int index = fieldIndex_.find(name);
-    return index < 0 ? nullptr : fields_[size_t(index)].get();
+    return index < 0 ? nullptr : fields_[size_t(index)];
 }
 
 Field& DataSet::field(QLatin1String name) const
@@ -117,14 +125,19 @@ Field& DataSet::field(const QString& name) const
     return *f;
 }
 
+void DataSet::indexFields()
+{
+    fieldIndex_.clear();
+    for (const Field* f : fields_)
+        fieldIndex_.add(f->name(), f->index());
+}
+
 void DataSet::dropAutoFields()
 {
     if (fields_.size() > size_t(declaredFieldCount_)) {
         ++fieldsVersion_;
-        fields_.resize(size_t(declaredFieldCount_));
-        fieldIndex_.clear();
-        for (const auto& f : fields_)
-            fieldIndex_.add(f->name(), f->index());
+        fields_.truncate(size_t(declaredFieldCount_));
+        indexFields();
     }
     indexExtraColumns();
 }
@@ -176,9 +189,11 @@ void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QS
             std::optional<FieldType> type = fieldTypeOfDeclared(declaredTypes.value(c));
             if (!type)
                 type = fieldTypeOfValues(rows, c);
-            fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), columns[c], *type, 0,
-                                                      FieldKind::Data));
-            fieldIndex_.add(columns[c], int(fields_.size()) - 1);
+            const int index = int(fields_.size());
+            fields_.append(1, [&](size_t, void* place) {
+                new (place) Field(*this, index, columns[c], *type, 0, FieldKind::Data);
+            });
+            fieldIndex_.add(columns[c], index);
         }
     }
     QVector<int> columnSlots;

@@ -17,6 +17,7 @@
 // dataset again (edit and post from afterPost, for example).
 #include "platform/db/dataset/DataSetListener.h"
 #include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/FieldList.h"
 #include "platform/db/dataset/NameIndex.h"
 
 #include <QHash>
@@ -56,7 +57,8 @@ public:
     Field& addLookupField(const QString& name, FieldType type, int size, const LookupSpec& spec);
     // Declares after the fields already declared the declared fields of `definition` (a dataset that is
     // never opened, declared once and shared): names, types, sizes, kinds and every setting of each, a
-    // lookup's dataset included. Its events and the fields' handlers are not taken.
+    // lookup's dataset included (shared with the definition until set otherwise on either side). Its events and
+    // the fields' handlers are not taken.
     void addFieldsOf(const DataSet& definition);
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) const { return *fields_.at(size_t(index)); }
@@ -175,6 +177,7 @@ private:
     bool hasCalcFields() const;
     void checkRequired() const;
     void beginInsert(int position);
+    void indexFields();   // the name index made anew from the fields
     void dropAutoFields();
     void reload();
 
@@ -187,7 +190,7 @@ private:
     // The swaps that take each cell of a row read (`columnSlots.size()` cells, made `width` wide) to its slot.
     static QVector<std::pair<int, int>> cellMovesOf(const QVector<int>& columnSlots, int width);
 
-    std::vector<std::unique_ptr<Field>> fields_;
+    FieldList fields_;
     int declaredFieldCount_ = 0;   // fields beyond this were made from columns at open
     QStringList extraColumns_;
     // Field names to their slots, kept as fields are declared, made from columns and dropped; the names of

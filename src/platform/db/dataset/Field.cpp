@@ -14,6 +14,19 @@ Field::Field(DataSet& owner, int index, QString name, FieldType type, int size, 
 {
 }
 
+const FieldSettings& Field::settings() const
+{
+    static const FieldSettings defaults;
+    return settings_ ? *settings_ : defaults;
+}
+
+FieldSettings& Field::writableSettings()
+{
+    if (!settings_)
+        settings_.reset(new FieldSettings);
+    return *settings_;   // detaches from the fields that share the settings
+}
+
 QVariant Field::value() const
 {
     if (validating_)

@@ -4,6 +4,7 @@
 // the current row).
 #include <QByteArray>
 #include <QDateTime>
+#include <QSharedData>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -37,6 +38,18 @@ struct LookupSpec {
     QString resultField;
 };
 
+// The settings of a field that do not change its values: held by fields through a shared pointer, so that
+// the fields made from one declaration share them until one of them is set otherwise (copy on write).
+struct FieldSettings : QSharedData {
+    bool required = false;
+    bool readOnly = false;
+    QString displayLabel;
+    QString displayFormat;
+    QString editFormat;
+    QString editMask;
+    LookupSpec lookup;
+};
+
 class Field {
 public:
     using Handler = std::function<void(Field&)>;
@@ -52,26 +65,26 @@ public:
     int index() const { return index_; }
     DataSet& dataSet() const { return owner_; }
 
-    bool required() const { return required_; }
-    Field& setRequired(bool on) { required_ = on; return *this; }
-    bool readOnly() const { return readOnly_; }
-    Field& setReadOnly(bool on) { readOnly_ = on; return *this; }
+    bool required() const { return settings().required; }
+    Field& setRequired(bool on) { writableSettings().required = on; return *this; }
+    bool readOnly() const { return settings().readOnly; }
+    Field& setReadOnly(bool on) { writableSettings().readOnly = on; return *this; }
     // The title of the field's column in a grid: the label given, or the field's name without one ("|"
     // separates two title lines).
-    QString displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
-    Field& setDisplayLabel(const QString& label) { displayLabel_ = label; return *this; }
+    QString displayLabel() const { return settings().displayLabel.isEmpty() ? name_ : settings().displayLabel; }
+    Field& setDisplayLabel(const QString& label) { writableSettings().displayLabel = label; return *this; }
     // How grids show the value (text/DisplayFormat.h: a number or a date format; "" the general text) and
     // how a grid cell being edited shows it (numbers only; "" the general text).
-    const QString& displayFormat() const { return displayFormat_; }
-    Field& setDisplayFormat(const QString& format) { displayFormat_ = format; return *this; }
-    const QString& editFormat() const { return editFormat_; }
-    Field& setEditFormat(const QString& format) { editFormat_ = format; return *this; }
+    const QString& displayFormat() const { return settings().displayFormat; }
+    Field& setDisplayFormat(const QString& format) { writableSettings().displayFormat = format; return *this; }
+    const QString& editFormat() const { return settings().editFormat; }
+    Field& setEditFormat(const QString& format) { writableSettings().editFormat = format; return *this; }
     // The input mask an edit of the field types through, as Qt's line edits take it ("99/99/9999": each 9 a
     // digit, blanks shown as blanks); "" none.
-    const QString& editMask() const { return editMask_; }
-    Field& setEditMask(const QString& mask) { editMask_ = mask; return *this; }
-    const LookupSpec& lookup() const { return lookup_; }
-    void setLookup(const LookupSpec& spec) { lookup_ = spec; }
+    const QString& editMask() const { return settings().editMask; }
+    Field& setEditMask(const QString& mask) { writableSettings().editMask = mask; return *this; }
+    const LookupSpec& lookup() const { return settings().lookup; }
+    void setLookup(const LookupSpec& spec) { writableSettings().lookup = spec; }
 
     // The value in the active row; a closed or empty dataset reads null.
     QVariant value() const;
@@ -115,13 +128,11 @@ private:
     FieldType type_;
     int size_;
     FieldKind kind_;
-    bool required_ = false;
-    bool readOnly_ = false;
-    QString displayLabel_;
-    QString displayFormat_;
-    QString editFormat_;
-    QString editMask_;
-    LookupSpec lookup_;
+    const FieldSettings& settings() const;
+    FieldSettings& writableSettings();
+
+    // None while every setting has its default (most fields made from a reading's columns).
+    QSharedDataPointer<FieldSettings> settings_;
     std::optional<QVariant> validating_;
 };
 

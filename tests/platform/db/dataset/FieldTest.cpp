@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace db;
 
 namespace {
@@ -357,6 +360,100 @@ TEST(SharedDefinition, EachDatasetHasItsOwnFieldsWithTheDefinitionsSettings)
     MemTable clash;
     clash.addField(QStringLiteral("KODU"), FieldType::String, 6);
     EXPECT_THROW(clash.addFieldsOf(definition), DbError);
+    // Refused as a whole: none of the definition's names is taken.
+    EXPECT_EQ(clash.fieldCount(), 1);
+    EXPECT_EQ(clash.findField(QStringLiteral("Tutar")), nullptr);
+    EXPECT_EQ(clash.addField(QStringLiteral("Tutar"), FieldType::Float).index(), 1);
+}
+
+// A setting changed on a field taken from a definition is that field's alone: the definition and the other
+// datasets that took it keep theirs, whichever setting it is.
+TEST(SharedDefinition, ASettingChangedOnOneDatasetsFieldIsItsAlone)
+{
+    MemTable master;
+    master.addField(QStringLiteral("Kod"), FieldType::String, 6);
+    struct SettingCase {
+        const char* name;
+        std::function<void(Field&)> change;
+        std::function<QString(const Field&)> read;   // the setting as a text, to compare
+    };
+    const SettingCase cases[] = {
+        {"Required", [](Field& f) { f.setRequired(false); },
+         [](const Field& f) { return QString::number(f.required()); }},
+        {"ReadOnly", [](Field& f) { f.setReadOnly(true); },
+         [](const Field& f) { return QString::number(f.readOnly()); }},
+        {"DisplayLabel", [](Field& f) { f.setDisplayLabel(QStringLiteral("Başka")); },
+         [](const Field& f) { return f.displayLabel(); }},
+        {"DisplayFormat", [](Field& f) { f.setDisplayFormat(QStringLiteral("0.0")); },
+         [](const Field& f) { return f.displayFormat(); }},
+        {"EditFormat", [](Field& f) { f.setEditFormat(QStringLiteral("0.###")); },
+         [](const Field& f) { return f.editFormat(); }},
+        {"EditMask", [](Field& f) { f.setEditMask(QStringLiteral("999")); },
+         [](const Field& f) { return f.editMask(); }},
+        {"Lookup",
+         [&master](Field& f) {
+             f.setLookup({QStringLiteral("A"), &master, QStringLiteral("Kod"), QStringLiteral("Kod")});
+         },
+         [](const Field& f) { return f.lookup().keyFields + QString::number(f.lookup().dataSet != nullptr); }},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = std::make_unique<MemTable>();
+        definition->addField(QStringLiteral("A"), FieldType::Integer)
+            .setRequired(true)
+            .setDisplayLabel(QStringLiteral("Alan"))
+            .setDisplayFormat(QStringLiteral("#,##0"))
+            .setEditFormat(QStringLiteral("0"))
+            .setEditMask(QStringLiteral("99"));
+        MemTable first, second;
+        first.addFieldsOf(*definition);
+        second.addFieldsOf(*definition);
+        Field& changed = first.field(QStringLiteral("A"));
+        const QString before = c.read(changed);
+        c.change(changed);
+        ASSERT_NE(c.read(changed), before) << "the case changes nothing";
+        EXPECT_EQ(c.read(second.field(QStringLiteral("A"))), before);
+        EXPECT_EQ(c.read(definition->field(QStringLiteral("A"))), before);
+
+        // Taken again after the change, the definition gives its own; the settings outlive the definition.
+        MemTable third;
+        third.addFieldsOf(*definition);
+        definition.reset();
+        EXPECT_EQ(c.read(third.field(QStringLiteral("A"))), before);
+        EXPECT_EQ(c.read(second.field(QStringLiteral("A"))), before);
+        EXPECT_NE(c.read(first.field(QStringLiteral("A"))), before);
+    }
+}
+
+// Fields taken from a definition stay where they are while more are declared: a reference to one stays valid
+// and reads and writes its own value.
+TEST(SharedDefinition, FieldsStayInPlaceAsOthersComeAndGo)
+{
+    MemTable definition;
+    for (const char* name : {"A", "B", "C"})
+        definition.addField(QString::fromLatin1(name), FieldType::Integer);
+    MemTable t;
+    t.addField(QStringLiteral("Once"), FieldType::String, 4);
+    t.addFieldsOf(definition);
+    Field& once = t.field(QStringLiteral("Once"));
+    Field& b = t.field(QStringLiteral("B"));
+    for (int i = 0; i < 40; ++i)
+        t.addField(QStringLiteral("X%1").arg(i), FieldType::Integer);
+    MemTable more;
+    more.addField(QStringLiteral("D"), FieldType::Integer);
+    t.addFieldsOf(more);
+    EXPECT_EQ(&t.field(QStringLiteral("Once")), &once);
+    EXPECT_EQ(&t.field(QStringLiteral("B")), &b);
+    EXPECT_EQ(b.index(), 2);
+    EXPECT_EQ(t.field(QStringLiteral("D")).index(), 44);
+    t.open();
+    t.append();
+    b.setAsInteger(7);
+    once.setAsString(QStringLiteral("bir"));
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("B")).asInteger(), 7);
+    EXPECT_EQ(b.asInteger(), 7);
+    EXPECT_EQ(once.asString(), QStringLiteral("bir"));
 }
 
 } // namespace
