@@ -139,10 +139,22 @@ void Query::followText() const
     layoutKnown_ = false;
 }
 
-QStringList Query::paramNames() const
+const QStringList& Query::paramNames() const
 {
     followText();
     return names_;
+}
+
+void Query::setParamAt(qsizetype position, const QVariant& value)
+{
+    boundView();   // the text's parameters first, in the order of their names
+    params_[position].second = value;
+}
+
+const QVariant& Query::paramAt(qsizetype position) const
+{
+    boundView();
+    return params_.at(position).second;
 }
 
 void Query::setParam(const QString& name, const QVariant& value)

@@ -27,9 +27,12 @@ public:
     // Adds a condition to the where clause (creates one when the statement has none).
     void addWhere(const QString& condition);
 
-    QStringList paramNames() const;
+    const QStringList& paramNames() const;
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
+    // The value of the text's parameter at `position` in paramNames(), set and read without its name.
+    void setParamAt(qsizetype position, const QVariant& value);
+    const QVariant& paramAt(qsizetype position) const;
     // The values of the text's parameters, in the order the text names them first, as the text spells them.
     ParamList boundParams() const { return ParamList(boundView().begin(), boundView().end()); }
 

@@ -166,6 +166,7 @@ protected:
 
 private:
     friend class Field;
+    friend class MasterLink;   // binds a detail's parameters from the master's fields by their places
     struct CalcScope;
 
     Field& makeField(const QString& name, FieldType type, int size, FieldKind kind);

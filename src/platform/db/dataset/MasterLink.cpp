@@ -16,21 +16,51 @@ MasterLink::~MasterLink()
         master_->removeListener(this);
 }
 
+const QVector<int>& MasterLink::paramFields() const
+{
+    // Found once for the detail's text and the master's fields, not by name at every reading: the names are
+    // compared with those found for (the same list, mostly, shared), and any field declared, made from a
+    // column or dropped on the master changes its fields' version, so that a field is never taken for a
+    // parameter of another name.
+    const QStringList& names = detail_.paramNames();
+    if (foundFieldsVersion_ != master_->fieldsVersion_ || foundNames_ != names) {
+        paramFields_.clear();
+        for (const QString& name : names) {
+            const Field* f = master_->findField(name);
+            paramFields_ << (f ? f->index() : -1);
+        }
+        foundNames_ = names;
+        foundFieldsVersion_ = master_->fieldsVersion_;
+    }
+    return paramFields_;
+}
+
+std::optional<QVariant> MasterLink::masterValue(qsizetype position) const
+{
+    const int field = paramFields_[position];
+    if (field < 0)   // a column read without a field, if any: its place changes with every reading
+        return master_->valueIfAny(foundNames_[position]);
+    const DataSet::Row* row = master_->activeRow();
+    return row ? row->value(field) : QVariant();
+}
+
 void MasterLink::applyParams()
 {
     if (!master_)
         return;
-    for (const QString& name : detail_.paramNames()) {
-        if (const std::optional<QVariant> value = master_->valueIfAny(name))
-            detail_.setParam(name, *value);
+    const qsizetype count = paramFields().size();
+    for (qsizetype k = 0; k < count; ++k) {
+        if (const std::optional<QVariant> value = masterValue(k))
+            detail_.query_.setParamAt(k, *value);
     }
 }
 
 bool MasterLink::paramsDiffer() const
 {
-    for (const QString& name : detail_.paramNames()) {
-        const std::optional<QVariant> value = master_->valueIfAny(name);
-        if (value && detail_.param(name) != *value)
+    const qsizetype count = paramFields().size();
+    for (qsizetype k = 0; k < count; ++k) {
+        const std::optional<QVariant> value = masterValue(k);
+        if (value && detail_.query_.paramAt(k) != *value)
             return true;
     }
     return false;
@@ -38,12 +68,12 @@ bool MasterLink::paramsDiffer() const
 
 bool MasterLink::changesParams(const Field& field) const
 {
-    for (const QString& name : detail_.paramNames()) {
-        // The master's field of the parameter's name (found without comparing the names letter by letter).
-        if (master_->findField(name) != &field)
+    const QVector<int>& fields = paramFields();
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (fields[k] < 0 || &master_->field(fields[k]) != &field)
             continue;
-        const std::optional<QVariant> value = master_->valueIfAny(name);
-        if (value && detail_.param(name) != *value)
+        const std::optional<QVariant> value = masterValue(k);
+        if (value && detail_.query_.paramAt(k) != *value)
             return true;
     }
     return false;

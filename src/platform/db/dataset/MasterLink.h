@@ -6,7 +6,10 @@
 // Before the master leaves or writes its row, the detail posts its own pending row.
 #include "platform/db/dataset/DataSetListener.h"
 
-#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <optional>
 
 namespace db {
 
@@ -30,9 +33,19 @@ private:
     // Whether any of the master's values differs from the detail's parameter of its name.
     bool paramsDiffer() const;
     void reread();
+    // Per parameter of the detail (in the order of its names), the index of the master's field of that name,
+    // or -1 where the master has none.
+    const QVector<int>& paramFields() const;
+    // The master's value for the detail's parameter at `position`; nothing where the master has no field or
+    // column of its name.
+    std::optional<QVariant> masterValue(qsizetype position) const;
 
     QueryDataSet& detail_;
     DataSet* master_;
+    // What paramFields() was found for: the detail's parameter names and the master's fields of that version.
+    mutable QStringList foundNames_;
+    mutable int foundFieldsVersion_ = -1;
+    mutable QVector<int> paramFields_;
 };
 
 } // namespace db

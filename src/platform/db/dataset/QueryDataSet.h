@@ -30,7 +30,7 @@ public:
     void setSql(const QString& sql);
     const QString& sql() const { return query_.sql(); }
     void addWhere(const QString& condition);
-    QStringList paramNames() const { return query_.paramNames(); }
+    const QStringList& paramNames() const { return query_.paramNames(); }
     void setParam(const QString& name, const QVariant& value) { query_.setParam(name, value); }
     QVariant param(const QString& name) const { return query_.param(name); }
 

@@ -214,4 +214,60 @@ TEST_F(Orders, DetailOutlivingItsMasterKeepsWorking)
     EXPECT_EQ(detail.recordCount(), 2);
 }
 
+TEST_F(Orders, ANewDetailTextTakesTheMastersFieldsOfItsOwnNames)
+{
+    master.open();
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    detail.setSql("select * from Siparis where MusteriID = :ID order by Sira");
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);   // customer 1's, not the orders of a customer numbered 'A'
+    master.next();
+    ASSERT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail["MusteriKod"].asString(), "B");
+    detail.setSql("select * from Siparis where MusteriKod = :Kod and MusteriID = :ID order by Sira");
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 1);
+    master.prior();
+    EXPECT_EQ(detail.recordCount(), 2);
+}
+
+TEST_F(Orders, AMasterReadWithOtherFieldsBindsTheDetailByName)
+{
+    // Without declared fields the master's fields are its columns, made at each opening in their order.
+    QueryDataSet columns(db.connection.get());
+    columns.setSql("select ID, Kod from Musteri order by ID");
+    detail.setMaster(&columns);
+    columns.open();
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    columns.close();
+    columns.setSql("select Kod, ID from Musteri order by ID desc");
+    columns.open();   // on C now
+    EXPECT_EQ(detail.recordCount(), 0);
+    columns.next();
+    ASSERT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail["MusteriKod"].asString(), "B");
+}
+
+TEST_F(Orders, AMasterColumnWithoutAFieldFillsTheDetailsParameter)
+{
+    master.setSql("select ID, Kod, Kod as MKod from Musteri order by ID");
+    detail.setSql("select * from Siparis where MusteriKod = :MKod order by Sira");
+    master.open();
+    ASSERT_EQ(master.findField("MKod"), nullptr);
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    master.next();
+    ASSERT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail["MusteriKod"].asString(), "B");
+    master.close();
+    master.setSql("select ID, Kod from Musteri order by ID");
+    master.open();
+    detail.setParam("MKod", "B");   // the master no longer has it: the value set stays
+    detail.refresh();
+    ASSERT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail["MusteriKod"].asString(), "B");
+}
+
 } // namespace
