@@ -73,10 +73,12 @@ void fitColumnsToWidth(QTableView& view, const QVector<int>& weights, ColumnMini
             continue;
         }
         const qint64 w = weights.isEmpty() ? header->sectionSize(c) : weights.value(c);
-        int least = header->sectionSizeHint(c);
+        // The title's width is measured once: measuring lays its text out.
+        const int title = header->sectionSizeHint(c);
+        int least = title;
         if (minimum != ColumnMinimum::Title)
             least = std::max(least, static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c));
-        columns.push_back({c, w, least, header->sectionSizeHint(c)});
+        columns.push_back({c, w, least, title});
         total += w;
     }
     if (total <= 0 || available <= 0)
