@@ -29,6 +29,10 @@ namespace {
 // A bound text's room past this size is given back after the run rather than kept with the statement.
 constexpr qsizetype maxKeptBoundBytes = 64 * 1024;
 
+// Texts whose translation and statement the engine keeps at hand; past this many (texts that carry values
+// instead of parameters) it starts again. The translator and the statement cache keep theirs.
+constexpr qsizetype maxKnownTexts = 1000;
+
 // `text` in UTF-8 into `bytes`, reusing its room. A text with a lone surrogate is converted as toUtf8()
 // converts it ('?' for the surrogate), as it always has been bound.
 void encodeUtf8(QStringView text, QByteArray& bytes)
@@ -55,6 +59,16 @@ void encodeUtf8(QStringView text, QByteArray& bytes)
     bytes.resize(end - bytes.constData());
 }
 
+// Binds `text` in UTF-8, its bytes kept in `bytes`.
+void bindText(sqlite3_stmt* st, int index, QStringView text, QByteArray& bytes)
+{
+    encodeUtf8(text, bytes);
+    // A text without a NUL byte is bound as terminated (QByteArray keeps a NUL after its bytes, and SQLite
+    // then takes the length itself): the checks of the columns' lengths read it without a terminated copy.
+    const bool terminated = std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr;
+    sqlite3_bind_text(st, index, bytes.constData(), terminated ? -1 : int(bytes.size()), SQLITE_STATIC);
+}
+
 // Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
 void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
 {
@@ -63,13 +77,19 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
         return;
     }
     const QVariant& v = *given;
-    if (isDateValue(v)) {
-        sqlite3_bind_double(st, index, dayNumberOf(v));
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        bindText(st, index, *static_cast<const QString*>(v.constData()), bytes);
         return;
-    }
-    switch (v.metaType().id()) {
+    case QMetaType::Double:
+        sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
+        return;
     case QMetaType::Int:
         sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));   // toLongLong() converts
+        return;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        sqlite3_bind_double(st, index, dayNumberOf(v));
         return;
     case QMetaType::Bool:
     case QMetaType::UInt:
@@ -81,7 +101,6 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
     case QMetaType::ULong:
         sqlite3_bind_int64(st, index, v.toLongLong());
         return;
-    case QMetaType::Double:
     case QMetaType::Float:
         sqlite3_bind_double(st, index, v.toDouble());
         return;
@@ -90,16 +109,8 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
         sqlite3_bind_blob(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         return;
     }
-    default: {
-        if (v.metaType().id() == QMetaType::QString)
-            encodeUtf8(*static_cast<const QString*>(v.constData()), bytes);
-        else
-            encodeUtf8(v.toString(), bytes);
-        // A text without a NUL byte is bound as terminated (QByteArray keeps a NUL after its bytes, and SQLite
-        // then takes the length itself): the checks of the columns' lengths read it without a terminated copy.
-        const bool terminated = std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr;
-        sqlite3_bind_text(st, index, bytes.constData(), terminated ? -1 : int(bytes.size()), SQLITE_STATIC);
-    }
+    default:
+        bindText(st, index, v.toString(), bytes);
     }
 }
 
@@ -371,14 +382,16 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
-const QVariant* SqliteEngine::Markers::value(const QString& marker, qsizetype position) const
+const QVariant* SqliteEngine::Markers::value(const SqliteStatementCache::Entry& statement, qsizetype position) const
 {
+    const QString& marker = statement.parameters.at(position);
     if (valueOf)
-        return (*valueOf)(marker, position);
-    if (marker.isEmpty() || marker.front() != u':')
-        return nullptr;
+        return marker.isEmpty() ? nullptr : (*valueOf)(marker, position);
+    const QString& name = statement.callerNames.at(position);
+    if (name.isNull())
+        return nullptr;   // "?" or a variable: the caller's parameters have no value for it
     // Mostly the parameter in the marker's own place, spelled as the marker is.
-    if (position < params.size() && tsql::sameCharacters(params[position].first, QStringView(marker).sliced(1)))
+    if (position < params.size() && tsql::sameCharacters(params[position].first, name))
         return &params[position].second;
     return findParamValue(params, marker, position);
 }
@@ -386,33 +399,33 @@ const QVariant* SqliteEngine::Markers::value(const QString& marker, qsizetype po
 void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Markers& markers, tsql::Rows& out)
 {
     sqlite3_stmt* st = statement.statement;
-    const QStringList& parameters = statement.parameters;
+    const qsizetype parameters = statement.parameters.size();
     QVector<QByteArray>& bound = statement.boundBytes;   // bound without a copy: they outlive the run
-    if (bound.size() < parameters.size())
-        bound.resize(parameters.size());
+    if (bound.size() < parameters)
+        bound.resize(parameters);
     // Left reset whatever happens: a statement kept for the next run must not hold its locks or its rows.
     // The bytes above keep their room for the next run (which binds every parameter again), unless large;
     // where some are given back, the statement's values are unbound, for none to point at freed bytes.
     struct Reset {
         sqlite3_stmt* s;
         QVector<QByteArray>& bytes;
+        bool large = false;   // some bytes bound have more room than is kept
         ~Reset()
         {
             sqlite3_reset(s);
-            bool givenBack = false;
+            if (!large)
+                return;
             for (QByteArray& b : bytes) {
-                if (b.capacity() > maxKeptBoundBytes) {
+                if (b.capacity() > maxKeptBoundBytes)
                     b = QByteArray();
-                    givenBack = true;
-                }
             }
-            if (givenBack)
-                sqlite3_clear_bindings(s);
+            sqlite3_clear_bindings(s);
         }
     } reset{st, bound};
-    for (int i = 1; i <= parameters.size(); ++i) {
-        const QString& name = parameters[i - 1];
-        bindValue(st, i, name.isEmpty() ? nullptr : markers.value(name, i - 1), bound[i - 1]);
+    for (qsizetype i = 0; i < parameters; ++i) {
+        QByteArray& bytes = bound[i];
+        bindValue(st, int(i) + 1, markers.value(statement, i), bytes);
+        reset.large = reset.large || bytes.capacity() > maxKeptBoundBytes;
     }
     // sqlite3_changes() keeps the count of the last INSERT, UPDATE or DELETE through other statements
     // (DDL): the count of this statement is what its steps add to the total. A statement that only reads
@@ -488,10 +501,7 @@ tsql::Rows SqliteEngine::runUnkept(const QString& sql, const Markers& markers)
         struct Finalizer { sqlite3_stmt* s; ~Finalizer() { sqlite3_finalize(s); } } finalizer{st};
         SqliteStatementCache::Entry once;
         once.statement = st;
-        for (int i = 1, n = sqlite3_bind_parameter_count(st); i <= n; ++i) {
-            const char* name = sqlite3_bind_parameter_name(st, i);
-            once.parameters << (name ? QString::fromUtf8(name) : QString());
-        }
+        SqliteStatementCache::readParameters(once);
         runStatement(once, markers, out);
     }
     if (changesSchema(sql))
@@ -503,22 +513,23 @@ ExecResult SqliteEngine::execute(const tsql::TextKey& sql, ParamView params)
 {
     if (!db_)
         throw DbError(ErrorCategory::Connection, 0, QStringLiteral("08003"), QStringLiteral("Connection is not open"));
-    if (last_.statement && last_.generation == statements_.generation()
-        && tsql::sameCharacters(last_.text.text(), sql.text())) {
-        tsql::Rows out;
-        runStatement(*last_.statement, Markers{params}, out);
-        return toExecResult(std::move(out));
+    auto known = known_.find(sql);
+    if (known == known_.end()) {
+        const std::shared_ptr<const tsql::Program> translated = translateStatement(*translator_, sql);
+        if (known_.size() >= maxKnownTexts)   // texts that carry values must not grow it forever
+            known_.clear();
+        known = known_.insert(sql, Known{translated});
     }
-    last_.statement = nullptr;
-    const std::shared_ptr<const tsql::Program> program = translateStatement(*translator_, sql);
+    const std::shared_ptr<const tsql::Program> program = known->program;
     if (program->isSingleStatement()) {   // bound straight from the caller's parameters
-        const tsql::TextKey& sent = program->steps().front().sqlKey;
-        SqliteStatementCache::Entry* kept = statements_.find(sent);
-        if (!kept)
-            return toExecResult(runUnkept(sent.text(), Markers{params}));
-        last_ = {sql, kept, statements_.generation()};
+        if (!known->statement || known->generation != statements_.generation()) {
+            known->statement = statements_.find(program->steps().front().sqlKey);
+            known->generation = statements_.generation();
+        }
+        if (!known->statement)
+            return toExecResult(runUnkept(program->steps().front().sql, Markers{params}));
         tsql::Rows out;
-        runStatement(*kept, Markers{params}, out);
+        runStatement(*known->statement, Markers{params}, out);
         return toExecResult(std::move(out));
     }
     auto run = [this](const QString& s, const MarkerValue& valueOf) {

@@ -10,7 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-namespace tsql { class Translator; struct Rows; }
+namespace tsql { class Translator; class Program; struct Rows; }
 
 namespace db {
 
@@ -37,7 +37,8 @@ private:
     struct Markers {
         ParamView params;
         const MarkerValue* valueOf = nullptr;
-        const QVariant* value(const QString& marker, qsizetype position) const;
+        // The value of the statement's parameter at `position` (from 0); nullptr for none (bound as NULL).
+        const QVariant* value(const SqliteStatementCache::Entry& statement, qsizetype position) const;
     };
 
     void createSchema(const ConnectionSettings& settings);
@@ -53,15 +54,15 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<tsql::Translator> translator_;
     SqliteStatementCache statements_;
-    // The last text run as one kept statement, and that statement: a text run again finds it here without
-    // asking the translator and the cache, while the cache's generation is the one it was found in (no
-    // statement kept or finalized since, the same connection).
-    struct LastRun {
-        tsql::TextKey text;
+    // What was made of each text run: its translation and, for a single statement that is kept, that
+    // statement while the cache's generation is the one it was found in (none finalized since, the same
+    // connection). A text is kept by its characters, and its translation depends on nothing else.
+    struct Known {
+        std::shared_ptr<const tsql::Program> program;
         SqliteStatementCache::Entry* statement = nullptr;
         quint64 generation = 0;
     };
-    LastRun last_;
+    QHash<tsql::TextKey, Known> known_;
     QString openPath_;   // the file while it is open
     // The file that the faults of storage (a full disk, a damaged file) name: set once the open's own checks of
     // the file have passed, the schema of a new file included.

@@ -23,17 +23,17 @@ void SqliteStatementCache::setConnection(sqlite3* db)
 
 void SqliteStatementCache::clear()
 {
-    for (const Entry& e : std::as_const(entries_))
-        sqlite3_finalize(e.statement);
+    for (const auto& e : std::as_const(entries_))
+        sqlite3_finalize(e->statement);
     entries_.clear();
     ++generation_;
 }
 
 SqliteStatementCache::Entry* SqliteStatementCache::find(const tsql::TextKey& key)
 {
-    const auto it = entries_.find(key);
-    if (it != entries_.end())
-        return &it.value();
+    const auto it = entries_.constFind(key);
+    if (it != entries_.constEnd())
+        return it.value().get();
     const QString& sql = key.text();
     if (changesSchema(sql))
         return nullptr;
@@ -56,14 +56,19 @@ SqliteStatementCache::Entry* SqliteStatementCache::find(const tsql::TextKey& key
     }
     if (entries_.size() >= maxKeptStatements)
         clear();
-    Entry e;
-    e.statement = statement;
-    for (int i = 1, n = sqlite3_bind_parameter_count(statement); i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(statement, i);
+    auto e = std::make_shared<Entry>();
+    e->statement = statement;
+    readParameters(*e);
+    return entries_.insert(key, e).value().get();
+}
+
+void SqliteStatementCache::readParameters(Entry& e)
+{
+    for (int i = 1, n = sqlite3_bind_parameter_count(e.statement); i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(e.statement, i);
         e.parameters << (name ? QString::fromUtf8(name) : QString());
+        e.callerNames << (name && name[0] == ':' ? QString::fromUtf8(name + 1) : QString());
     }
-    ++generation_;   // the hash may move its entries
-    return &entries_.insert(key, e).value();
 }
 
 } // namespace db

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,10 +18,12 @@ namespace db {
 
 class SqliteStatementCache {
 public:
-    // A kept statement and its parameter names as written (":Name", "@v"; empty for "?"), by index from 1.
+    // A kept statement and its parameter names as written (":Name", "@v"; empty for "?"), by index from 1,
+    // and for each ":Name" the name without its ':' as callers give it (a null text for the others).
     struct Entry {
         sqlite3_stmt* statement = nullptr;
         QStringList parameters;
+        QStringList callerNames;
         // The result columns as last read, valid while the statement has been prepared again (after a
         // change of the schema) `columnsRead` times; -1 before the first read.
         int columnsRead = -1;
@@ -47,14 +50,17 @@ public:
     // Finalizes every kept statement.
     void clear();
 
-    // Changes whenever an entry found before may no longer be where it was or what it was: a statement kept
-    // or finalized, a change of connection. A caller holding an Entry* checks it before using it again.
+    // Fills the parameter names of `e`'s statement.
+    static void readParameters(Entry& e);
+
+    // Changes whenever an entry found before may be gone: kept statements finalized, a change of connection.
+    // A caller holding an Entry* checks it before using it again (an entry stays where it is while kept).
     quint64 generation() const { return generation_; }
 
 private:
     sqlite3* db_ = nullptr;
     quint64 generation_ = 0;
-    QHash<tsql::TextKey, Entry> entries_;
+    QHash<tsql::TextKey, std::shared_ptr<Entry>> entries_;
 };
 
 } // namespace db

@@ -75,10 +75,8 @@ const QueryDataSet::Written& QueryDataSet::written()
     w.key = key_;
     for (int i = 0; i < fieldCount(); ++i) {
         const Field& f = field(i);
-        if (f.kind() == FieldKind::Data && f.name().compare(key_, Qt::CaseInsensitive) != 0) {
-            w.columns << f.name();
-            w.columnSlots << i;
-        }
+        if (f.kind() == FieldKind::Data && f.name().compare(key_, Qt::CaseInsensitive) != 0)
+            w.columns.push_back({f.name(), i});
     }
     written_ = std::move(w);
     return written_;
@@ -98,16 +96,23 @@ void QueryDataSet::followDefinition()
     definition_ = {table_, key_, fieldsVersion()};
 }
 
+int QueryDataSet::fieldSlotOf(const QString& column) const
+{
+    const int slot = slotOf(column);
+    return slot < fieldCount() ? slot : -1;
+}
+
+RowStatement::Column QueryDataSet::keyColumn() const
+{
+    return {key_, fieldSlotOf(key_)};
+}
+
 std::shared_ptr<RowStatement> QueryDataSet::keptStatement(std::shared_ptr<RowStatement>& kept, const QString& sql)
 {
-    if (!kept || !tsql::sameCharacters(kept->sql(), sql)) {
-        // The slots of fields last as long as the statement is kept (followDefinition() drops it when the
-        // fields change); a column read without a field is looked up at each run.
-        kept = std::make_shared<RowStatement>(sql, [this](const QString& column) {
-            const int slot = slotOf(column);
-            return slot < fieldCount() ? slot : -1;
-        });
-    }
+    // The slots of fields last as long as the statement is kept (followDefinition() drops it when the fields
+    // change); a column read without a field is looked up at each run.
+    if (!kept || !tsql::sameCharacters(kept->sql(), sql))
+        kept = std::make_shared<RowStatement>(sql, [this](const QString& column) { return fieldSlotOf(column); });
     return kept;
 }
 
@@ -141,7 +146,7 @@ void QueryDataSet::insertStored(Row& row)
         if (table_.isEmpty())
             throw usageError(QStringLiteral("No insert statement for this dataset"));
         if (!generatedInsert_)
-            keptStatement(generatedInsert_, generatedInsert(table_, written().columns));
+            generatedInsert_ = std::make_shared<RowStatement>(RowStatement::insert(table_, written().columns));
         statement = generatedInsert_;
     }
     static const Row noValuesAsRead;   // a new row's ":OLD_" parameters are NULL
@@ -168,8 +173,8 @@ void QueryDataSet::updateStored(const Row& oldRow, Row& row)
     static const QVariant none;
     const auto valueAt = [](const Row& r, int slot) -> const QVariant& { return slot < r.size() ? r.at(slot) : none; };
     QVector<int> changed;
-    for (qsizetype i = 0; i < w.columnSlots.size(); ++i) {
-        if (valueAt(row, w.columnSlots[i]) != valueAt(oldRow, w.columnSlots[i]))
+    for (qsizetype i = 0; i < w.columns.size(); ++i) {
+        if (valueAt(row, w.columns[i].slot) != valueAt(oldRow, w.columns[i].slot))
             changed << int(i);
     }
     if (changed.isEmpty())
@@ -178,12 +183,11 @@ void QueryDataSet::updateStored(const Row& oldRow, Row& row)
     if (found == generatedUpdates_.constEnd()) {
         if (generatedUpdates_.size() >= maxKeptUpdates)
             generatedUpdates_.clear();
-        QStringList columns;
+        QVector<RowStatement::Column> columns;
         for (int i : changed)
             columns << w.columns[i];
-        std::shared_ptr<RowStatement> made;
-        keptStatement(made, generatedUpdate(table_, columns, key_));
-        found = generatedUpdates_.insert(changed, made);
+        found = generatedUpdates_.insert(changed,
+                                         std::make_shared<RowStatement>(RowStatement::update(table_, columns, keyColumn())));
     }
     run(found.value(), row, oldRow);
 }
@@ -198,7 +202,7 @@ void QueryDataSet::deleteStored(const Row& row)
         if (table_.isEmpty() || key_.isEmpty())
             throw usageError(QStringLiteral("No delete statement for this dataset"));
         if (!generatedDelete_)
-            keptStatement(generatedDelete_, generatedDelete(table_, key_));
+            generatedDelete_ = std::make_shared<RowStatement>(RowStatement::remove(table_, keyColumn()));
         statement = generatedDelete_;
     }
     run(statement, row, row);

@@ -60,14 +60,17 @@ private:
     struct Written {
         int fieldsVersion = -1;
         QString key;
-        QStringList columns;
-        QVector<int> columnSlots;
+        QVector<RowStatement::Column> columns;
     };
+    // The key as generated statements name it, with its slot while it is a field's.
+    RowStatement::Column keyColumn() const;
     const Written& written();
     // Forgets the statements kept when the table, the key or the fields are not those they were made for.
     void followDefinition();
     // The statement kept in `kept` when it was made from `sql`, else one made anew and kept there.
     std::shared_ptr<RowStatement> keptStatement(std::shared_ptr<RowStatement>& kept, const QString& sql);
+    // The slot of a field's column, -1 for a column without a field: the first lasts while the fields do.
+    int fieldSlotOf(const QString& column) const;
     // Runs the statement with its values from the rows; the statement is held while it runs.
     void run(std::shared_ptr<RowStatement> statement, const Row& newRow, const Row& oldRow);
     void takeMasterParams();
