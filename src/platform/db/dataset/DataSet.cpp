@@ -6,11 +6,26 @@
 #include "platform/db/dataset/DataSetEvents.h"
 #include "platform/db/dataset/FieldValue.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <atomic>
 
 namespace db {
 
-DataSet::DataSet() = default;
+namespace {
+
+// Slots versions for every dataset from one count, so that no version is given twice.
+std::atomic<quint64> lastSlotsVersion{0};
+
+} // namespace
+
+DataSet::DataSet() : slotsVersion_(++lastSlotsVersion) {}
+
+void DataSet::slotsChanged()
+{
+    slotsVersion_ = ++lastSlotsVersion;
+}
 
 DataSet::~DataSet()
 {
@@ -29,6 +44,7 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
     if (kind != FieldKind::Data)
         ++calcFieldCount_;
     ++fieldsVersion_;
+    slotsChanged();
     return *fields_.back();
 }
 
@@ -83,6 +99,7 @@ void DataSet::addFieldsOf(const DataSet& definition)
             ++calcFieldCount_;
     declaredFieldCount_ = int(fields_.size());
     ++fieldsVersion_;
+    slotsChanged();
 }
 
 Field* DataSet::findField(const QString& name) const
@@ -115,6 +132,7 @@ void DataSet::indexExtraColumns()
     extraColumnIndex_.clear();
     for (int i = 0; i < extraColumns_.size(); ++i)
         extraColumnIndex_.add(extraColumns_[i], fieldCount() + i);
+    slotsChanged();
 }
 
 Field& DataSet::field(const QString& name) const
@@ -130,6 +148,7 @@ void DataSet::indexFields()
     fieldIndex_.clear();
     for (const Field* f : fields_)
         fieldIndex_.add(f->name(), f->index());
+    slotsChanged();
 }
 
 void DataSet::dropAutoFields()
@@ -195,6 +214,7 @@ void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QS
             });
             fieldIndex_.add(columns[c], index);
         }
+        slotsChanged();
     }
     QVector<int> columnSlots;
     QVector<bool> fieldTaken(fieldCount(), false);
@@ -500,9 +520,16 @@ void DataSet::removeListener(DataSetListener* listener)
 
 void DataSet::notify(DataChange change, const Field* field)
 {
-    // A listener may remove itself or others while it is told.
-    const std::vector<DataSetListener*> copy = listeners_;
-    for (DataSetListener* l : copy) {
+    if (listeners_.empty())
+        return;
+    if (listeners_.size() == 1) {
+        listeners_.front()->dataSetChanged(*this, change, field);
+        return;
+    }
+    // A listener may remove itself or others while it is told: the listeners of now are told, each while it
+    // is still listening.
+    const QVarLengthArray<DataSetListener*, 8> listening(listeners_.begin(), listeners_.end());
+    for (DataSetListener* l : listening) {
         if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
             l->dataSetChanged(*this, change, field);
     }

@@ -182,6 +182,21 @@ private:
     void dropAutoFields();
     void reload();
 
+    using KeyColumns = Field::KeyColumns;
+    // The slots and types of key fields by name; throws a DbError (Usage) naming a field that is not there.
+    KeyColumns keyColumns(const QStringList& names) const;
+    // The first stored row whose key columns match `values` (one per key), or -1.
+    int matchingRow(const KeyColumns& keys, const QVariant* values, LocateOptions options) const;
+    // The same for a lookup, through the index of a single text key where it can.
+    int lookupRow(const KeyColumns& keys, const QVariant* values) const;
+    // A lookup field's value in this (the lookup) dataset for the `count` key values, through the slots
+    // resolved in `plan`, resolving them anew when this dataset's slots changed since.
+    QVariant lookupResolved(Field::LookupSlots& plan, const LookupSpec& spec, const QVariant* values,
+                            qsizetype count) const;
+    // Called whenever a name may come to another slot or to none (fields declared, made or dropped, other
+    // columns read without a field): what was resolved from names in the last version no longer holds.
+    void slotsChanged();
+
     void indexExtraColumns();
     // The first stored row whose text field at `slot` holds `key` exactly, through an index of that field's
     // values kept until the stored rows change; -2 when the field holds a value other than a text.
@@ -201,6 +216,7 @@ private:
     // What extraColumnIndex_ was made from: the extra columns, on the fields of that version.
     QStringList indexedExtraColumns_;
     int indexedFieldsVersion_ = -1;
+    quint64 slotsVersion_;   // see slotsChanged
     // Counts every change of the fields (declared, made from columns, dropped): the column mapping of a
     // reading holds for the next one only while it is unchanged.
     int fieldsVersion_ = 0;

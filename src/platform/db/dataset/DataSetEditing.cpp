@@ -52,10 +52,22 @@ void DataSet::computeCalcFields(Row& row)
         const LookupSpec& spec = f->lookup();
         if (f->kind() != FieldKind::Lookup || !spec.dataSet)
             continue;
-        QVariantList keys;
-        for (const QString& name : spec.keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            keys << rowValue(row, name.trimmed());
-        const QVariant found = spec.dataSet->lookup(spec.lookupKeyFields, keys, spec.resultField);
+        Field::LookupSlots& plan = f->lookupSlots_;
+        if (plan.ownVersion != slotsVersion_) {
+            plan.keySlots.clear();
+            for (const QString& raw : spec.keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QString name = raw.trimmed();
+                const int slot = slotOf(name);
+                if (slot < 0)
+                    throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+                plan.keySlots.push_back(slot);
+            }
+            plan.ownVersion = slotsVersion_;
+        }
+        QVarLengthArray<QVariant, 2> keys;
+        for (const int slot : plan.keySlots)
+            keys.push_back(row.value(slot));
+        const QVariant found = spec.dataSet->lookupResolved(plan, spec, keys.constData(), keys.size());
         row[f->index()] = toFieldValue(found, f->type(), f->size(), f->name());
     }
     fire(onCalcFields, *this);

@@ -8,11 +8,6 @@ namespace db {
 
 namespace {
 
-struct KeyColumn {
-    int slot;
-    FieldType type;
-};
-
 // The names of "A;B;C"; one name is taken as it is.
 QStringList keyNames(const QString& keyFields)
 {
@@ -23,14 +18,25 @@ QStringList keyNames(const QString& keyFields)
 
 } // namespace
 
-// Index of the first stored row whose key columns match, or -1.
-static int findRow(const QVector<QVector<QVariant>>& rows, const QVector<KeyColumn>& keys, const QVariantList& values,
-                   LocateOptions options)
+DataSet::KeyColumns DataSet::keyColumns(const QStringList& names) const
 {
-    for (int r = 0; r < rows.size(); ++r) {
+    KeyColumns keys;
+    for (const QString& raw : names) {
+        const QString name = raw.trimmed();
+        const int slot = slotOf(name);
+        if (slot < 0)
+            throw usageError(QStringLiteral("Field '%1' not found").arg(name));
+        keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
+    }
+    return keys;
+}
+
+int DataSet::matchingRow(const KeyColumns& keys, const QVariant* values, LocateOptions options) const
+{
+    for (int r = 0; r < rows_.size(); ++r) {
         bool all = true;
-        for (int k = 0; k < keys.size() && all; ++k) {
-            const QVariant stored = rows[r].value(keys[k].slot);
+        for (qsizetype k = 0; k < keys.size() && all; ++k) {
+            const QVariant stored = rows_[r].value(keys[k].slot);
             all = locateMatches(stored, keys[k].type, values[k], options.caseInsensitive, options.partialKey);
         }
         if (all)
@@ -46,16 +52,9 @@ bool DataSet::locate(const QString& keyFields, const QVariantList& values, Locat
     const QStringList names = keyNames(keyFields);
     if (names.size() != values.size())
         throw usageError(QStringLiteral("Locate on '%1' needs %2 values").arg(keyFields).arg(names.size()));
-    QVector<KeyColumn> keys;
-    for (const QString& raw : names) {
-        const QString name = raw.trimmed();
-        const int slot = slotOf(name);
-        if (slot < 0)
-            throw usageError(QStringLiteral("Field '%1' not found").arg(name));
-        keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
-    }
+    const KeyColumns keys = keyColumns(names);
     fire(beforeScroll, *this);
-    const int found = findRow(rows_, keys, values, options);
+    const int found = matchingRow(keys, values.constData(), LocateOptions{options});
     if (found < 0)
         return false;
     current_ = found;
@@ -72,24 +71,45 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
     const QStringList names = keyNames(keyFields);
     if (names.size() != values.size())
         return {};
-    QVector<KeyColumn> keys;
-    for (const QString& raw : names) {
-        const int slot = slotOf(raw.trimmed());
-        if (slot < 0)
-            throw usageError(QStringLiteral("Field '%1' not found").arg(raw.trimmed()));
-        keys.push_back({slot, slot < fieldCount() ? field(slot).type() : FieldType::String});
-    }
-    // A code looked up in a text field (the name of a code, read for every row shown): through an index.
-    int found = -2;
-    if (keys.size() == 1 && keys[0].type == FieldType::String && keys[0].slot < fieldCount()
-        && field(keys[0].slot).kind() == FieldKind::Data && values[0].metaType().id() == QMetaType::QString
-        && !values[0].isNull())
-        found = indexedRow(keys[0].slot, *static_cast<const QString*>(values[0].constData()));
-    if (found == -2)
-        found = findRow(rows_, keys, values, LocateOptions{});
+    const int found = lookupRow(keyColumns(names), values.constData());
     if (found < 0)
         return {};
     return rowValue(rows_[found], resultField);
+}
+
+QVariant DataSet::lookupResolved(Field::LookupSlots& plan, const LookupSpec& spec, const QVariant* values,
+                                 qsizetype count) const
+{
+    if (!isActive())
+        return {};
+    if (plan.target != this || plan.targetVersion != slotsVersion_) {
+        const QStringList names = keyNames(spec.lookupKeyFields);
+        if (names.size() != count)
+            return {};
+        plan.targetKeys = keyColumns(names);
+        plan.resultSlot = slotOf(spec.resultField);
+        plan.target = this;
+        plan.targetVersion = slotsVersion_;
+    }
+    const int found = lookupRow(plan.targetKeys, values);
+    if (found < 0)
+        return {};
+    if (plan.resultSlot < 0)
+        throw usageError(QStringLiteral("Field '%1' not found").arg(spec.resultField));
+    return rows_[found].value(plan.resultSlot);
+}
+
+int DataSet::lookupRow(const KeyColumns& keys, const QVariant* values) const
+{
+    // A code looked up in a text field (the name of a code, read for every row shown): through an index.
+    if (keys.size() == 1 && keys[0].type == FieldType::String && keys[0].slot < fieldCount()
+        && field(keys[0].slot).kind() == FieldKind::Data && values[0].metaType().id() == QMetaType::QString
+        && !values[0].isNull()) {
+        const int found = indexedRow(keys[0].slot, *static_cast<const QString*>(values[0].constData()));
+        if (found != -2)
+            return found;
+    }
+    return matchingRow(keys, values, LocateOptions{});
 }
 
 int DataSet::indexedRow(int slot, const QString& key) const

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QSharedData>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -84,7 +85,11 @@ public:
     const QString& editMask() const { return settings().editMask; }
     Field& setEditMask(const QString& mask) { writableSettings().editMask = mask; return *this; }
     const LookupSpec& lookup() const { return settings().lookup; }
-    void setLookup(const LookupSpec& spec) { writableSettings().lookup = spec; }
+    void setLookup(const LookupSpec& spec)
+    {
+        writableSettings().lookup = spec;
+        lookupSlots_ = {};
+    }
 
     // The value in the active row; a closed or empty dataset reads null.
     QVariant value() const;
@@ -122,6 +127,24 @@ public:
 private:
     friend class DataSet;
 
+    // Where a lookup field reads, resolved from the names of its spec so that computing it for a row looks up
+    // no name: the key fields' slots in the owner, and the lookup dataset's key slots and result slot. Each
+    // side holds while that dataset's slots version is the one it was resolved in (a version is never given
+    // twice, whatever dataset, so a dataset made anew where another was cannot match); setLookup drops it.
+    struct KeyColumn {
+        int slot;
+        FieldType type;   // how a key compares: the field's type, a text for a column without a field
+    };
+    using KeyColumns = QVarLengthArray<KeyColumn, 2>;
+    struct LookupSlots {
+        quint64 ownVersion = 0;   // 0: not resolved
+        QVarLengthArray<int, 2> keySlots;
+        const DataSet* target = nullptr;
+        quint64 targetVersion = 0;
+        KeyColumns targetKeys;
+        int resultSlot = -1;   // -1: the result field is not there (an error once a row matches)
+    };
+
     DataSet& owner_;
     int index_;
     QString name_;
@@ -133,6 +156,7 @@ private:
 
     // None while every setting has its default (most fields made from a reading's columns).
     QSharedDataPointer<FieldSettings> settings_;
+    LookupSlots lookupSlots_;
     std::optional<QVariant> validating_;
 };
 

@@ -8,6 +8,8 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -37,15 +39,14 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> buckets_;   // index into entries_, -1 when free; a power of two long
     // The entries of the names last found, by where the characters of the name asked for are: a program asks
-    // again and again with the same literal names, found again here without hashing them. A name whose
-    // characters are there now is compared with the entry's all the same (another text may have taken their
-    // place), and only an exact match counts.
-    struct Remembered {
-        const void* characters = nullptr;
-        int entry = -1;
-    };
-    static constexpr size_t kRemembered = 64;
-    mutable std::array<Remembered, kRemembered> remembered_{};
+    // again and again with the same literal names, found again here without hashing them. The table is only
+    // a guide: an entry found in it counts only when it is there and its name is exactly the name asked (the
+    // characters may since hold another text), so that it may outlive a clear and is shared by the copies of
+    // an index (the datasets declared from one shared definition, whose entries are the same), which may be
+    // on different threads: each place is one word, the characters' address and the entry.
+    static constexpr size_t kRemembered = 256;
+    using RememberedTable = std::array<std::atomic<quint64>, kRemembered>;
+    std::shared_ptr<RememberedTable> remembered_;
 };
 
 } // namespace db

@@ -34,6 +34,11 @@ const NameCase kNames[] = {
     {"İl", "il"},                {"İl", "İL"},                 {"ŞÖFÖR", "şöför"},
     {"Kodu", "\u212Aodu"},       {"Straße", "STRASSE"},        {"Straße", "STRAẞE"},
     {"\U00010400x", "\U00010428X"}, {"ID", "Id"},              {"ID", "IDX"},
+    // Longer names, whose letters are taken in groups: a letter that is not ASCII, or a pair of surrogates,
+    // at any place, and names that differ only after their first letters.
+    {"MagazaKodu", "MAGAZA\u212AODU"}, {"KodNumarasi", "\u212Aodnumarasi"}, {"GRÖSSEwert", "grössewert"},
+    {"abcdefgh\u017F", "ABCDEFGHS"}, {"\U00010400abcdefgh", "\U00010428ABCDEFGH"}, {"MagazaKodu", "MagazaKodi"},
+    {"OperatorKodu", "OPERATORKODU"}, {"OperatorKodu", "OperatorKod"},
 };
 
 class FieldNameLookup : public ::testing::TestWithParam<NameCase> {};
@@ -100,6 +105,32 @@ TEST(FieldNameLookup, ANameAskedAgainFromChangedCharactersFindsItsOwnField)
     Field& otherTar = other.addField(QStringLiteral("TAR"), FieldType::Integer);
     EXPECT_EQ(other.findField(QLatin1String("Tar")), &otherTar);
     EXPECT_EQ(t.findField(QLatin1String("Tar")), &tar);
+}
+
+// Datasets declared from one definition and then each given fields of their own: the same characters asked of
+// each find that dataset's field or none, however often they were asked of the others.
+TEST(FieldNameLookup, DatasetsDeclaredFromOneDefinitionEachFindTheirOwnFields)
+{
+    MemTable definition;
+    definition.addField(QStringLiteral("Kod"), FieldType::String, 6);
+    MemTable first;
+    first.addFieldsOf(definition);
+    Field& firstOwn = first.addField(QStringLiteral("Tutar"), FieldType::Float);
+    MemTable second;
+    second.addFieldsOf(definition);
+    Field& secondOwn = second.addField(QStringLiteral("Adet"), FieldType::Integer);
+    const QLatin1String tutar("Tutar");
+    const QLatin1String adet("Adet");
+    const QString kod = QStringLiteral("KOD");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.findField(tutar), &firstOwn);
+        EXPECT_EQ(second.findField(tutar), nullptr);
+        EXPECT_EQ(second.findField(adet), &secondOwn);
+        EXPECT_EQ(first.findField(adet), nullptr);
+        EXPECT_EQ(first.findField(kod), &first.field(0));
+        EXPECT_EQ(second.findField(kod), &second.field(0));
+        EXPECT_EQ(definition.findField(tutar), nullptr);
+    }
 }
 
 TEST(FieldNameLookup, ManyFieldsAreEachFoundUnderTheirOwnName)

@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/dataset/MemTable.h"
+#include "platform/db/dataset/QueryDataSet.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,52 @@ TEST(LookupField, FollowsEveryChangeOfTheLookupDatasetsRows)
     mixed.post();
     EXPECT_EQ(mixed.lookup("Kod", {QString("7")}, "Tanim").toString(), "Yedi");
     EXPECT_EQ(mixed.lookup("Kod", {7}, "Tanim").toString(), "Yedi");
+}
+
+// The lookup's key and result columns come to other places, or go, as either dataset is read with other
+// columns: the key read from a column without a field of the visits, the stores' columns made fields at open.
+TEST(LookupField, FollowsTheColumnsOfEachReading)
+{
+    dstest::Db db;
+    db.exec("insert into Musteri (Kod, Adi, Notlar) values ('M1', 'Carsi', 'Eski'), ('M2', 'Liman', 'Yeni')");
+    db.exec("insert into Siparis (MusteriKod, Sira, Aciklama) values ('M2', 1, 'Bir')");
+    QueryDataSet stores(db.connection.get());
+    stores.setSql(QStringLiteral("select Kod, Adi from Musteri"));
+    stores.open();
+    QueryDataSet orders(db.connection.get());
+    orders.setSql(QStringLiteral("select Sira, MusteriKod from Siparis"));
+    orders.addField(QStringLiteral("Sira"), FieldType::Integer);
+    orders.addLookupField(QStringLiteral("MagazaAdi"), FieldType::String, 30,
+                          LookupSpec{QStringLiteral("MusteriKod"), &stores, QStringLiteral("Kod"), QStringLiteral("Adi")});
+    orders.open();
+    EXPECT_EQ(orders.field(QStringLiteral("MagazaAdi")).asString(), "Liman");
+
+    struct Reading {
+        const char* storesSql;
+        const char* ordersSql;
+        const char* name;   // "!" when the result column is missing
+    };
+    for (const Reading& r : {Reading{"select Notlar as Adi, ID, Kod from Musteri", nullptr, "Yeni"},
+                             Reading{nullptr, "select Aciklama, MusteriKod, Sira from Siparis", "Yeni"},
+                             Reading{"select Kod, Adi from Musteri where Kod = 'M1'", nullptr, ""},
+                             Reading{"select Kod, Adi from Musteri", "select 'M1' as MusteriKod, Sira from Siparis", "Carsi"},
+                             Reading{"select Kod from Musteri", nullptr, "!"}}) {
+        orders.close();
+        if (r.storesSql) {
+            stores.close();
+            stores.setSql(QString::fromLatin1(r.storesSql));
+            stores.open();
+        }
+        if (r.ordersSql)
+            orders.setSql(QString::fromLatin1(r.ordersSql));
+        if (QLatin1String(r.name) == QLatin1String("!")) {
+            EXPECT_THROW(orders.open(), DbError) << r.storesSql;
+            continue;
+        }
+        orders.open();
+        EXPECT_EQ(orders.field(QStringLiteral("MagazaAdi")).asString(), QString::fromLatin1(r.name))
+            << (r.storesSql ? r.storesSql : r.ordersSql);
+    }
 }
 
 } // namespace

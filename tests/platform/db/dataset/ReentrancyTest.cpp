@@ -192,4 +192,44 @@ TEST(SilentStopInQuery, RefusedPostWritesNothing)
     EXPECT_EQ(q.state(), DataSetState::Edit);
 }
 
+// Bound objects that leave, or bind others, while they are told of a change: those that left are no longer
+// told, one bound meanwhile is told from the next change on; alone or among others.
+struct Listener : DataSetListener {
+    std::function<void()> onChange;
+    int told = 0;
+    void dataSetChanged(DataSet&, DataChange, const Field*) override
+    {
+        ++told;
+        if (onChange)
+            onChange();
+    }
+};
+
+TEST(BoundObjects, ThoseThatLeaveWhileToldAreNotToldAgainAndNewOnesFromTheNextChange)
+{
+    MemTable t;
+    t.addField("Adet", FieldType::Integer);
+    t.open();
+    t.append();
+    Listener first, second, third, late;
+    for (Listener* l : {&first, &second, &third})
+        t.addListener(l);
+    first.onChange = [&] {
+        t.removeListener(&first);
+        t.removeListener(&second);
+        t.addListener(&late);
+    };
+    const auto told = [&] { return std::vector<int>({first.told, second.told, third.told, late.told}); };
+    t["Adet"].setAsInteger(1);   // one change told
+    EXPECT_EQ(told(), std::vector<int>({1, 0, 1, 0}));
+    t["Adet"].setAsInteger(2);
+    EXPECT_EQ(told(), std::vector<int>({1, 0, 2, 1}));
+
+    t.removeListener(&third);
+    late.onChange = [&] { t.removeListener(&late); };
+    t["Adet"].setAsInteger(3);   // the only one bound leaves while told
+    t["Adet"].setAsInteger(4);
+    EXPECT_EQ(told(), std::vector<int>({1, 0, 2, 2}));
+}
+
 } // namespace
