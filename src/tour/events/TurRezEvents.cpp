@@ -23,10 +23,8 @@ int GetNewSira(TDMtr& m, const QString& table, const QString& fieldName)
     q.setSql(QStringLiteral("Select IsNull(Max(%1),0) + 1 as Sira From %2 Where Tur = :Tur and Bolge = :Bolge "
                             "and Tarih=:Tarih and Operator= :Operator and MusTipi= :MusTipi")
                  .arg(fieldName, table));
-    for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"}) {
-        const QString key = QString::fromLatin1(name);
-        q.setParam(key, m.ShpBas.field(key).asString());
-    }
+    for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
+        q.setParam(QString::fromLatin1(name), m.ShpBas.field(QLatin1String(name)).asString());
     q.setParam(QStringLiteral("Tarih"), m.ShpBas.field(QStringLiteral("Tarih")).value());
     q.open();
     return q.value(QStringLiteral("Sira")).toInt();

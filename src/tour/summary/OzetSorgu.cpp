@@ -13,10 +13,8 @@ QVariant dateWithoutTime(const QVariant& value)
 
 void bindGroupKey(db::Query& query, const db::DataSet& row)
 {
-    for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"}) {
-        const QString key = QString::fromLatin1(name);
-        query.setParam(key, row.field(key).asString());
-    }
+    for (const char* name : {"Tur", "Bolge", "Operator", "MusTipi"})
+        query.setParam(QString::fromLatin1(name), row.field(QLatin1String(name)).asString());
     query.setParam(QStringLiteral("Tarih"), dateWithoutTime(row.field(QStringLiteral("Tarih")).value()));
 }
 

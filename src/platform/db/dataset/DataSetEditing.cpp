@@ -100,7 +100,7 @@ void DataSet::setFieldValue(Field& field, const QVariant& value)
         throw usageError(QStringLiteral("Dataset not in edit or insert mode (field '%1')").arg(field.name()));
     if (field.readOnly())
         throw usageError(QStringLiteral("Field '%1' cannot be modified").arg(field.name()));
-    const QVariant converted = toFieldValue(value, field.type(), field.size(), field.name());
+    QVariant converted = toFieldValue(value, field.type(), field.size(), field.name());
     if (field.onValidate) {
         struct Reset {
             Field& f;
@@ -112,7 +112,7 @@ void DataSet::setFieldValue(Field& field, const QVariant& value)
     }
     if (!editing(state_))
         return;   // the validation handler left the row
-    editRow_[field.index()] = converted;
+    editRow_[field.index()] = std::move(converted);
     if (field.kind() == FieldKind::Data) {
         modified_ = true;
         computeCalcFields(editRow_);

@@ -27,12 +27,18 @@ FieldSettings& Field::writableSettings()
     return *settings_;   // detaches from the fields that share the settings
 }
 
-QVariant Field::value() const
+const QVariant* Field::stored() const
 {
     if (validating_)
-        return *validating_;
+        return &*validating_;
     const DataSet::Row* row = owner_.activeRow();
-    return row ? row->value(index_) : QVariant();
+    return row && index_ < row->size() ? &row->at(index_) : nullptr;
+}
+
+QVariant Field::value() const
+{
+    const QVariant* v = stored();
+    return v ? *v : QVariant();
 }
 
 QVariant Field::oldValue() const
@@ -40,54 +46,79 @@ QVariant Field::oldValue() const
     return owner_.oldFieldValue(*this);
 }
 
+namespace {
+
+bool isNullValue(const QVariant* v)
+{
+    return !v || !v->isValid() || v->isNull();
+}
+
+// The value held as `T` as it stands: a field of that type holds it so (a null of the type holds T()).
+template <class T>
+const T* heldAs(const QVariant* v)
+{
+    return v && v->metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(v->constData()) : nullptr;
+}
+
+} // namespace
+
 bool Field::isNull() const
 {
-    const QVariant v = value();
-    return !v.isValid() || v.isNull();
+    return isNullValue(stored());
 }
 
 QString Field::asString() const
 {
-    return fieldText(value(), type_);
+    const QVariant* v = stored();
+    if (type_ == FieldType::String) {
+        if (const QString* text = heldAs<QString>(v))
+            return *text;
+    }
+    return v ? fieldText(*v, type_) : QString();
 }
 
 int Field::asInteger() const
 {
-    const QVariant v = value();
-    if (!v.isValid() || v.isNull())
+    const QVariant* v = stored();
+    if (const int* n = heldAs<int>(v))
+        return *n;
+    if (isNullValue(v))
         return 0;
-    return toFieldValue(v, FieldType::Integer, 0, name_).toInt();
+    return toFieldValue(*v, FieldType::Integer, 0, name_).toInt();
 }
 
 double Field::asFloat() const
 {
-    const QVariant v = value();
-    if (!v.isValid() || v.isNull())
+    const QVariant* v = stored();
+    if (const double* d = heldAs<double>(v))
+        return *d;
+    if (isNullValue(v))
         return 0.0;
-    return toFieldValue(v, FieldType::Float, 0, name_).toDouble();
+    return toFieldValue(*v, FieldType::Float, 0, name_).toDouble();
 }
 
 QDateTime Field::asDateTime() const
 {
-    const QVariant v = value();
-    if (!v.isValid() || v.isNull())
+    const QVariant* v = stored();
+    if (isNullValue(v))
         return {};
-    return toFieldValue(v, FieldType::DateTime, 0, name_).toDateTime();
+    return toFieldValue(*v, FieldType::DateTime, 0, name_).toDateTime();
 }
 
 bool Field::asBoolean() const
 {
-    const QVariant v = value();
-    if (!v.isValid() || v.isNull())
+    const QVariant* v = stored();
+    if (isNullValue(v))
         return false;
-    return toFieldValue(v, FieldType::Boolean, 0, name_).toBool();
+    return toFieldValue(*v, FieldType::Boolean, 0, name_).toBool();
 }
 
 QByteArray Field::asBytes() const
 {
-    const QVariant v = value();
-    if (type_ == FieldType::Bytes)
-        return v.toByteArray();
+    if (type_ == FieldType::Bytes) {
+        const QVariant* v = stored();
+        return v ? v->toByteArray() : QByteArray();
+    }
     return text::encodeCp1254(asString());
 }
 

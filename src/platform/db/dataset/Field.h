@@ -127,6 +127,9 @@ public:
 private:
     friend class DataSet;
 
+    // The value in the active row where it is held (no copy made); null when there is none.
+    const QVariant* stored() const;
+
     // Where a lookup field reads, resolved from the names of its spec so that computing it for a row looks up
     // no name: the key fields' slots in the owner, and the lookup dataset's key slots and result slot. Each
     // side holds while that dataset's slots version is the one it was resolved in (a version is never given
