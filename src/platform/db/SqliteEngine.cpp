@@ -147,27 +147,37 @@ QString columnText(sqlite3_stmt* st, int i)
     return slot.text;
 }
 
-QVariant columnValue(sqlite3_stmt* st, int i, bool dateColumn)
+// Appends the value of column `i` to `row`, made in its place there: a row's cells are made once, and go on
+// as they are into a dataset's rows.
+void appendColumnValue(QVector<QVariant>& row, sqlite3_stmt* st, int i, bool dateColumn)
 {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL:
-        return {};
+        row.emplace_back();
+        return;
     case SQLITE_INTEGER: {
         const qint64 v = sqlite3_column_int64(st, i);
         if (dateColumn)
-            return fromDayNumber(double(v));
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return int(v);
-        return v;
+            row.emplace_back(fromDayNumber(double(v)));
+        else if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            row.emplace_back(int(v));
+        else
+            row.emplace_back(v);
+        return;
     }
     case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(st, i);
-        return dateColumn ? QVariant(fromDayNumber(v)) : QVariant(v);
+        if (dateColumn)
+            row.emplace_back(fromDayNumber(v));
+        else
+            row.emplace_back(v);
+        return;
     }
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+        row.emplace_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+        return;
     default:
-        return columnText(st, i);
+        row.emplace_back(columnText(st, i));
     }
 }
 
@@ -460,9 +470,10 @@ void SqliteEngine::runStatement(SqliteStatementCache::Entry& statement, const Ma
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!firstResult)
             continue;
-        QVector<QVariant> row(columns);
+        QVector<QVariant> row;
+        row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row[i] = columnValue(st, i, dateColumn[i]);
+            appendColumnValue(row, st, i, dateColumn[i]);
         out.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
