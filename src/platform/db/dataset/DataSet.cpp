@@ -27,6 +27,12 @@ void DataSet::slotsChanged()
     slotsVersion_ = ++lastSlotsVersion;
 }
 
+void DataSet::fieldsChanged()
+{
+    ++fieldsVersion_;
+    slotsChanged();
+}
+
 DataSet::~DataSet()
 {
     notify(DataChange::Destroyed);
@@ -43,8 +49,7 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
     declaredFieldCount_ = int(fields_.size());
     if (kind != FieldKind::Data)
         ++calcFieldCount_;
-    ++fieldsVersion_;
-    slotsChanged();
+    fieldsChanged();
     return *fields_.back();
 }
 
@@ -98,8 +103,7 @@ void DataSet::addFieldsOf(const DataSet& definition)
         if (definition.fields_[i]->kind() != FieldKind::Data)
             ++calcFieldCount_;
     declaredFieldCount_ = int(fields_.size());
-    ++fieldsVersion_;
-    slotsChanged();
+    fieldsChanged();
 }
 
 Field* DataSet::findField(const QString& name) const
@@ -154,9 +158,9 @@ void DataSet::indexFields()
 void DataSet::dropAutoFields()
 {
     if (fields_.size() > size_t(declaredFieldCount_)) {
-        ++fieldsVersion_;
         fields_.truncate(size_t(declaredFieldCount_));
         indexFields();
+        fieldsChanged();
     }
     indexExtraColumns();
 }
@@ -199,7 +203,6 @@ void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QS
         return;
     }
     if (fields_.empty()) {
-        ++fieldsVersion_;
         // No declared fields: one field per column, typed by the column's declared type, else by its values
         // (an expression's column).
         for (int c = 0; c < columns.size(); ++c) {
@@ -214,7 +217,7 @@ void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QS
             });
             fieldIndex_.add(columns[c], index);
         }
-        slotsChanged();
+        fieldsChanged();
     }
     QVector<int> columnSlots;
     QVector<bool> fieldTaken(fieldCount(), false);

@@ -196,6 +196,8 @@ private:
     // Called whenever a name may come to another slot or to none (fields declared, made or dropped, other
     // columns read without a field): what was resolved from names in the last version no longer holds.
     void slotsChanged();
+    // Called whenever the fields change (declared, made from columns, dropped): both versions move on.
+    void fieldsChanged();
 
     void indexExtraColumns();
     // The first stored row whose text field at `slot` holds `key` exactly, through an index of that field's
