@@ -28,6 +28,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/db/Query.h"
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -299,6 +300,7 @@ void measureRoads()
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bool reportImportOnly = false;

@@ -41,6 +41,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/dataset/QueryDataSet.h"
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -313,6 +314,7 @@ void digestOfGeneratedBatch(const char* batchName, const BatchSize& size, Sales 
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bool quick = false;

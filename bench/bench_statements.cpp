@@ -20,6 +20,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/tsql/Tsql.h"
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 #include "support/LogFolder.h"
 
 #include <QApplication>
@@ -291,6 +292,7 @@ int runBenchmark()
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {

@@ -6,6 +6,7 @@
 #include "import/TfrmTezmar.h"
 #include "platform/report/ReportDevices.h"
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 #include "platform/ui/FirstPaintProbe.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PrintedMessageService.h"
@@ -85,6 +86,7 @@ void reportFirstPaintForBenchmarks(import::TfrmTezmar& form)
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     // The back office's positional arguments as they came: QApplication takes its own options ("-style",
     // "-reverse", ...) out of argv, which would shift the positions.
     const QStringList arguments = import::CommandLine::fromRaw(argc, argv).args;

@@ -4,6 +4,7 @@
 #include "demo/DemoData.h"
 #include "platform/db/DbError.h"
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     text::useCNumbersInTheCLibrary();
     QStringList arguments = QCoreApplication::arguments();

@@ -1,6 +1,7 @@
 // Shared test entry point: a QApplication exists for every test binary so that widget and text-codec code
 // can run under the offscreen platform; the guards of the run are those of the layers the program tests.
 #include "platform/text/CLibraryNumbers.h"
+#include "platform/text/CLibraryTimeZone.h"
 #include "support/RunGuards.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    text::readTheLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
