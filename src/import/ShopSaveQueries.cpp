@@ -1,5 +1,6 @@
 #include "import/ShopSaveQueries.h"
 
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/Query.h"
 
 #include <QStringList>
@@ -259,7 +260,7 @@ QDateTime groupDateOfTheDay(db::Query& scratch, const GroupKey& key)
     for (const auto& p : groupDayParams(key.tarih))
         scratch.setParam(p.first, p.second);
     scratch.open();
-    const QDateTime stored = scratch.isEmpty() ? QDateTime(key.tarih.date(), QTime(0, 0))
+    const QDateTime stored = scratch.isEmpty() ? db::localMidnight(key.tarih.date())
                                                : scratch.asDateTime(QStringLiteral("Tarih"));
     scratch.close();
     return stored;

@@ -1,9 +1,8 @@
 #include "platform/db/DateValue.h"
 
-#include <array>
+#include "platform/db/LocalDateTime.h"
+
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace db {
 namespace {
@@ -28,9 +27,7 @@ double toDayNumber(const QDateTime& value)
     return toDayNumber(value.date()) + double(value.time().msecsSinceStartOfDay()) / double(kMsPerDay);
 }
 
-namespace {
-
-QDateTime convertDayNumber(double days)
+QDateTime fromDayNumber(double days)
 {
     const double whole = std::floor(days);
     qint64 ms = std::llround((days - whole) * double(kMsPerDay));
@@ -39,29 +36,8 @@ QDateTime convertDayNumber(double days)
         ms -= kMsPerDay;
         ++day;
     }
-    return QDateTime(QDate::fromJulianDay(epochJulianDay() + day), QTime::fromMSecsSinceStartOfDay(int(ms)));
-}
-
-} // namespace
-
-QDateTime fromDayNumber(double days)
-{
-    // A local date-time is made through the C library's local-time conversion, which reads the time zone
-    // again each time: rows read over and over hold the same few dates, kept here by their day number. The
-    // time zone is taken to stay the same while the program runs.
-    struct Kept {
-        double days = std::numeric_limits<double>::quiet_NaN();
-        QDateTime value;
-    };
-    static thread_local std::array<Kept, 256> kept;
-    quint64 bits = 0;
-    std::memcpy(&bits, &days, sizeof bits);
-    Kept& slot = kept[size_t((bits ^ (bits >> 29) ^ (bits >> 47)) & 0xff)];
-    if (!(slot.days == days)) {
-        slot.value = convertDayNumber(days);
-        slot.days = days;
-    }
-    return slot.value;
+    // Rows read over and over hold the same few dates: each is built once (LocalDateTime.h).
+    return localDateTime(QDate::fromJulianDay(epochJulianDay() + day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 bool isDateValue(const QVariant& v)

@@ -2,6 +2,7 @@
 
 #include "core/LookupRegionClause.h"
 #include "core/MainDM.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/ui/UserActionGuard.h"
 #include "tour/errors/HesapHataListesi.h"
 #include "tour/events/TurRezEvents.h"
@@ -61,7 +62,7 @@ QString TDMtr::designShpBasSql()
 
 QDateTime TDMtr::designShpBasDate()
 {
-    return QDateTime(QDate(2002, 1, 1), QTime(0, 0));
+    return db::localMidnight(QDate(2002, 1, 1));
 }
 
 void TDMtr::DataModuleCreate()

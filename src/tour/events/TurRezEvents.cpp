@@ -2,6 +2,7 @@
 
 #include "core/MainDM.h"
 #include "core/ProgramFormats.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
@@ -96,7 +97,7 @@ void stampAudit(db::DataSet& row)
 
 QDateTime dateOnly(const QDateTime& value)
 {
-    return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    return db::localMidnight(value);
 }
 
 void postHoldingDetail(db::DataSet& master, db::QueryDataSet& detail)

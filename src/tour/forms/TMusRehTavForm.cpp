@@ -2,6 +2,7 @@
 
 #include "core/LorLibText.h"
 #include "core/MainDM.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/MessageBox.h"
@@ -310,7 +311,7 @@ bool MusteriSec(TDMtr& dm, db::Connection& backOffice)
     // Customers staying on the visit's date with the visit's operator.
     form.EkKosul = QStringLiteral(" :EkTarih Between GirisTarihi and CikisTarihi and m.Turop = :EkTurop ");
     const QDateTime day = dm.ShpMag.field(QStringLiteral("Tarih")).asDateTime();
-    form.EkParametreler = {{QStringLiteral("EkTarih"), QDateTime(day.date(), QTime(0, 0))},
+    form.EkParametreler = {{QStringLiteral("EkTarih"), db::localMidnight(day.date())},
                            {QStringLiteral("EkTurop"), dm.ShpMag.field(QStringLiteral("Operator")).asString()}};
     if (platform::ui::execModal(form) != QDialog::Accepted)
         return false;

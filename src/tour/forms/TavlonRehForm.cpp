@@ -2,6 +2,7 @@
 
 #include "core/LookupSearchEdit.h"
 #include "core/MainDM.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/ui/ColumnFit.h"
 #include "tour/search/TurListeSorgu.h"
 
@@ -208,7 +209,7 @@ void TTavlonRehForm::openList(const QString& tur, const QString& bolge, const QD
     query().setParam(QStringLiteral("Tur"), tur);
     query().setParam(QStringLiteral("Bolge"), bolge);
     if (query().paramNames().contains(QStringLiteral("Tarih"), Qt::CaseInsensitive))
-        query().setParam(QStringLiteral("Tarih"), QDateTime(tarih, QTime(0, 0)));
+        query().setParam(QStringLiteral("Tarih"), db::localMidnight(tarih));
     if (master_) {
         master_->close();
         master_->open();

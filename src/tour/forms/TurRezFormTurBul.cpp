@@ -2,6 +2,7 @@
 #include "tour/forms/TurRezForm.h"
 
 #include "core/ProgramFormats.h"
+#include "platform/db/LocalDateTime.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentStop.h"
 #include "tour/summary/OzetSorgu.h"
@@ -21,7 +22,7 @@ QDateTime typedDay(const QString& text)
         platform::ui::ShowMsg(QStringLiteral("%1 Hatalı tarih").arg(text), platform::ui::MsgWarning);
         throw platform::ui::SilentStop();
     }
-    return QDateTime(date->date(), QTime(0, 0));
+    return db::localMidnight(date->date());
 }
 
 // Binds a tour group's key to a statement (a query or a dataset) that names it :Tur, :Bolge, :Tarih,

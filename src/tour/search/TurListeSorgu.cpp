@@ -2,6 +2,7 @@
 
 #include "core/LookupRegionClause.h"
 #include "core/LorLibText.h"
+#include "platform/db/LocalDateTime.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -65,7 +66,7 @@ QStringList commonConditions(const TurListeArama& a, db::ParamList& params)
     }
     if (!a.tarih.isNull()) {
         conditions << QStringLiteral("Tarih = :srcTarih");
-        params.append({QStringLiteral("srcTarih"), QDateTime(a.tarih, QTime(0, 0))});
+        params.append({QStringLiteral("srcTarih"), db::localMidnight(a.tarih)});
     }
     return conditions;
 }

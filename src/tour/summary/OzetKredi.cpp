@@ -1,4 +1,5 @@
 // The notice of a credit sale of the tour group that falls due today.
+#include "platform/db/LocalDateTime.h"
 #include "platform/text/DisplayFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "tour/dm/Today.h"
@@ -17,7 +18,7 @@ void Kredili_TakipEt(TDMtr& dm)
         "T.Tarih=S.Tarih and T.Bolge =S.Bolge and S.Tarih=:Tarih and S.Bolge =:Bolge and S.Tur=:Tur and "
         "KrdTarih=:Bugun and S.Operator=:Operator and  S.MusTipi=:MusTipi "));
     bindGroupKey(q, dm.ShpBas);
-    q.setParam(QStringLiteral("Bugun"), QDateTime(today(), QTime(0, 0)));
+    q.setParam(QStringLiteral("Bugun"), db::localMidnight(today()));
     q.open();
     if (q.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #include "tour/summary/OzetSorgu.h"
 
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/dataset/DataSet.h"
 
 namespace tour {
@@ -8,7 +9,7 @@ QVariant dateWithoutTime(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    return QDateTime(db::variantToDateTime(value).date(), QTime(0, 0));
+    return db::localMidnight(db::variantToDateTime(value).date());
 }
 
 void bindGroupKey(db::Query& query, const db::DataSet& row)

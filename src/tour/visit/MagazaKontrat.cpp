@@ -1,5 +1,7 @@
 #include "tour/visit/MagazaKontrat.h"
 
+#include "platform/db/LocalDateTime.h"
+
 namespace tour {
 
 QString kontratSql(const QString& columns)
@@ -12,7 +14,7 @@ QString kontratSql(const QString& columns)
 
 QDateTime kontratGunu(const QDateTime& value)
 {
-    return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    return db::localMidnight(value);
 }
 
 bool kontratBayragi(const QString& flag)

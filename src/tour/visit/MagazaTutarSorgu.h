@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the store-visit amount routines: statements on the shop connection with the tour-group
 // key of a row bound as parameters.
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
 
@@ -12,8 +13,7 @@ namespace tour::magazatutar {
 // The day of a date field at midnight: the statements compare with the day as a date text would.
 inline QDateTime gunu(const db::Field& field)
 {
-    const QDateTime value = field.asDateTime();
-    return value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    return db::localMidnight(field.asDateTime());
 }
 
 // Opens `query` on `sql` with :Tur, :Tarih (the day), :Bolge, :Operator and :MusTipi bound from `keyRow` and

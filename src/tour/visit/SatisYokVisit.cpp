@@ -1,5 +1,6 @@
 #include "tour/visit/SatisYokVisit.h"
 
+#include "platform/db/LocalDateTime.h"
 #include "platform/db/dataset/Field.h"
 #include "tour/dm/TurRezDM.h"
 
@@ -9,7 +10,7 @@ QVariant sqlDay(const db::Field& field)
 {
     if (field.isNull())
         return {};
-    return QDateTime(field.asDateTime().date(), QTime(0, 0));
+    return db::localMidnight(field.asDateTime().date());
 }
 
 db::ParamList visitKeyParams(const TDMtr& dm)
