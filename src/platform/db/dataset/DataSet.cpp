@@ -1,15 +1,17 @@
-// Fields, opening and closing, moving, and what bound objects are told. Editing is in DataSetEditing.cpp,
-// locate and lookup in DataSetSearch.cpp.
+// Fields, opening and closing, moving, and what bound objects are told. Reading rows is in DataSetReading.cpp,
+// editing in DataSetEditing.cpp, locate and lookup in DataSetSearch.cpp.
 #include "platform/db/dataset/DataSet.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/dataset/DataSetEvents.h"
 #include "platform/db/dataset/FieldValue.h"
+#include "platform/db/dataset/SharedDeclaration.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace db {
 
@@ -31,6 +33,17 @@ void DataSet::fieldsChanged()
 {
     ++fieldsVersion_;
     slotsChanged();
+    ownDeclaration_.reset();   // the datasets declared from the fields as they were keep the old one
+}
+
+std::shared_ptr<SharedDeclaration> DataSet::declarationToShare() const
+{
+    // Definitions are declared once and then only read, possibly by data modules on several threads.
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!ownDeclaration_)
+        ownDeclaration_ = std::make_shared<SharedDeclaration>();
+    return ownDeclaration_;
 }
 
 DataSet::~DataSet()
@@ -45,10 +58,14 @@ Field& DataSet::makeField(const QString& name, FieldType type, int size, FieldKi
     if (!fieldIndex_.add(name, int(fields_.size())))
         throw usageError(QStringLiteral("Duplicate field name '%1'").arg(name));
     const int index = int(fields_.size());
+    if (kind != FieldKind::Data)
+        calcFields_.reserve(calcFields_.size() + 1);   // room first: nothing after the field is made can fail
     fields_.append(1, [&](size_t, void* place) { new (place) Field(*this, index, name, type, size, kind); });
     declaredFieldCount_ = int(fields_.size());
     if (kind != FieldKind::Data)
-        ++calcFieldCount_;
+        calcFields_.push_back(fields_.back());
+    else
+        declaredFrom_.reset();   // data fields beyond a shared declaration's
     fieldsChanged();
     return *fields_.back();
 }
@@ -90,6 +107,7 @@ void DataSet::addFieldsOf(const DataSet& definition)
     }
     // Made in one allocation; the fields share the definition's settings until one of them is set otherwise.
     try {
+        calcFields_.reserve(calcFields_.size() + definition.calcFields_.size());
         fields_.append(count, [&](size_t i, void* place) {
             const Field& from = *definition.fields_[i];
             Field* f = new (place) Field(*this, start + int(i), from.name(), from.type(), from.size(), from.kind());
@@ -100,8 +118,12 @@ void DataSet::addFieldsOf(const DataSet& definition)
         throw;
     }
     for (size_t i = 0; i < count; ++i)
-        if (definition.fields_[i]->kind() != FieldKind::Data)
-            ++calcFieldCount_;
+        if (fields_[size_t(start) + i]->kind() != FieldKind::Data)
+            calcFields_.push_back(fields_[size_t(start) + i]);
+    if (start == 0 && count > 0)
+        declaredFrom_ = definition.declarationToShare();
+    else
+        declaredFrom_.reset();
     declaredFieldCount_ = int(fields_.size());
     fieldsChanged();
 }
@@ -190,105 +212,6 @@ void DataSet::setRowValue(Row& row, const QString& name, const QVariant& value) 
     } else {
         row[slot] = value;
     }
-}
-
-void DataSet::loadResult(const QStringList& columns, QVector<Row> rows, const QStringList& declaredTypes)
-{
-    extraColumns_.clear();
-    if (!fields_.empty() && fieldsVersion_ == mapping_.fieldsVersion && columns == mapping_.columns) {
-        // The columns of the last reading, on the same fields: they go to the same slots.
-        extraColumns_ = mapping_.extraColumns;
-        indexExtraColumns();
-        loadRows(std::move(rows));
-        return;
-    }
-    if (fields_.empty()) {
-        // No declared fields: one field per column, typed by the column's declared type, else by its values
-        // (an expression's column).
-        for (int c = 0; c < columns.size(); ++c) {
-            if (findField(columns[c]))
-                continue;
-            std::optional<FieldType> type = fieldTypeOfDeclared(declaredTypes.value(c));
-            if (!type)
-                type = fieldTypeOfValues(rows, c);
-            const int index = int(fields_.size());
-            fields_.append(1, [&](size_t, void* place) {
-                new (place) Field(*this, index, columns[c], *type, 0, FieldKind::Data);
-            });
-            fieldIndex_.add(columns[c], index);
-        }
-        fieldsChanged();
-    }
-    QVector<int> columnSlots;
-    QVector<bool> fieldTaken(fieldCount(), false);
-    for (const QString& column : columns) {
-        const Field* f = findField(column);
-        if (f && f->kind() == FieldKind::Data && !fieldTaken[f->index()]) {
-            fieldTaken[f->index()] = true;   // a repeated column name (a join) goes with the first
-            columnSlots << f->index();
-        } else {
-            columnSlots << fieldCount() + int(extraColumns_.size());
-            extraColumns_ << column;
-        }
-    }
-    indexExtraColumns();
-    for (const auto& f : fields_) {
-        if (f->kind() == FieldKind::Data && !fieldTaken[f->index()])
-            throw usageError(QStringLiteral("Field '%1' not found").arg(f->name()));
-    }
-    mapping_ = {columns, columnSlots, cellMovesOf(columnSlots, fieldCount() + int(extraColumns_.size())),
-                extraColumns_, fieldsVersion_};
-    loadRows(std::move(rows));
-}
-
-QVector<std::pair<int, int>> DataSet::cellMovesOf(const QVector<int>& columnSlots, int width)
-{
-    // Where the cell at each place goes: a column's to its slot, the places past the columns (empty) to the
-    // slots no column takes. Walking each cycle of that permutation with swaps leaves every cell at its place.
-    QVector<int> target(width, -1);
-    QVector<bool> taken(width, false);
-    for (int c = 0; c < columnSlots.size(); ++c) {
-        target[c] = columnSlots[c];
-        taken[columnSlots[c]] = true;
-    }
-    int free = 0;
-    for (int c = int(columnSlots.size()); c < width; ++c) {
-        while (taken[free])
-            ++free;
-        target[c] = free++;
-    }
-    QVector<std::pair<int, int>> moves;
-    for (int i = 0; i < width; ++i) {
-        while (target[i] != i) {
-            const int j = target[i];
-            moves.push_back({i, j});
-            std::swap(target[i], target[j]);
-        }
-    }
-    return moves;
-}
-
-void DataSet::loadRows(QVector<Row> rows)
-{
-    // The rows read become the stored rows: each cell is moved to its slot and converted to its field's type
-    // in its place (mostly it is in that type already), not copied into a row made anew.
-    const int columns = int(mapping_.columnSlots.size());
-    const int width = fieldCount() + int(extraColumns_.size());
-    for (Row& row : rows) {
-        if (row.size() != columns)
-            row.resize(columns);
-        row.resize(width);
-        for (const auto& [from, to] : mapping_.cellMoves)
-            row[from].swap(row[to]);
-        for (const int slot : mapping_.columnSlots) {
-            if (slot < fieldCount()) {
-                const Field& f = field(slot);
-                convertToFieldValue(row[slot], f.type(), f.size(), f.name());
-            }
-        }
-    }
-    rows_ = std::move(rows);
-    ++rowsVersion_;
 }
 
 void DataSet::replaceStoredRows(QVector<Row> rows)

@@ -15,6 +15,7 @@
 // Moving away from a row in edit or insert state posts it when it was modified, else cancels it. A
 // before-event that throws aborts the operation and leaves the dataset as it was; callbacks may use the
 // dataset again (edit and post from afterPost, for example).
+#include "platform/db/dataset/ColumnMapping.h"
 #include "platform/db/dataset/DataSetListener.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/FieldList.h"
@@ -32,6 +33,7 @@
 namespace db {
 
 class DbError;
+class SharedDeclaration;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert, CalcFields };
 
@@ -160,6 +162,9 @@ protected:
     // Changes with every change of the fields (declared, made from columns, dropped): a field's slot found
     // at one value stays that field's while it is unchanged.
     int fieldsVersion() const { return fieldsVersion_; }
+    // What this dataset shares with the others declared from the same shared declaration while its data fields
+    // are exactly that declaration's (SharedDeclaration.h); null otherwise.
+    SharedDeclaration* sharedDeclaration() const { return declaredFrom_.get(); }
     const QVector<Row>& storedRows() const { return rows_; }
     void replaceStoredRows(QVector<Row> rows);   // while open: new contents, first row current
     void notify(DataChange change, const Field* field = nullptr);
@@ -198,11 +203,18 @@ private:
     void slotsChanged();
     // Called whenever the fields change (declared, made from columns, dropped): both versions move on.
     void fieldsChanged();
+    // The shared part of this dataset's declaration as it stands, for a dataset declared from it.
+    std::shared_ptr<SharedDeclaration> declarationToShare() const;
 
     void indexExtraColumns();
     // The first stored row whose text field at `slot` holds `key` exactly, through an index of that field's
     // values kept until the stored rows change; -2 when the field holds a value other than a text.
     int indexedRow(int slot, const QString& key) const;
+    // The mapping of a reading of `columns` on the fields as they are (extraColumns_ made for it); throws a
+    // DbError (Usage) naming a data field that no column fills.
+    ColumnMapping mappingOf(const QStringList& columns);
+    // With no field declared: one field per column read.
+    void makeFieldsOf(const QStringList& columns, const QVector<Row>& rows, const QStringList& declaredTypes);
     // The rows of a reading, each column into its slot (mapping_).
     void loadRows(QVector<Row> rows);
     // The swaps that take each cell of a row read (`columnSlots.size()` cells, made `width` wide) to its slot.
@@ -222,7 +234,9 @@ private:
     // Counts every change of the fields (declared, made from columns, dropped): the column mapping of a
     // reading holds for the next one only while it is unchanged.
     int fieldsVersion_ = 0;
-    int calcFieldCount_ = 0;       // declared calculated and lookup fields
+    // The declared calculated and lookup fields, in their order: computing a row's calculated fields passes over
+    // no data field. Such fields are never dropped, so the pointers hold as long as the dataset.
+    std::vector<Field*> calcFields_;
     quint64 rowsVersion_ = 0;      // counts every change of the stored rows
     struct LookupIndex {
         int slot = -1;
@@ -231,13 +245,12 @@ private:
         QHash<QString, int> firstRow;
     };
     mutable LookupIndex lookupIndex_;
-    struct ColumnMapping {
-        QStringList columns;
-        QVector<int> columnSlots;                  // slot of each column
-        QVector<std::pair<int, int>> cellMoves;    // cellMovesOf(columnSlots, the row's width)
-        QStringList extraColumns;
-        int fieldsVersion = -1;
-    } mapping_;
+    ColumnMapping mapping_;
+    int mappingFieldsVersion_ = -1;   // the fields' version mapping_ was made on
+    // The declaration's shared part, for the datasets declared from this one (made when first asked for, new with
+    // every change of the fields), and the one this dataset was declared from.
+    mutable std::shared_ptr<SharedDeclaration> ownDeclaration_;
+    std::shared_ptr<SharedDeclaration> declaredFrom_;
     QVector<Row> rows_;
     Row editRow_;
     Row* calcRow_ = nullptr;

@@ -36,7 +36,7 @@ struct DataSet::CalcScope {
 
 bool DataSet::hasCalcFields() const
 {
-    return calcFieldCount_ > 0;
+    return !calcFields_.empty();
 }
 
 void DataSet::computeCalcFields(Row& row)
@@ -44,13 +44,13 @@ void DataSet::computeCalcFields(Row& row)
     if (!hasCalcFields())
         return;
     CalcScope scope(*this, row);
-    for (const auto& f : fields_) {
-        if (f->kind() != FieldKind::Data)
-            row[f->index()] = QVariant();
-    }
-    for (const auto& f : fields_) {
+    for (const Field* f : calcFields_)
+        row[f->index()] = QVariant();
+    for (Field* f : calcFields_) {
+        if (f->kind() != FieldKind::Lookup)
+            continue;
         const LookupSpec& spec = f->lookup();
-        if (f->kind() != FieldKind::Lookup || !spec.dataSet)
+        if (!spec.dataSet)
             continue;
         Field::LookupSlots& plan = f->lookupSlots_;
         if (plan.ownVersion != slotsVersion_) {

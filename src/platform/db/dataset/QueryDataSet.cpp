@@ -4,6 +4,7 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/db/dataset/DataSetEvents.h"
 #include "platform/db/dataset/MasterLink.h"
+#include "platform/db/dataset/SharedDeclaration.h"
 #include "platform/db/dataset/UpdateStatements.h"
 
 namespace db {
@@ -116,6 +117,17 @@ std::shared_ptr<RowStatement> QueryDataSet::keptStatement(std::shared_ptr<RowSta
     return kept;
 }
 
+std::shared_ptr<RowStatement> QueryDataSet::generated(SharedDeclaration::Write kind, const QVector<int>& changed,
+                                                     const std::function<RowStatement()>& make)
+{
+    // The statements generated from the data fields of a shared declaration are the same for every dataset
+    // declared from it with the same table and key: made once and copied (each copy binds its own values).
+    SharedDeclaration* shared = sharedDeclaration();
+    if (!shared)
+        return std::make_shared<RowStatement>(make());
+    return std::make_shared<RowStatement>(shared->statement(kind, table_, key_, keyColumn().slot, changed, make));
+}
+
 void QueryDataSet::checkCanModify() const
 {
     if (table_.isEmpty() && insertSql_.isEmpty() && updateSql_.isEmpty() && deleteSql_.isEmpty())
@@ -146,7 +158,8 @@ void QueryDataSet::insertStored(Row& row)
         if (table_.isEmpty())
             throw usageError(QStringLiteral("No insert statement for this dataset"));
         if (!generatedInsert_)
-            generatedInsert_ = std::make_shared<RowStatement>(RowStatement::insert(table_, written().columns));
+            generatedInsert_ = generated(SharedDeclaration::Write::Insert, {},
+                                         [this] { return RowStatement::insert(table_, written().columns); });
         statement = generatedInsert_;
     }
     static const Row noValuesAsRead;   // a new row's ":OLD_" parameters are NULL
@@ -183,11 +196,13 @@ void QueryDataSet::updateStored(const Row& oldRow, Row& row)
     if (found == generatedUpdates_.constEnd()) {
         if (generatedUpdates_.size() >= maxKeptUpdates)
             generatedUpdates_.clear();
-        QVector<RowStatement::Column> columns;
-        for (int i : changed)
-            columns << w.columns[i];
-        found = generatedUpdates_.insert(changed,
-                                         std::make_shared<RowStatement>(RowStatement::update(table_, columns, keyColumn())));
+        const auto make = [&] {
+            QVector<RowStatement::Column> columns;
+            for (int i : changed)
+                columns << w.columns[i];
+            return RowStatement::update(table_, columns, keyColumn());
+        };
+        found = generatedUpdates_.insert(changed, generated(SharedDeclaration::Write::Update, changed, make));
     }
     run(found.value(), row, oldRow);
 }
@@ -202,7 +217,8 @@ void QueryDataSet::deleteStored(const Row& row)
         if (table_.isEmpty() || key_.isEmpty())
             throw usageError(QStringLiteral("No delete statement for this dataset"));
         if (!generatedDelete_)
-            generatedDelete_ = std::make_shared<RowStatement>(RowStatement::remove(table_, keyColumn()));
+            generatedDelete_ = generated(SharedDeclaration::Write::Delete, {},
+                                         [this] { return RowStatement::remove(table_, keyColumn()); });
         statement = generatedDelete_;
     }
     run(statement, row, row);

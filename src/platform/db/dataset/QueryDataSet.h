@@ -8,6 +8,7 @@
 // (MasterLink.h).
 #include "platform/db/Query.h"
 #include "platform/db/dataset/DataSet.h"
+#include "platform/db/dataset/SharedDeclaration.h"
 #include "platform/db/dataset/UpdateStatements.h"
 
 #include <QHash>
@@ -69,6 +70,9 @@ private:
     void followDefinition();
     // The statement kept in `kept` when it was made from `sql`, else one made anew and kept there.
     std::shared_ptr<RowStatement> keptStatement(std::shared_ptr<RowStatement>& kept, const QString& sql);
+    // A generated statement, made by `make` or, on the fields of a shared declaration, taken from it.
+    std::shared_ptr<RowStatement> generated(SharedDeclaration::Write kind, const QVector<int>& changed,
+                                            const std::function<RowStatement()>& make);
     // The slot of a field's column, -1 for a column without a field: the first lasts while the fields do.
     int fieldSlotOf(const QString& column) const;
     // Runs the statement with its values from the rows; the statement is held while it runs.
