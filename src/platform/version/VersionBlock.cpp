@@ -17,24 +17,41 @@ QByteArray versionBlockMarker()
 
 namespace {
 
-// Offset of the byte right after the first marker, or -1.
-qint64 findBlockStart(QFile& file, const QByteArray& marker)
+// Whether `bytes`, read from a block's start, reach the empty entry that ends the block.
+bool holdsBlockEnd(const QByteArray& bytes)
+{
+    return bytes.startsWith('\0') || bytes.contains(QByteArrayView("\0\0", 2));
+}
+
+// The bytes after the first marker of the file, up to the block's end or kVersionBlockMaxBytes; nothing when
+// the file holds no marker.
+std::optional<QByteArray> blockBytesAfterMarker(QFile& file, const QByteArray& marker)
 {
     QByteArray window;   // the tail of the previous chunk, then the current chunk
-    qint64 windowOffset = 0;
-    while (true) {
-        const QByteArray chunk = file.read(kVersionScanChunkBytes);
+    qint64 chunkBytes = kVersionScanFirstChunkBytes;
+    qsizetype at = -1;
+    while (at < 0) {
+        const QByteArray chunk = file.read(chunkBytes);
         if (chunk.isEmpty())
-            return -1;
+            return std::nullopt;
         window += chunk;
-        const qsizetype at = window.indexOf(marker);
-        if (at >= 0)
-            return windowOffset + at + marker.size();
-        // Keep just enough of the tail to catch a marker that continues in the next chunk.
-        const qsizetype keep = std::min<qsizetype>(window.size(), marker.size() - 1);
-        windowOffset += window.size() - keep;
-        window = window.right(keep);
+        at = window.indexOf(marker);
+        if (at < 0) {
+            // Keep just enough of the tail to catch a marker that continues in the next chunk.
+            window = window.right(std::min<qsizetype>(window.size(), marker.size() - 1));
+            chunkBytes = std::min(2 * chunkBytes, kVersionScanLargestChunkBytes);
+        }
     }
+    // The block mostly lies in the chunk that holds its marker; the rest is read a page at a time.
+    QByteArray bytes = window.mid(at + marker.size());
+    while (bytes.size() < kVersionBlockMaxBytes && !holdsBlockEnd(bytes)) {
+        const QByteArray more = file.read(std::min(kVersionScanFirstChunkBytes, kVersionBlockMaxBytes - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    bytes.truncate(kVersionBlockMaxBytes);
+    return bytes;
 }
 
 QHash<QString, QString> parseEntries(const QByteArray& bytes)
@@ -58,13 +75,14 @@ QHash<QString, QString> parseEntries(const QByteArray& bytes)
 
 std::optional<QHash<QString, QString>> readVersionBlock(const QString& path)
 {
+    // Unbuffered: each read fills only the bytes asked for, with no buffer of the device's own besides.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const qint64 blockStart = findBlockStart(file, versionBlockMarker());
-    if (blockStart < 0 || !file.seek(blockStart))
+    const std::optional<QByteArray> bytes = blockBytesAfterMarker(file, versionBlockMarker());
+    if (!bytes)
         return std::nullopt;
-    return parseEntries(file.read(kVersionBlockMaxBytes));
+    return parseEntries(*bytes);
 }
 
 } // namespace platform::version

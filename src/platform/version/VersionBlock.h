@@ -14,8 +14,11 @@ namespace platform::version {
 // the marker's bytes and a scan of an executable finds only its block.
 QByteArray versionBlockMarker();
 
-// Files are scanned in chunks of this size; a marker may straddle two chunks.
-inline constexpr qint64 kVersionScanChunkBytes = 64 * 1024;
+// Files are scanned in chunks, the first of one page (an executable's block lies in it, among the notes right
+// after its headers: only that page is read and no larger buffer is touched), each next one twice as large as
+// the one before up to the largest; a marker may straddle two chunks.
+inline constexpr qint64 kVersionScanFirstChunkBytes = 4 * 1024;
+inline constexpr qint64 kVersionScanLargestChunkBytes = 64 * 1024;
 // Entries are read up to this many bytes after the marker.
 inline constexpr qint64 kVersionBlockMaxBytes = 16 * 1024;
 

@@ -135,13 +135,13 @@ TEST(FileVersionInfo, AMissingFileClearsTheValuesOfTheFileBefore)
     EXPECT_TRUE(allEmpty(info)) << allValues(info).join('|').toStdString();
 }
 
-// The block lies among the notes right after the executable's headers: the scan finds it in its first read
-// instead of reading the whole program up to its constant data.
+// The block lies among the notes right after the executable's headers: the scan finds it in its first read, of
+// one page, instead of reading the whole program up to its constant data.
 TEST(FileVersionInfo, TheBlockOfAnExecutableLiesInTheFirstChunkItReads)
 {
     QFile self(QCoreApplication::applicationFilePath());
     ASSERT_TRUE(self.open(QIODevice::ReadOnly));
-    EXPECT_GE(self.read(platform::version::kVersionScanChunkBytes).indexOf(platform::version::versionBlockMarker()), 0);
+    EXPECT_GE(self.read(platform::version::kVersionScanFirstChunkBytes).indexOf(platform::version::versionBlockMarker()), 0);
 }
 
 TEST(FileVersionInfo, ReadsTheBlockOfThisTestExecutable)
