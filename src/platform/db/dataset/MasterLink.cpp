@@ -35,13 +35,17 @@ const QVector<int>& MasterLink::paramFields() const
     return paramFields_;
 }
 
-std::optional<QVariant> MasterLink::masterValue(qsizetype position) const
+const QVariant* MasterLink::masterValue(qsizetype position, std::optional<QVariant>& spare) const
 {
     const int field = paramFields_[position];
-    if (field < 0)   // a column read without a field, if any: its place changes with every reading
-        return master_->valueIfAny(foundNames_[position]);
+    if (field < 0) {   // a column read without a field, if any: its place changes with every reading
+        spare = master_->valueIfAny(foundNames_[position]);
+        return spare ? &*spare : nullptr;
+    }
+    // The value where the master's row holds it, not copied: a parameter takes it by reference.
+    static const QVariant none;
     const DataSet::Row* row = master_->activeRow();
-    return row ? row->value(field) : QVariant();
+    return row && field < row->size() ? &row->at(field) : &none;
 }
 
 void MasterLink::applyParams()
@@ -49,8 +53,9 @@ void MasterLink::applyParams()
     if (!master_)
         return;
     const qsizetype count = paramFields().size();
+    std::optional<QVariant> spare;
     for (qsizetype k = 0; k < count; ++k) {
-        if (const std::optional<QVariant> value = masterValue(k))
+        if (const QVariant* value = masterValue(k, spare))
             detail_.query_.setParamAt(k, *value);
     }
 }
@@ -58,8 +63,9 @@ void MasterLink::applyParams()
 bool MasterLink::paramsDiffer() const
 {
     const qsizetype count = paramFields().size();
+    std::optional<QVariant> spare;
     for (qsizetype k = 0; k < count; ++k) {
-        const std::optional<QVariant> value = masterValue(k);
+        const QVariant* value = masterValue(k, spare);
         if (value && detail_.query_.paramAt(k) != *value)
             return true;
     }
@@ -69,10 +75,11 @@ bool MasterLink::paramsDiffer() const
 bool MasterLink::changesParams(const Field& field) const
 {
     const QVector<int>& fields = paramFields();
+    std::optional<QVariant> spare;
     for (qsizetype k = 0; k < fields.size(); ++k) {
         if (fields[k] < 0 || &master_->field(fields[k]) != &field)
             continue;
-        const std::optional<QVariant> value = masterValue(k);
+        const QVariant* value = masterValue(k, spare);
         if (value && detail_.query_.paramAt(k) != *value)
             return true;
     }

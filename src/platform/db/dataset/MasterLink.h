@@ -36,9 +36,9 @@ private:
     // Per parameter of the detail (in the order of its names), the index of the master's field of that name,
     // or -1 where the master has none.
     const QVector<int>& paramFields() const;
-    // The master's value for the detail's parameter at `position`; nothing where the master has no field or
-    // column of its name.
-    std::optional<QVariant> masterValue(qsizetype position) const;
+    // The master's value for the detail's parameter at `position`, valid until the master's row changes (held
+    // in `spare` for a column read without a field); null where the master has no field or column of its name.
+    const QVariant* masterValue(qsizetype position, std::optional<QVariant>& spare) const;
 
     QueryDataSet& detail_;
     DataSet* master_;
