@@ -130,15 +130,23 @@ size_t foldedHash(QStringView name)
     return h.value();
 }
 
-// Whether `name` is the very characters of `own` (a field's name asked for by the field): equal without comparing.
-bool sameCharacters(QStringView name, const QString& own)
+// Whether `name` is exactly `own`, of the same length: the very characters of `own` (a field's name asked for
+// by the field) are found equal without comparing them; a name written in the program is compared here
+// character by character, cheaper for a short name than through the general comparison.
+bool sameName(QStringView name, const QString& own)
 {
-    return name.data() == own.constData();
+    return name.data() == own.constData() || name == own;
 }
 
-bool sameCharacters(QLatin1String, const QString&)
+bool sameName(QLatin1String name, const QString& own)
 {
-    return false;
+    const char* a = name.data();
+    const char16_t* b = QStringView(own).utf16();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (char16_t(uchar(a[i])) != b[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -202,7 +210,7 @@ int NameIndex::findRemembered(View name) const
         const size_t e = size_t(word & 0xffff) - 1;
         if (e < entries_.size()) {
             const Entry& entry = entries_[e];
-            if (name.size() == entry.name.size() && (sameCharacters(name, entry.name) || name == entry.name))
+            if (name.size() == entry.name.size() && sameName(name, entry.name))
                 return entry.slot;
         }
     }
@@ -224,7 +232,9 @@ int NameIndex::findEntry(View name, size_t h) const
         if (e < 0)
             return -1;
         const Entry& entry = entries_[size_t(e)];
-        if (entry.hash == h && (name == entry.name || QStringView(entry.name).compare(name, Qt::CaseInsensitive) == 0))
+        if (entry.hash == h
+            && ((name.size() == entry.name.size() && sameName(name, entry.name))
+                || QStringView(entry.name).compare(name, Qt::CaseInsensitive) == 0))
             return e;
     }
 }

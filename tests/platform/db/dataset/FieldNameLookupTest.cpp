@@ -100,6 +100,11 @@ TEST(FieldNameLookup, ANameAskedAgainFromChangedCharactersFindsItsOwnField)
         EXPECT_EQ(t.findField(asked), step.found) << step.second;
         EXPECT_EQ(t.findField(QLatin1String(latin1)), step.found) << step.second;
     }
+    // The first letter changed, the others as last found.
+    asked[0] = QLatin1Char('G');
+    latin1[0] = 'G';
+    EXPECT_EQ(t.findField(asked), nullptr);
+    EXPECT_EQ(t.findField(QLatin1String(latin1)), nullptr);
     // The fields of another declaration under the same names.
     MemTable other;
     Field& otherTar = other.addField(QStringLiteral("TAR"), FieldType::Integer);
