@@ -183,7 +183,7 @@ QString visitExtra(bool batchLine)
 
 namespace {
 
-// Gives `take` each parameter of the group key, by name.
+// Gives `take` each parameter of the group key, by name, as a value of its own.
 template <class Take>
 void forEachGroupKeyParam(const GroupKey& key, Take&& take)
 {
@@ -200,7 +200,7 @@ db::ParamList groupKeyParams(const GroupKey& key)
 {
     db::ParamList params;
     params.reserve(5);
-    forEachGroupKeyParam(key, [&](const QString& name, const QVariant& value) { params.push_back({name, value}); });
+    forEachGroupKeyParam(key, [&](const QString& name, QVariant&& value) { params.push_back({name, std::move(value)}); });
     return params;
 }
 
@@ -299,7 +299,7 @@ int CountGroupRows(db::Query& scratch, const GroupKey& key, const QString& table
             text += part;
         scratch.setSql(text);
     }
-    forEachGroupKeyParam(key, [&](const QString& name, const QVariant& value) { scratch.setParam(name, value); });
+    forEachGroupKeyParam(key, [&](const QString& name, QVariant&& value) { scratch.setParam(name, std::move(value)); });
     for (const auto& p : extraParams)
         scratch.setParam(p.first, p.second);
     scratch.open();

@@ -157,7 +157,7 @@ const QVariant& Query::paramAt(qsizetype position) const
     return params_.at(position).second;
 }
 
-void Query::setParam(const QString& name, const QVariant& value)
+QVariant& Query::paramSlot(const QString& name)
 {
     // Names come mostly as the text writes them: the exact name is looked for first. A statement run again
     // sets its values in the same order as before: the search starts after the value set last.
@@ -166,20 +166,23 @@ void Query::setParam(const QString& name, const QVariant& value)
         if (i >= n)
             i = 0;
         if (tsql::sameCharacters(params_.at(i).first, name)) {
-            params_[i].second = value;
+            // From now on the value's name shares the caller's characters (they are the same), so that
+            // the caller's name given again, and the engine's check of the names, compare without reading them.
+            if (params_.at(i).first.constData() != name.constData())
+                params_[i].first = name;
             nextSet_ = i + 1;
-            return;
+            return params_[i].second;
         }
     }
     for (qsizetype i = 0; i < n; ++i) {
         if (params_[i].first.compare(name, Qt::CaseInsensitive) == 0) {
-            params_[i].second = value;
             nextSet_ = i + 1;
-            return;
+            return params_[i].second;
         }
     }
-    params_.push_back({name, value});
+    params_.push_back({name, QVariant()});
     nextSet_ = params_.size();
+    return params_.last().second;
 }
 
 QVariant Query::param(const QString& name) const
@@ -347,29 +350,45 @@ QVariant Query::value(int index) const
     return rows()[row_].value(index);
 }
 
-QVariant Query::value(const QString& field) const
+const QVariant& Query::cell(const QString& field) const
 {
     const int i = fieldIndex(field);
     if (i < 0)
         throw DbError(ErrorCategory::Usage, 0, {}, QStringLiteral("Field '%1' not found").arg(field), sql_);
-    return value(i);
+    static const QVariant none;
+    if (row_ < 0 || row_ >= recordCount())
+        return none;
+    const QVector<QVariant>& row = rows()[row_];
+    return i < row.size() ? row[i] : none;
+}
+
+QVariant Query::value(const QString& field) const
+{
+    return cell(field);
 }
 
 bool Query::isNull(const QString& field) const
 {
-    const QVariant v = value(field);
+    const QVariant& v = cell(field);
     return !v.isValid() || v.isNull();
 }
 
-QString Query::asString(const QString& field) const { return variantToString(value(field)); }
-int Query::asInt(const QString& field) const { return value(field).toInt(); }
-qint64 Query::asInt64(const QString& field) const { return value(field).toLongLong(); }
-double Query::asFloat(const QString& field) const { return value(field).toDouble(); }
-QDateTime Query::asDateTime(const QString& field) const { return variantToDateTime(value(field)); }
+QString Query::asString(const QString& field) const { return variantToString(cell(field)); }
+
+int Query::asInt(const QString& field) const
+{
+    // Counts and integer columns are read as int already: taken as they are, without a conversion.
+    const QVariant& v = cell(field);
+    return v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData()) : v.toInt();
+}
+
+qint64 Query::asInt64(const QString& field) const { return cell(field).toLongLong(); }
+double Query::asFloat(const QString& field) const { return cell(field).toDouble(); }
+QDateTime Query::asDateTime(const QString& field) const { return variantToDateTime(cell(field)); }
 
 bool Query::asBool(const QString& field) const
 {
-    const QVariant v = value(field);
+    const QVariant& v = cell(field);
     if (v.metaType().id() == QMetaType::QString) {
         const QString s = v.toString().trimmed();
         return !s.isEmpty() && QStringLiteral("TtYy1").contains(s[0]);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace db {
 
@@ -28,7 +29,10 @@ public:
     void addWhere(const QString& condition);
 
     const QStringList& paramNames() const;
-    void setParam(const QString& name, const QVariant& value);
+    // A value made for the call (a QVariant built at the call from a text or a date) moves in without a copy.
+    void setParam(const QString& name, QVariant&& value) { paramSlot(name) = std::move(value); }
+    // Copied first: `value` may be one of this query's own values (paramAt()), which a new name moves.
+    void setParam(const QString& name, const QVariant& value) { setParam(name, QVariant(value)); }
     QVariant param(const QString& name) const;
     // The value of the text's parameter at `position` in paramNames(), set and read without its name.
     void setParamAt(qsizetype position, const QVariant& value);
@@ -75,6 +79,10 @@ public:
 
 private:
     const QVector<QVector<QVariant>>& rows() const { return result_.rows; }
+    // The value of the parameter `name` (any case), added as a new one when the query has none of that name.
+    QVariant& paramSlot(const QString& name);
+    // The value of `field` in the current row, read in place; throws as value() does.
+    const QVariant& cell(const QString& field) const;
     void requireConnection() const;
     // The first entries of params_, put in the order of the text's parameters (see params_).
     ParamView boundView() const;

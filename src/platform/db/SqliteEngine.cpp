@@ -39,7 +39,8 @@ void encodeUtf8(QStringView text, QByteArray& bytes)
 {
     // Most texts bound are plain ASCII: one byte per character, copied as they come.
     const qsizetype n = text.size();
-    bytes.resize(n);
+    if (bytes.size() != n)   // a statement run again mostly binds texts of the lengths it bound before
+        bytes.resize(n);
     char* out = bytes.data();
     const char16_t* in = text.utf16();
     qsizetype i = 0;
@@ -69,28 +70,14 @@ void bindText(sqlite3_stmt* st, int index, QStringView text, QByteArray& bytes)
     sqlite3_bind_text(st, index, bytes.constData(), terminated ? -1 : int(bytes.size()), SQLITE_STATIC);
 }
 
-// Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
-void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
+// Binds a value of a type other than a text, number or date (see bindValue).
+void bindOtherValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& bytes)
 {
-    if (!given || !given->isValid() || given->isNull()) {
+    if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, index);
         return;
     }
-    const QVariant& v = *given;
     switch (v.typeId()) {
-    case QMetaType::QString:
-        bindText(st, index, *static_cast<const QString*>(v.constData()), bytes);
-        return;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
-        return;
-    case QMetaType::Int:
-        sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));   // toLongLong() converts
-        return;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        sqlite3_bind_double(st, index, dayNumberOf(v));
-        return;
     case QMetaType::Bool:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -112,6 +99,46 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& b
     default:
         bindText(st, index, v.toString(), bytes);
     }
+}
+
+// Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
+void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
+{
+    if (!given) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    const QVariant& v = *given;
+    // A variant of one of these types is null (isNull()) exactly when it holds no value: told here without
+    // a call. Other types (no type at all, pointers) ask isNull() below.
+    const bool holdsNoValue = v.data_ptr().is_null;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        if (holdsNoValue)
+            break;
+        bindText(st, index, *static_cast<const QString*>(v.constData()), bytes);
+        return;
+    case QMetaType::Double:
+        if (holdsNoValue)
+            break;
+        sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
+        return;
+    case QMetaType::Int:
+        if (holdsNoValue)
+            break;
+        sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));   // toLongLong() converts
+        return;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        if (holdsNoValue)
+            break;
+        sqlite3_bind_double(st, index, dayNumberOf(v));
+        return;
+    default:
+        bindOtherValue(st, index, v, bytes);
+        return;
+    }
+    sqlite3_bind_null(st, index);
 }
 
 bool isDateType(const QString& declared)
@@ -392,7 +419,20 @@ void SqliteEngine::exec(const char* sql)
     }
 }
 
-const QVariant* SqliteEngine::Markers::value(const SqliteStatementCache::Entry& statement, qsizetype position) const
+// Used by runStatement alone: made inline there, as it runs for every parameter of every statement.
+inline const QVariant* SqliteEngine::Markers::value(SqliteStatementCache::Entry& statement, qsizetype position) const
+{
+    // Mostly the caller's parameter in the marker's own place, under the very name kept for it (see lookUp).
+    if (!valueOf && position < params.size()) {
+        const QString& name = statement.callerNames.at(position);
+        const QString& given = params[position].first;
+        if (given.constData() == name.constData() && given.size() == name.size() && !name.isNull())
+            return &params[position].second;
+    }
+    return lookUp(statement, position);
+}
+
+const QVariant* SqliteEngine::Markers::lookUp(SqliteStatementCache::Entry& statement, qsizetype position) const
 {
     const QString& marker = statement.parameters.at(position);
     if (valueOf)
@@ -401,8 +441,12 @@ const QVariant* SqliteEngine::Markers::value(const SqliteStatementCache::Entry& 
     if (name.isNull())
         return nullptr;   // "?" or a variable: the caller's parameters have no value for it
     // Mostly the parameter in the marker's own place, spelled as the marker is.
-    if (position < params.size() && tsql::sameCharacters(params[position].first, name))
+    if (position < params.size() && tsql::sameCharacters(params[position].first, name)) {
+        // The kept name shares the caller's characters from now on (they are the same): a caller that gives
+        // the same name again is recognised by its place without reading them.
+        statement.callerNames[position] = params[position].first;
         return &params[position].second;
+    }
     return findParamValue(params, marker, position);
 }
 
@@ -531,18 +575,20 @@ ExecResult SqliteEngine::execute(const tsql::TextKey& sql, ParamView params)
             known_.clear();
         known = known_.insert(sql, Known{translated});
     }
-    const std::shared_ptr<const tsql::Program> program = known->program;
-    if (program->isSingleStatement()) {   // bound straight from the caller's parameters
+    if (known->program->isSingleStatement()) {   // bound straight from the caller's parameters
         if (!known->statement || known->generation != statements_.generation()) {
-            known->statement = statements_.find(program->steps().front().sqlKey);
+            known->statement = statements_.find(known->program->steps().front().sqlKey);
             known->generation = statements_.generation();
         }
-        if (!known->statement)
+        if (!known->statement) {
+            const std::shared_ptr<const tsql::Program> program = known->program;   // held while its text runs
             return toExecResult(runUnkept(program->steps().front().sql, Markers{params}));
+        }
         tsql::Rows out;
         runStatement(*known->statement, Markers{params}, out);
         return toExecResult(std::move(out));
     }
+    const std::shared_ptr<const tsql::Program> program = known->program;
     auto run = [this](const QString& s, const MarkerValue& valueOf) {
         return runOne(tsql::TextKey(s), Markers{{}, &valueOf});
     };

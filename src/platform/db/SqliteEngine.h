@@ -38,7 +38,9 @@ private:
         ParamView params;
         const MarkerValue* valueOf = nullptr;
         // The value of the statement's parameter at `position` (from 0); nullptr for none (bound as NULL).
-        const QVariant* value(const SqliteStatementCache::Entry& statement, qsizetype position) const;
+        const QVariant* value(SqliteStatementCache::Entry& statement, qsizetype position) const;
+        // The same found by the names, where the caller's name in the marker's place is not the one kept.
+        const QVariant* lookUp(SqliteStatementCache::Entry& statement, qsizetype position) const;
     };
 
     void createSchema(const ConnectionSettings& settings);

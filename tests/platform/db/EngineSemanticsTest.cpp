@@ -63,6 +63,28 @@ TEST_P(EngineTest, TypedReadsAndNulls)
     EXPECT_THROW(q.value(QStringLiteral("NoSuchField")), DbError);
 }
 
+TEST_P(EngineTest, AsIntReadsEachKindOfValueAsTheValueConverts)
+{
+    // Integers are read as they are; texts, reals and NULL as their value converts; no row reads 0.
+    Query q(&c());
+    q.setSql(QStringLiteral("select 7 as I, -3 as M, '12' as T, 2.75 as D, NULL as N, 5000000000 as L"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    for (const char* field : {"I", "M", "T", "D", "N", "L"}) {
+        const QString name = QString::fromLatin1(field);
+        EXPECT_EQ(q.asInt(name), q.value(name).toInt()) << field;
+    }
+    EXPECT_EQ(q.asInt(QStringLiteral("i")), 7);
+    EXPECT_EQ(q.asInt(QStringLiteral("M")), -3);
+    EXPECT_EQ(q.asInt(QStringLiteral("T")), 12);
+    EXPECT_EQ(q.asInt(QStringLiteral("N")), 0);
+    EXPECT_THROW(q.asInt(QStringLiteral("NoSuchField")), DbError);
+    q.setSql(QStringLiteral("select 7 as I where 1 = 0"));
+    q.open();
+    EXPECT_EQ(q.asInt(QStringLiteral("I")), 0);
+    EXPECT_TRUE(q.isNull(QStringLiteral("I")));
+}
+
 TEST_P(EngineTest, IdentityIsReadBackAfterInsert)
 {
     insert(QStringLiteral("K1"), QStringLiteral("a"));

@@ -59,6 +59,61 @@ TEST_P(PreparedStatementsTest, EachRunTakesItsOwnValuesAndNoneOfTheRunBefore)
     EXPECT_EQ(read(QStringLiteral("Z")), QString());
 }
 
+TEST_P(PreparedStatementsTest, ValuesWithoutAValueAreBoundAsNullAndOthersAsGiven)
+{
+    // A variant that holds no value of its type is NULL; a null or empty text is a text, as are the others.
+    struct Case {
+        const char* name;
+        QVariant value;
+        const char* shown;   // "-": NULL
+    };
+    const Case cases[] = {
+        {"no variant", QVariant(), "-"},
+        {"typed text without a value", QVariant(QMetaType::fromType<QString>()), "-"},
+        {"typed number without a value", QVariant(QMetaType::fromType<int>()), "-"},
+        {"typed date without a value", QVariant(QMetaType::fromType<QDateTime>()), "-"},
+        {"typed real without a value", QVariant(QMetaType::fromType<double>()), "-"},
+        {"null text", QVariant(QString()), ""},
+        {"empty text", QVariant(QStringLiteral("")), ""},
+        {"text", QVariant(QString::fromUtf8("Işık")), "Işık"},
+        {"zero", QVariant(0), "0"},
+        {"long", QVariant(qint64(5000000000)), "5000000000"},
+        {"flag", QVariant(true), "1"},
+    };
+    for (const Case& k : cases) {
+        // Run in turn on one kept statement: a NULL must not keep the value of the run before, nor the reverse.
+        const db::ResultSet r =
+            c().execute(QStringLiteral("select case when :V is null then '-' else cast(:V as varchar(20)) end as S"),
+                        {{QStringLiteral("V"), k.value}})
+                .result;
+        ASSERT_EQ(r.rows.size(), 1) << k.name;
+        EXPECT_EQ(r.rows[0][0].toString(), QString::fromUtf8(k.shown)) << k.name;
+    }
+}
+
+TEST_P(PreparedStatementsTest, NamesMadeAnewForEachRunFindTheirOwnValues)
+{
+    // The caller's names are made and dropped for each run, in turn in the text's order and the other: a name
+    // may come in the room of another one dropped before, and must still give its own value.
+    const QString text = QStringLiteral("select :Alfa as A, :Beta as B");
+    for (int i = 0; i < 40; ++i) {
+        db::ParamList params;
+        const bool inOrder = i % 2 == 0;
+        for (const char* name : {"Alfa", "Beta"}) {
+            const bool alfa = name[0] == 'A';
+            const db::Param p{QString::fromLatin1(name), alfa ? i : -i};
+            if (inOrder)
+                params.push_back(p);
+            else
+                params.push_front(p);
+        }
+        const db::ResultSet r = c().execute(text, params).result;
+        ASSERT_EQ(r.rows.size(), 1) << i;
+        EXPECT_EQ(r.rows[0][0].toInt(), i) << i;
+        EXPECT_EQ(r.rows[0][1].toInt(), -i) << i;
+    }
+}
+
 TEST_P(PreparedStatementsTest, TextsBoundInTurnComeBackWhole)
 {
     // One statement binding texts of every length in turn: a short text after a long one, an empty text
