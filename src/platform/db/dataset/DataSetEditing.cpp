@@ -205,16 +205,19 @@ void DataSet::post()
     if (!editing(state_))
         return;   // the handler posted or cancelled the row itself
     checkRequired();
+    // The row written is the edit buffer's until it is stored (the buffer stays as it was when writing fails);
+    // then it is moved into the stored rows, so that the stored row is the only holder of its values and
+    // computing its calculated fields below copies none of them.
     Row row = editRow_;
     try {
         if (state_ == DataSetState::Insert) {
             insertStored(row);
-            rows_.insert(insertAt_, row);
+            rows_.insert(insertAt_, std::move(row));
             ++rowsVersion_;
             current_ = insertAt_;
         } else {
             updateStored(rows_[current_], row);
-            rows_[current_] = row;
+            rows_[current_] = std::move(row);
             ++rowsVersion_;
         }
     } catch (const DbError& e) {
