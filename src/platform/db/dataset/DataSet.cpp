@@ -218,14 +218,15 @@ void DataSet::replaceStoredRows(QVector<Row> rows)
 {
     rows_ = std::move(rows);
     ++rowsVersion_;
-    for (Row& r : rows_)
-        r.resize(fieldCount() + int(extraColumns_.size()));
+    if (!rows_.isEmpty()) {
+        for (Row& r : rows_)
+            r.resize(fieldCount() + int(extraColumns_.size()));
+    }
     if (isActive()) {
         state_ = DataSetState::Browse;
         editRow_.clear();
         modified_ = false;
-        for (Row& r : rows_)
-            computeCalcFields(r);
+        computeStoredCalcFields();
         current_ = rows_.isEmpty() ? -1 : 0;
         bof_ = true;
         eof_ = rows_.isEmpty();
@@ -241,8 +242,7 @@ void DataSet::open()
     try {
         openStorage();
         state_ = DataSetState::Browse;
-        for (Row& r : rows_)
-            computeCalcFields(r);
+        computeStoredCalcFields();
     } catch (...) {
         state_ = DataSetState::Inactive;
         rows_.clear();
@@ -284,8 +284,7 @@ void DataSet::reload()
 {
     try {
         openStorage();
-        for (Row& r : rows_)
-            computeCalcFields(r);
+        computeStoredCalcFields();
     } catch (...) {
         rows_.clear();
         ++rowsVersion_;

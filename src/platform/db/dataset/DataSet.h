@@ -180,6 +180,9 @@ private:
     void setFieldValue(Field& field, const QVariant& value);
     QVariant oldFieldValue(const Field& field) const;
     void computeCalcFields(Row& row);
+    // Of every stored row. (Here and wherever rows are walked as writable, an empty list is passed over: a
+    // writable walk of an empty list allocates one, and most detail readings are empty.)
+    void computeStoredCalcFields();
     bool hasCalcFields() const;
     void checkRequired() const;
     void beginInsert(int position);

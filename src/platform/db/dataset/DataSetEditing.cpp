@@ -39,6 +39,14 @@ bool DataSet::hasCalcFields() const
     return !calcFields_.empty();
 }
 
+void DataSet::computeStoredCalcFields()
+{
+    if (!hasCalcFields() || rows_.isEmpty())
+        return;
+    for (Row& row : rows_)
+        computeCalcFields(row);
+}
+
 void DataSet::computeCalcFields(Row& row)
 {
     if (!hasCalcFields())

@@ -106,15 +106,24 @@ void DataSet::loadRows(QVector<Row> rows)
 {
     // The rows read become the stored rows: each cell is moved to its slot and converted to its field's type
     // in its place (mostly it is in that type already), not copied into a row made anew.
-    const int columns = int(mapping_.columnSlots.size());
+    // The mapping is read through const references: it may be shared with the datasets of the same declaration,
+    // and a list walked as writable is copied when shared (and made, when empty).
+    if (rows.isEmpty()) {
+        rows_ = std::move(rows);
+        ++rowsVersion_;
+        return;
+    }
+    const QVector<std::pair<int, int>>& moves = mapping_.cellMoves;
+    const QVector<int>& columnSlots = mapping_.columnSlots;
+    const int columns = int(columnSlots.size());
     const int width = fieldCount() + int(extraColumns_.size());
     for (Row& row : rows) {
         if (row.size() != columns)
             row.resize(columns);
         row.resize(width);
-        for (const auto& [from, to] : mapping_.cellMoves)
+        for (const auto& [from, to] : moves)
             row[from].swap(row[to]);
-        for (const int slot : mapping_.columnSlots) {
+        for (const int slot : columnSlots) {
             if (slot < fieldCount()) {
                 const Field& f = field(slot);
                 convertToFieldValue(row[slot], f.type(), f.size(), f.name());
