@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -75,6 +76,16 @@ private:
 };
 
 namespace {
+
+// Whether a new size of the grid's viewport can give other column widths: a new width, or a new height while the
+// grid has rows (of many rows, the values measured are those around the rows in view). Without rows the widths
+// fitted to a width stay as they are at another height: the form's show and its maximising resize the viewport
+// several times before its first paint, and the columns are fitted once for each width it takes.
+bool resizeRefitsColumns(const QResizeEvent& resize, const QTableView& grid)
+{
+    const QAbstractItemModel* model = grid.model();
+    return resize.size().width() != resize.oldSize().width() || (model && model->rowCount() > 0);
+}
 
 QFont msSansSerif(const QFont& base, int pointSize)
 {
@@ -170,7 +181,8 @@ void TfrmTezmar::fitColumnsToGridWidth()
 
 bool TfrmTezmar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ImpGRD->viewport() && event->type() == QEvent::Resize)
+    if (watched == ImpGRD->viewport() && event->type() == QEvent::Resize
+        && resizeRefitsColumns(*static_cast<QResizeEvent*>(event), *ImpGRD))
         fitColumnsToGridWidth();
     if ((watched == ImpGRD->viewport() || watched == countFooter_)
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move))

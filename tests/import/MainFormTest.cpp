@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <numeric>
 
 using import::TfrmTezmar;
 
@@ -229,6 +231,32 @@ TEST(MainForm, CaptionsVersionAndMenu)
                                QStringLiteral("Tur Op."), QStringLiteral("Magaza")};
     for (int tag = 0; tag < kinds.size(); ++tag)
         EXPECT_EQ(TfrmTezmar::kindCaptionOfTag(tag), kinds[tag]);
+}
+
+// The empty grid's columns fill its width after every change of the form's size, a change of the height alone
+// included, as a fit made anew at that size would fill it.
+TEST(MainForm, EmptyGridColumnsFillItsWidthAtEverySize)
+{
+    testsupport::TempDir dir;
+    core::TmDM dm({}, dir.path());
+    TfrmTezmar form(dm, {});
+    form.show();
+    const auto widths = [&form] {
+        QList<int> sizes;
+        for (int c = 0; c < form.ImpGRD->horizontalHeader()->count(); ++c)
+            sizes << (form.ImpGRD->isColumnHidden(c) ? 0 : form.ImpGRD->columnWidth(c));
+        return sizes;
+    };
+    for (const QSize size : {QSize(900, 600), QSize(900, 800), QSize(1100, 800), QSize(1100, 400), QSize(950, 500)}) {
+        form.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form.ImpGRD->model()->rowCount(), 0);
+        const QList<int> shown = widths();
+        EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), form.ImpGRD->viewport()->width())
+            << size.width() << "x" << size.height();
+        form.fitColumnsToGridWidth();
+        EXPECT_EQ(widths(), shown) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(MainForm, TourTypesFillTheCombo)
