@@ -157,7 +157,7 @@ const QVariant& Query::paramAt(qsizetype position) const
     return params_.at(position).second;
 }
 
-QVariant& Query::paramSlot(const QString& name)
+QVariant& Query::findParamSlot(const QString& name)
 {
     // Names come mostly as the text writes them: the exact name is looked for first. A statement run again
     // sets its values in the same order as before: the search starts after the value set last.

@@ -80,7 +80,19 @@ public:
 private:
     const QVector<QVector<QVariant>>& rows() const { return result_.rows; }
     // The value of the parameter `name` (any case), added as a new one when the query has none of that name.
-    QVariant& paramSlot(const QString& name);
+    QVariant& paramSlot(const QString& name)
+    {
+        // Mostly the one after the value set last, given under the very name it keeps (see findParamSlot).
+        if (nextSet_ < params_.size()) {
+            Param& next = params_[nextSet_];
+            if (next.first.constData() == name.constData() && next.first.size() == name.size()) {
+                ++nextSet_;
+                return next.second;
+            }
+        }
+        return findParamSlot(name);
+    }
+    QVariant& findParamSlot(const QString& name);
     // The value of `field` in the current row, read in place; throws as value() does.
     const QVariant& cell(const QString& field) const;
     void requireConnection() const;

@@ -33,40 +33,39 @@ constexpr qsizetype maxKeptBoundBytes = 64 * 1024;
 // instead of parameters) it starts again. The translator and the statement cache keep theirs.
 constexpr qsizetype maxKnownTexts = 1000;
 
-// `text` in UTF-8 into `bytes`, reusing its room. A text with a lone surrogate is converted as toUtf8()
-// converts it ('?' for the surrogate), as it always has been bound.
-void encodeUtf8(QStringView text, QByteArray& bytes)
+// `text` in UTF-8 into `bytes`, reusing its room; whether the bytes hold no NUL byte. A text with a lone
+// surrogate is converted as toUtf8() converts it ('?' for the surrogate), as it always has been bound.
+bool encodeUtf8(QStringView text, QByteArray& bytes)
 {
-    // Most texts bound are plain ASCII: one byte per character, copied as they come.
+    // Most texts bound are plain ASCII without a NUL: one byte per character, copied as they come.
     const qsizetype n = text.size();
     if (bytes.size() != n)   // a statement run again mostly binds texts of the lengths it bound before
         bytes.resize(n);
     char* out = bytes.data();
     const char16_t* in = text.utf16();
     qsizetype i = 0;
-    while (i < n && in[i] < 0x80) {
+    while (i < n && in[i] < 0x80 && in[i] != 0) {
         out[i] = char(in[i]);
         ++i;
     }
     if (i == n)
-        return;
+        return true;
     bytes.resize(n * 3);   // the most UTF-8 takes per UTF-16 unit
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const char* end = encoder.appendToBuffer(bytes.data(), text);
-    if (encoder.hasError()) {
+    if (encoder.hasError())
         bytes = text.toUtf8();
-        return;
-    }
-    bytes.resize(end - bytes.constData());
+    else
+        bytes.resize(end - bytes.constData());
+    return std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr;
 }
 
 // Binds `text` in UTF-8, its bytes kept in `bytes`.
 void bindText(sqlite3_stmt* st, int index, QStringView text, QByteArray& bytes)
 {
-    encodeUtf8(text, bytes);
     // A text without a NUL byte is bound as terminated (QByteArray keeps a NUL after its bytes, and SQLite
     // then takes the length itself): the checks of the columns' lengths read it without a terminated copy.
-    const bool terminated = std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr;
+    const bool terminated = encodeUtf8(text, bytes);
     sqlite3_bind_text(st, index, bytes.constData(), terminated ? -1 : int(bytes.size()), SQLITE_STATIC);
 }
 

@@ -134,6 +134,11 @@ TEST_P(PreparedStatementsTest, TextsBoundInTurnComeBackWhole)
         const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
         EXPECT_EQ(c().execute(sql, {{QStringLiteral("Metin"), lone}}).result.rows[0][0].toString(),
                   QStringLiteral("a?b"));
+        // A NUL inside a text is part of it, after plain letters as after others.
+        for (const QString& around : {QStringLiteral("ab"), QStringLiteral("ğü")}) {
+            const QString withNul = QString(around).insert(1, QChar(0));
+            EXPECT_EQ(c().execute(sql, {{QStringLiteral("Metin"), withNul}}).result.rows[0][0].toString(), withNul);
+        }
     }
 }
 
