@@ -153,8 +153,21 @@ bool sameName(QLatin1String name, const QString& own)
 
 void NameIndex::clear()
 {
-    entries_.clear();
-    buckets_.clear();
+    if (table_ && table_.use_count() == 1) {
+        table_->entries.clear();   // kept with its room, to be filled again
+        table_->buckets.clear();
+    } else {
+        table_.reset();
+    }
+}
+
+NameIndex::Table& NameIndex::writableTable()
+{
+    if (!table_)
+        table_ = std::make_shared<Table>();
+    else if (table_.use_count() > 1)
+        table_ = std::make_shared<Table>(*table_);
+    return *table_;
 }
 
 bool NameIndex::add(const QString& name, int slot)
@@ -164,26 +177,27 @@ bool NameIndex::add(const QString& name, int slot)
     const size_t hash = foldedHash(name);
     if (findEntry(QStringView(name), hash) >= 0)
         return false;
-    entries_.push_back({name, slot, hash});
-    if (entries_.size() * 2 > buckets_.size()) {
-        rehash(std::max<size_t>(16, buckets_.size() * 2));
+    Table& t = writableTable();
+    t.entries.push_back({name, slot, hash});
+    if (t.entries.size() * 2 > t.buckets.size()) {
+        rehash(t, std::max<size_t>(16, t.buckets.size() * 2));
         return true;
     }
-    size_t i = entries_.back().hash & (buckets_.size() - 1);
-    while (buckets_[i] >= 0)
-        i = (i + 1) & (buckets_.size() - 1);
-    buckets_[i] = int(entries_.size()) - 1;
+    size_t i = t.entries.back().hash & (t.buckets.size() - 1);
+    while (t.buckets[i] >= 0)
+        i = (i + 1) & (t.buckets.size() - 1);
+    t.buckets[i] = int(t.entries.size()) - 1;
     return true;
 }
 
-void NameIndex::rehash(size_t buckets)
+void NameIndex::rehash(Table& table, size_t buckets)
 {
-    buckets_.assign(buckets, -1);
-    for (size_t e = 0; e < entries_.size(); ++e) {
-        size_t i = entries_[e].hash & (buckets - 1);
-        while (buckets_[i] >= 0)
+    table.buckets.assign(buckets, -1);
+    for (size_t e = 0; e < table.entries.size(); ++e) {
+        size_t i = table.entries[e].hash & (buckets - 1);
+        while (table.buckets[i] >= 0)
             i = (i + 1) & (buckets - 1);
-        buckets_[i] = int(e);
+        table.buckets[i] = int(e);
     }
 }
 
@@ -200,16 +214,17 @@ int NameIndex::find(QLatin1String name) const
 template <class View>
 int NameIndex::findRemembered(View name) const
 {
-    if (buckets_.empty())
+    if (!table_ || table_->buckets.empty())
         return -1;
+    const std::vector<Entry>& entries = table_->entries;
     // The address in the upper 48 bits, the entry + 1 in the lower 16 (0: none).
     const quint64 key = quint64(reinterpret_cast<quintptr>(name.data())) << 16;
     std::atomic<quint64>& place = (*remembered_)[size_t((key * 0x9e3779b97f4a7c15ull) >> 56)];
     const quint64 word = place.load(std::memory_order_relaxed);
     if ((word & ~quint64(0xffff)) == key) {
         const size_t e = size_t(word & 0xffff) - 1;
-        if (e < entries_.size()) {
-            const Entry& entry = entries_[e];
+        if (e < entries.size()) {
+            const Entry& entry = entries[e];
             if (name.size() == entry.name.size() && sameName(name, entry.name))
                 return entry.slot;
         }
@@ -219,19 +234,20 @@ int NameIndex::findRemembered(View name) const
         return -1;
     if (e < 0xffff)
         place.store(key | quint64(e + 1), std::memory_order_relaxed);
-    return entries_[size_t(e)].slot;
+    return entries[size_t(e)].slot;
 }
 
 template <class View>
 int NameIndex::findEntry(View name, size_t h) const
 {
-    if (buckets_.empty())
+    if (!table_ || table_->buckets.empty())
         return -1;
-    for (size_t i = h & (buckets_.size() - 1);; i = (i + 1) & (buckets_.size() - 1)) {
-        const int e = buckets_[i];
+    const std::vector<int>& buckets = table_->buckets;
+    for (size_t i = h & (buckets.size() - 1);; i = (i + 1) & (buckets.size() - 1)) {
+        const int e = buckets[i];
         if (e < 0)
             return -1;
-        const Entry& entry = entries_[size_t(e)];
+        const Entry& entry = table_->entries[size_t(e)];
         if (entry.hash == h
             && ((name.size() == entry.name.size() && sameName(name, entry.name))
                 || QStringView(entry.name).compare(name, Qt::CaseInsensitive) == 0))

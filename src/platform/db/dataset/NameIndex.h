@@ -34,10 +34,18 @@ private:
         int slot;
         size_t hash;
     };
-    void rehash(size_t buckets);
+    struct Table {
+        std::vector<Entry> entries;
+        std::vector<int> buckets;   // index into entries, -1 when free; a power of two long
+    };
+    static void rehash(Table& table, size_t buckets);
+    // The table to add to: this index's own, copied first while other copies of the index share it.
+    Table& writableTable();
 
-    std::vector<Entry> entries_;
-    std::vector<int> buckets_;   // index into entries_, -1 when free; a power of two long
+    // Shared by the copies of an index until one of them changes: a dataset declared from a shared definition
+    // takes the definition's names as they are, without copying each of them. Copies live on their own
+    // datasets, possibly on other threads: a table once shared is never changed, only copied.
+    std::shared_ptr<Table> table_;
     // The entries of the names last found, by where the characters of the name asked for are: a program asks
     // again and again with the same literal names, found again here without hashing them. The table is only
     // a guide: an entry found in it counts only when it is there and its name is exactly the name asked (the
