@@ -22,6 +22,18 @@ void declareCustomer(DataSet& d)
     d.addField("Tutar", FieldType::Float);
 }
 
+// The long name of one code, for lookup fields.
+void openNames(MemTable& names, const char* kod, const char* uzun)
+{
+    names.addField("Kod", FieldType::String, 10);
+    names.addField("Uzun", FieldType::String, 30);
+    names.open();
+    names.append();
+    names.field("Kod").setAsString(QString::fromLatin1(kod));
+    names.field("Uzun").setAsString(QString::fromLatin1(uzun));
+    names.post();
+}
+
 // A dataset over Musteri declared from `definition`, then `more` declares its own fields after the definition's.
 std::unique_ptr<QueryDataSet> customers(dstest::Db& db, const DataSet& definition, const QString& sql,
                                         const std::function<void(QueryDataSet&)>& more = {})
@@ -46,13 +58,7 @@ TEST(SharedDeclaration, EachDatasetReadsTheColumnsIntoItsOwnSlots)
     MemTable definition;
     declareCustomer(definition);
     MemTable names;
-    names.addField("Kod", FieldType::String, 10);
-    names.addField("Uzun", FieldType::String, 30);
-    names.open();
-    names.append();
-    names.field("Kod").setAsString("A1");
-    names.field("Uzun").setAsString("Ali Veli");
-    names.post();
+    openNames(names, "A1", "Ali Veli");
 
     const QString all = QStringLiteral("select ID, Kod, Adi, Tutar, Notlar from Musteri");
     const QString reordered = QStringLiteral("select Notlar, Tutar, Adi, Kod, ID from Musteri");
@@ -102,13 +108,7 @@ TEST(SharedDeclaration, CalculatedFieldsOfTheDefinitionAreComputed)
     db.exec("insert into Musteri (Kod, Tutar) values ('A1', 2)");
     db.exec("insert into Musteri (Kod, Tutar) values ('B2', 5)");
     MemTable names;
-    names.addField("Kod", FieldType::String, 10);
-    names.addField("Uzun", FieldType::String, 30);
-    names.open();
-    names.append();
-    names.field("Kod").setAsString("B2");
-    names.field("Uzun").setAsString("Berk");
-    names.post();
+    openNames(names, "B2", "Berk");
     MemTable definition;
     declareCustomer(definition);
     definition.addCalculatedField("Iki", FieldType::Float);
