@@ -26,7 +26,7 @@ namespace platform::files {
 // again with nullptr) to make a disk fail where a real one rarely does; `calls` must outlive their use.
 struct FileSystemCalls {
     ssize_t (*write)(int handle, const void* data, size_t size);
-    int (*fsync)(int handle);
+    int (*sync)(int handle);   // the bytes sent to the disk and waited for
 };
 void replaceFileSystemCalls(const FileSystemCalls* calls);
 
