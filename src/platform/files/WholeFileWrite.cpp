@@ -3,27 +3,13 @@
 #include <QSaveFile>
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform::files {
 
 namespace {
 
-// The file's bytes sent to the disk, waited for until the disk took them or refused them. The disk's own cache is
-// flushed once, by Qt's commit(), which syncs the file before it takes the old one's place (and in place as
-// well); a flush here too would make every write wait for the disk twice, the settings file's at every start.
-int sendToDisk(int handle)
-{
-#ifdef Q_OS_LINUX
-    return ::sync_file_range(handle, 0, 0,
-                             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-#else
-    return ::fsync(handle);
-#endif
-}
-
-const FileSystemCalls systemCalls{::write, sendToDisk};
+const FileSystemCalls systemCalls{::write, ::fsync};
 std::atomic<const FileSystemCalls*> replacement{nullptr};
 
 const FileSystemCalls& calls()
@@ -64,7 +50,7 @@ bool writeAll(int handle, const QByteArray& bytes, QString& reason)
 // the data only then (a network share, a quota) would go unseen.
 bool syncedToDisk(int handle, QString& reason)
 {
-    if (calls().sync(handle) == 0)
+    if (calls().fsync(handle) == 0)
         return true;
     reason = reasonOf(errno);
     return false;

@@ -26,7 +26,7 @@ namespace platform::files {
 // again with nullptr) to make a disk fail where a real one rarely does; `calls` must outlive their use.
 struct FileSystemCalls {
     ssize_t (*write)(int handle, const void* data, size_t size);
-    int (*sync)(int handle);   // the bytes sent to the disk and waited for
+    int (*fsync)(int handle);
 };
 void replaceFileSystemCalls(const FileSystemCalls* calls);
 
