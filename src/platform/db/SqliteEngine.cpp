@@ -103,41 +103,31 @@ void bindOtherValue(sqlite3_stmt* st, int index, const QVariant& v, QByteArray& 
 // Binds `v`; the bytes of a text or blob are kept in `bytes`, which must live until the statement is reset.
 void bindValue(sqlite3_stmt* st, int index, const QVariant* given, QByteArray& bytes)
 {
-    if (!given) {
+    // A variant that holds no value is null (isNull()) whatever its type: told here without a call. Types
+    // other than these four ask isNull() too (no type at all, pointers).
+    if (!given || given->data_ptr().is_null) {
         sqlite3_bind_null(st, index);
         return;
     }
     const QVariant& v = *given;
-    // A variant of one of these types is null (isNull()) exactly when it holds no value: told here without
-    // a call. Other types (no type at all, pointers) ask isNull() below.
-    const bool holdsNoValue = v.data_ptr().is_null;
     switch (v.typeId()) {
     case QMetaType::QString:
-        if (holdsNoValue)
-            break;
         bindText(st, index, *static_cast<const QString*>(v.constData()), bytes);
         return;
     case QMetaType::Double:
-        if (holdsNoValue)
-            break;
         sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
         return;
     case QMetaType::Int:
-        if (holdsNoValue)
-            break;
         sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData()));   // toLongLong() converts
         return;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-        if (holdsNoValue)
-            break;
         sqlite3_bind_double(st, index, dayNumberOf(v));
         return;
     default:
         bindOtherValue(st, index, v, bytes);
         return;
     }
-    sqlite3_bind_null(st, index);
 }
 
 bool isDateType(const QString& declared)
